@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the given purpose needs ("run" or "test"), skipping those present.
+set -euo pipefail
+
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+              fonts-dejavu-core fonts-liberation2 xdg-utils)
+test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick poppler-utils
+               python3 python3-pyatspi dbus-daemon dbus-x11 at-spi2-core clang libclang-rt-14-dev)
+
+wanted=("${run_packages[@]}")
+if [[ "${1:-run}" == "test" ]]; then
+    wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for p in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+if ! "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,225 @@
+#include "UKolmaris.h"
+
+#include "UArticles.h"
+#include "UIniLang.h"
+
+namespace {
+
+QString Number(const QString& key)
+{
+    return ArticleCatalog ? ArticleCatalog->Number(key) : QString();
+}
+
+const char* const kSetCodes[] = {"Q2", "Q4", "Q7", "Q8"};
+
+QString JointVariant(std::uint8_t joint)
+{
+    return joint == 1 ? QStringLiteral("NS2429") : QStringLiteral("Standard");
+}
+
+QString BaseArticleNumber(const TKolmaris& c)
+{
+    static const char* const prefixes[3][2] = {
+        {"Kasto", "Kasto"}, {"LumbraHL", "LumbraML"}, {"OrvexHL", "OrvexML"}};
+    QString number;
+    if (c.BaseModel <= 2)
+        number += Number(QStringLiteral("BasePrefix.") + QLatin1String(prefixes[c.BaseModel][c.Lift == 1 ? 1 : 0]));
+    if (c.GlassSet <= 3)
+        number += Number(QStringLiteral("GlassSet.") + QLatin1String(kSetCodes[c.GlassSet]));
+    number += Number(QStringLiteral("Coating.%1%2")
+                         .arg(c.Coated ? QLatin1String("Coated") : QLatin1String("Uncoated"), JointVariant(c.Joint)));
+    return number + Number(QStringLiteral("BaseEnding"));
+}
+
+void AddValveItems(const TKolmaris& c, TOrderList& list)
+{
+    if (!c.WoulffBottle && !c.VacuumValve)
+        return;
+    list.append({1, GetText(QStringLiteral("Vakuumventil"), QStringLiteral("Zusammenfassung.Ventil")),
+                 Number(QStringLiteral("VacuumValve"))});
+    if (c.WoulffBottle)
+        list.append({1, GetText(QStringLiteral("Woulff'sche Flasche"), QStringLiteral("Zusammenfassung.Woulff")),
+                     Number(QStringLiteral("WoulffBottle"))});
+}
+
+struct TGlassRow {
+    const char* Default;
+    const char* Key;
+    const char* Suffix;
+    const char* Article; // catalogue stem, completed by the variant
+};
+
+template <std::size_t N>
+void AddGlassItems(const std::array<std::int32_t, N>& counts, const TGlassRow (&rows)[N], const QString& variant,
+                   TOrderList& list)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (counts[i] <= 0)
+            continue;
+        list.append({counts[i],
+                     GetText(QString::fromUtf8(rows[i].Default), QLatin1String(rows[i].Key)) + QLatin1String(rows[i].Suffix),
+                     Number(QLatin1String(rows[i].Article) + QLatin1Char('.') + variant)});
+    }
+}
+
+} // namespace
+
+TOrderList TKolmaris::BuildOrderList() const
+{
+    TOrderList list;
+
+    // 1. The base unit with its glass set.
+    QString model;
+    switch (BaseModel) {
+    case 0: model = GetText(QStringLiteral("Solvix Kasto"), QStringLiteral("Zusammenfassung.Kasto")); break;
+    case 1: model = GetText(QStringLiteral("Solvix Lumbra"), QStringLiteral("Zusammenfassung.Lumbra")); break;
+    case 2: model = GetText(QStringLiteral("Solvix Orvex"), QStringLiteral("Zusammenfassung.Orvex")); break;
+    default: break;
+    }
+    QString base = model + QLatin1Char(' ') + GetText(QStringLiteral("mit Glassatz"), QStringLiteral("Zusammenfassung.Glassatz"));
+    if (GlassSet <= 3)
+        base += QLatin1Char(' ') + QLatin1String(kSetCodes[GlassSet]);
+    if (Coated)
+        base += QLatin1Char('B');
+    list.append({1, base, BaseArticleNumber(*this)});
+
+    // 2. The ground joint, as information.
+    static const char* const joints[3][2] = {{"Standardschliff NS 29/32", "Zusammenfassung.Schliff1"},
+                                             {"Sonderschliff NS 24/29", "Zusammenfassung.Schliff2"},
+                                             {"Sonderschliff NS 24/40", "Zusammenfassung.Schliff3"}};
+    if (Joint <= 2)
+        list.append({0, GetText(QLatin1String(joints[Joint][0]), QLatin1String(joints[Joint][1])), QString()});
+
+    // 3. The automatic temperature sensor.
+    if (AutoSensor)
+        list.append({1, GetText(QStringLiteral("SmartBoil-Fühler"), QStringLiteral("Zusammenfassung.SmartBoil")),
+                     Number(QStringLiteral("SmartBoil"))});
+
+    // 4. Vacuum. The cooler carries the article number of the cooler for the configured pump.
+    const QString cooler = GetText(QStringLiteral("Kondensatkühler"), QStringLiteral("Zusammenfassung.Kuehler"));
+    switch (Pump) {
+    case 1:
+    case 2:
+        list.append({1,
+                     Pump == 1 ? GetText(QStringLiteral("Vakuumpumpe Pumora valve control"), QStringLiteral("Zusammenfassung.ValveControl"))
+                               : GetText(QStringLiteral("Vakuumpumpe Pumora valve tec"), QStringLiteral("Zusammenfassung.ValveTec")),
+                     Number(Pump == 1 ? QStringLiteral("Pump.ValveControl") : QStringLiteral("Pump.ValveTec"))});
+        AddValveItems(*this, list);
+        if (CondensateCooler)
+            list.append({1, cooler, Number(Pump == 1 ? QStringLiteral("Cooler.ValveControl") : QStringLiteral("Cooler.ValveTec"))});
+        break;
+    case 3:
+    case 4:
+        list.append({1,
+                     Pump == 3 ? GetText(QStringLiteral("Vakuumpumpe Pumora vario control"), QStringLiteral("Zusammenfassung.VarioControl"))
+                               : GetText(QStringLiteral("Vakuumpumpe Pumora vario tec"), QStringLiteral("Zusammenfassung.VarioTec")),
+                     Number(Pump == 3 ? QStringLiteral("Pump.VarioControl") : QStringLiteral("Pump.VarioTec"))});
+        if (BaseModel == 2 && CondensateCooler)
+            list.append({1, cooler, Number(Pump == 3 ? QStringLiteral("Cooler.VarioControl") : QStringLiteral("Cooler.VarioTec"))});
+        break;
+    default:
+        if (VacuumSourcePresent && ControlledVacuum)
+            AddValveItems(*this, list);
+        break;
+    }
+
+    // 5. The circulation chiller.
+    if (Chiller == 1)
+        list.append({1, GetText(QStringLiteral("Umlaufkühler Frigon"), QStringLiteral("Zusammenfassung.Frigon")),
+                     Number(QStringLiteral("Chiller.Frigon"))});
+    else if (Chiller == 2)
+        list.append({1, GetText(QStringLiteral("Umlaufkühler Frigon mini"), QStringLiteral("Zusammenfassung.FrigonMini")),
+                     Number(QStringLiteral("Chiller.FrigonMini"))});
+
+    // 6. Additional glass, by size.
+    const QString joint = JointVariant(Joint);
+    static const TGlassRow vk[7] = {
+        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 50ml", "EvaporatingFlask.50ml"},
+        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 100ml", "EvaporatingFlask.100ml"},
+        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 250ml", "EvaporatingFlask.250ml"},
+        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 500ml", "EvaporatingFlask.500ml"},
+        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 1000ml", "EvaporatingFlask.1000ml"},
+        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 2000ml", "EvaporatingFlask.2000ml"},
+        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 3000ml", "EvaporatingFlask.3000ml"}};
+    static const TGlassRow pk[3] = {
+        {"Pulverkolben", "Zusammenfassung.Pulverkolben", " 500ml", "PowderFlask.500ml"},
+        {"Pulverkolben", "Zusammenfassung.Pulverkolben", " 1000ml", "PowderFlask.1000ml"},
+        {"Pulverkolben", "Zusammenfassung.Pulverkolben", " 2000ml", "PowderFlask.2000ml"}};
+    static const TGlassRow vz[2] = {
+        {"Verdampfungszylinder", "Zusammenfassung.Verdampfungszylinder", " 500ml", "EvaporatingCylinder.500ml"},
+        {"Verdampfungszylinder", "Zusammenfassung.Verdampfungszylinder", " 1500ml", "EvaporatingCylinder.1500ml"}};
+    static const TGlassRow ds[5] = {
+        {"Spinne mit 6 Destillationshülsen", "Zusammenfassung.Spinne6Huelsen", " 20ml", "Spider.6Sleeves"},
+        {"Spinne mit 12 Destillationshülsen", "Zusammenfassung.Spinne12Huelsen", " 20ml", "Spider.12Sleeves"},
+        {"Spinne mit 20 Destillationshülsen", "Zusammenfassung.Spinne20Huelsen", " 20ml", "Spider.20Sleeves"},
+        {"Spinne mit 5 Destillationskolben", "Zusammenfassung.Spinne5Kolben", " 50ml", "Spider.5Flasks50ml"},
+        {"Spinne mit 5 Destillationskolben", "Zusammenfassung.Spinne5Kolben", " 100ml", "Spider.5Flasks100ml"}};
+    AddGlassItems(CountVK, vk, joint, list);
+    AddGlassItems(CountPK, pk, joint, list);
+    AddGlassItems(CountVZ, vz, joint, list);
+    AddGlassItems(CountDS, ds, joint, list);
+
+    static const char* const akSizes[6] = {"100ml", "250ml", "500ml", "1000ml", "2000ml", "3000ml"};
+    const QString receiving = GetText(QStringLiteral("Auffangkolben"), QStringLiteral("Zusammenfassung.Auffangkolben"));
+    const QString coatedText = GetText(QStringLiteral("kunststoffbeschichtet"), QStringLiteral("Zusammenfassung.Kunststoffbeschichtet"));
+    for (std::size_t i = 0; i < CountAK.size(); ++i) {
+        if (CountAK[i] <= 0)
+            continue;
+        const QString size = QLatin1Char(' ') + QLatin1String(akSizes[i]);
+        list.append({CountAK[i],
+                     Coated ? receiving + size + QLatin1Char(' ') + coatedText : receiving + size,
+                     Number(QStringLiteral("ReceivingFlask.%1.%2")
+                                .arg(QLatin1String(akSizes[i]), Coated ? QLatin1String("Coated") : QLatin1String("Uncoated")))});
+    }
+
+    // 7 to 14. Single accessories.
+    const auto single = [&](bool wanted, const char* defaultText, const char* key, const QString& article) {
+        if (wanted)
+            list.append({1, GetText(QString::fromUtf8(defaultText), QLatin1String(key)), Number(article)});
+    };
+    single(Shield, "Schutzschild", "Zusammenfassung.Schild", QStringLiteral("Shield"));
+    single(Hood, "Schutzhaube", "Zusammenfassung.Haube", QStringLiteral("Hood"));
+    single(HoseSet, "Schlauchset", "Zusammenfassung.Schlauchset", QStringLiteral("HoseSet"));
+    single(BathFluid, "Heizbadflüssigkeit", "Zusammenfassung.Heizbadfluessigkeit", QStringLiteral("BathFluid"));
+    single(FoamBrake, "Schaumbremse inkl. Kolbenklemme", "Zusammenfassung.Schaumbremse",
+           QStringLiteral("FoamBrake.") + joint);
+    single(BoilingSensor, "Siedetemperaturfühler", "Zusammenfassung.Fuehler", QStringLiteral("BoilingSensor"));
+    single(Switchbox, "Switchbox", "Zusammenfassung.Switchbox", QStringLiteral("Switchbox"));
+    single(HandRegulator, "Handvakuumregler", "Zusammenfassung.HandRegler", QStringLiteral("HandRegulator"));
+    return list;
+}
+
+QString TKolmaris::ModelPictureName(std::uint8_t number)
+{
+    QString stem;
+    switch (number) {
+    case 2: stem = QStringLiteral("kasto_hl"); break;
+    case 3: stem = QStringLiteral("lumbra_ml"); break;
+    case 4: stem = QStringLiteral("orvex_ml"); break;
+    default: break;
+    }
+    return stem + QLatin1String(".bmp");
+}
+
+QString TKolmaris::BasePictureName() const
+{
+    QString stem;
+    switch (BaseModel) {
+    case 0: stem = QStringLiteral("kasto_hl"); break;
+    case 1: stem = Lift == 1 ? QStringLiteral("lumbra_ml") : QStringLiteral("lumbra_hl"); break;
+    case 2: stem = Lift == 1 ? QStringLiteral("orvex_ml") : QStringLiteral("orvex_hl"); break;
+    default: break;
+    }
+    return stem + QLatin1String(".bmp");
+}
+
+QString TKolmaris::PumpPictureName() const
+{
+    switch (Pump) {
+    case 1: return CondensateCooler ? QStringLiteral("pumora-valve-contr-mit-kuehler.bmp") : QStringLiteral("pumora-valve-control.bmp");
+    case 2: return CondensateCooler ? QStringLiteral("pumora-valve-tec-mit-kuehler.bmp") : QStringLiteral("pumora-valve-tec.bmp");
+    case 3: return CondensateCooler ? QStringLiteral("pumora-vario-contr-mit-kuehler.bmp") : QStringLiteral("pumora-vario-control.bmp");
+    case 4: return CondensateCooler ? QStringLiteral("pumora-vario-tec-mit-kuehler.bmp") : QStringLiteral("pumora-vario-tec.bmp");
+    default: return QStringLiteral("vakuumempty.bmp");
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+// One line of the order list; quantity 0 marks an information line without article number.
+class TOrderItem
+{
+public:
+    TOrderItem(std::int32_t quantity, QString description, QString articleNumber)
+        : Quantity(quantity), Description(std::move(description)), ArticleNumber(std::move(articleNumber)) {}
+
+    std::int32_t Quantity;
+    QString Description;
+    QString ArticleNumber;
+
+    bool operator==(const TOrderItem&) const = default;
+};
+
+using TOrderList = QList<TOrderItem>;
+
+// Every choice of one run of the wizard. Steps read it when they are entered and write their
+// choices back when the user moves on; the order list and three picture names derive from it.
+class TKolmaris
+{
+public:
+    std::uint8_t BaseModel = 1;          // 0 Kasto, 1 Lumbra, 2 Orvex
+    std::uint8_t Lift = 0;               // 0 hand lift, 1 motor lift
+    std::uint8_t GlassSet = 0;           // 0 Q2, 1 Q4, 2 Q7, 3 Q8
+    bool Coated = true;
+    std::uint8_t Joint = 0;              // 0 NS 29/32, 1 NS 24/29, 2 NS 24/40
+    bool ExtraVK = false;
+    bool ExtraPK = false;
+    bool ExtraVZ = false;
+    bool ExtraDS = false;
+    bool ExtraAK = false;
+    std::array<std::int32_t, 7> CountVK{};   // 50, 100, 250, 500, 1000, 2000, 3000 ml
+    std::array<std::int32_t, 3> CountPK{};   // 500, 1000, 2000 ml
+    std::array<std::int32_t, 2> CountVZ{};   // 500, 1500 ml
+    std::array<std::int32_t, 5> CountDS{};   // 6, 12, 20 sleeves; 5 flasks of 50 ml, 100 ml
+    std::array<std::int32_t, 6> CountAK{};   // 100, 250, 500, 1000, 2000, 3000 ml
+    std::uint8_t Chiller = 0;            // 0 none, 1 Frigon, 2 Frigon mini
+    bool Shield = false;
+    bool Hood = false;
+    bool HoseSet = false;
+    bool BathFluid = false;
+    bool FoamBrake = false;
+    bool BoilingSensor = false;
+    bool ConfigureVacuum = true;
+    bool VacuumSourcePresent = true;
+    std::uint8_t Pump = 0;               // 0 none, 1 valve control, 2 valve tec, 3 vario control, 4 vario tec
+    std::uint8_t PumpType = 0;           // 0 valve-regulated, 1 speed-regulated
+    bool VacuumValve = false;
+    bool WoulffBottle = false;
+    bool CondensateCooler = false;
+    bool ControlledVacuum = true;
+    bool AutoSensor = false;
+    bool Switchbox = false;
+    bool HandRegulator = false;
+    QString Company;
+    QString Department;
+    QString FirstName;
+    QString LastName;
+    QString Street;
+    QString PostCode;
+    QString City;
+    QString Country;
+    QString Phone;
+    QString Fax;
+    QString Email;
+    bool ContactComplete = false;
+    QStringList Remarks;
+
+    // The lines of a quotation request for the current contents, texts in the user's language.
+    TOrderList BuildOrderList() const;
+
+    // Picture file names, bare; the picture catalogue looks them up in its folder.
+    static QString ModelPictureName(std::uint8_t number);
+    QString BasePictureName() const;
+    QString PumpPictureName() const;
+};

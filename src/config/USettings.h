@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Deployment settings from "settings.ini" beside the executable. A problem with them never stops
+// the program: without a valid sales address only sending the inquiry by e-mail is unavailable.
+class TSettings
+{
+public:
+    static constexpr const char* FileName = "settings.ini";
+
+    static TSettings Load(const QString& path);
+
+    // The address inquiries are e-mailed to; empty when the setting is missing or not an address.
+    QString SalesAddress;
+    // Why SalesAddress is empty, for the user; empty when it is valid.
+    QString Problem;
+
+    static bool IsEmailAddress(const QString& text);
+};
+
+// The settings in use; set once by start-up.
+extern const TSettings* Settings;

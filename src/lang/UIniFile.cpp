@@ -1,0 +1,163 @@
+#include "UIniFile.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F. The five codes the code page leaves
+// undefined map to the C1 controls of the same value, as Windows' own conversion does.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString Fold(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+// Blanks as the profile API strips them: spaces and tabs.
+QByteArrayView TrimBlanks(QByteArrayView v)
+{
+    qsizetype b = 0, e = v.size();
+    while (b < e && (v[b] == ' ' || v[b] == '\t'))
+        ++b;
+    while (e > b && (v[e - 1] == ' ' || v[e - 1] == '\t'))
+        --e;
+    return v.sliced(b, e - b);
+}
+
+} // namespace
+
+TIniFile::TIniFile(const QString& path)
+    : Path(path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return;
+    Readable = true;
+    Parse(bytes);
+}
+
+TIniFile TIniFile::FromBytes(const QByteArray& bytes, const QString& path)
+{
+    TIniFile ini;
+    ini.Path = path;
+    ini.Readable = true;
+    ini.Parse(bytes);
+    return ini;
+}
+
+QString TIniFile::DecodeWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+QByteArray TIniFile::EncodeWindows1252(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            bytes.append(static_cast<char>(u));
+            continue;
+        }
+        char mapped = '?';
+        for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+            if (kHighControls[i] == u) {
+                mapped = static_cast<char>(0x80 + i);
+                break;
+            }
+        }
+        bytes.append(mapped);
+    }
+    return bytes;
+}
+
+void TIniFile::Parse(const QByteArray& bytes)
+{
+    QByteArrayView rest(bytes);
+    // A UTF-8 byte-order mark written by an editor would otherwise hide the first section.
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+
+    Section* current = nullptr;
+    while (!rest.isEmpty()) {
+        qsizetype end = 0;
+        while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r')
+            ++end;
+        QByteArrayView line = TrimBlanks(rest.first(end));
+        rest = rest.sliced(end);
+        while (!rest.isEmpty() && (rest[0] == '\n' || rest[0] == '\r'))
+            rest = rest.sliced(1);
+
+        if (line.isEmpty() || line[0] == ';')
+            continue;
+        if (line[0] == '[') {
+            const qsizetype close = line.indexOf(']');
+            if (close < 0) {
+                current = nullptr;
+                continue;
+            }
+            const QString name = DecodeWindows1252(TrimBlanks(line.sliced(1, close - 1)));
+            current = &Sections[Fold(name)];
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (!current || eq <= 0)
+            continue;
+        const QByteArrayView keyBytes = TrimBlanks(line.first(eq));
+        if (keyBytes.isEmpty())
+            continue;
+        QByteArrayView valueBytes = TrimBlanks(line.sliced(eq + 1));
+        if (valueBytes.size() >= 2 && (valueBytes[0] == '"' || valueBytes[0] == '\'')
+            && valueBytes.back() == valueBytes[0])
+            valueBytes = valueBytes.sliced(1, valueBytes.size() - 2);
+
+        const QString key = DecodeWindows1252(keyBytes);
+        const QString folded = Fold(key);
+        if (current->Values.contains(folded))
+            continue;
+        current->Keys.append(key);
+        current->Values.insert(folded, DecodeWindows1252(valueBytes));
+    }
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    const auto s = Sections.constFind(Fold(section));
+    if (s == Sections.cend())
+        return defaultValue;
+    const auto v = s->Values.constFind(Fold(key));
+    return v == s->Values.cend() ? defaultValue : *v;
+}
+
+bool TIniFile::ValueExists(const QString& section, const QString& key) const
+{
+    const auto s = Sections.constFind(Fold(section));
+    return s != Sections.cend() && s->Values.contains(Fold(key));
+}
+
+bool TIniFile::SectionExists(const QString& section) const
+{
+    return Sections.contains(Fold(section));
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const
+{
+    const auto s = Sections.constFind(Fold(section));
+    return s == Sections.cend() ? QStringList() : s->Keys;
+}

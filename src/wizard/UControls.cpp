@@ -1,0 +1,301 @@
+#include "UControls.h"
+
+#include "UMessages.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QTextBlock>
+
+#include <cstring>
+
+namespace {
+
+const QImage& ButtonFace()
+{
+    static const QImage face(QStringLiteral(":/design/buttonface.bmp"));
+    return face;
+}
+
+void Run(const TNotify& handler)
+{
+    if (handler)
+        Guarded(handler);
+}
+
+} // namespace
+
+TCoolButton::TCoolButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    connect(this, &QPushButton::clicked, this, [this] { Run(OnClick); });
+}
+
+void TCoolButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    if (!ButtonFace().isNull()) {
+        p.drawImage(r, ButtonFace());
+    } else {
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, QColor(250, 250, 250));
+        g.setColorAt(1, QColor(205, 210, 218));
+        p.fillRect(r, g);
+        p.setPen(QColor(120, 126, 136));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    if (isDown())
+        p.fillRect(r, QColor(0, 0, 0, 40));
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(60, 60, 60), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(150, 150, 150));
+    p.setFont(font());
+    p.drawText(r.translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter, text());
+}
+
+TCoolLabel::TCoolLabel(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+void TCoolLabel::mousePressEvent(QMouseEvent* event)
+{
+    const Qt::MouseButton button = event->button();
+    if (OnMouseDown)
+        Guarded([&] { OnMouseDown(button); });
+    QLabel::mousePressEvent(event);
+}
+
+void TCoolLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const Qt::MouseButton button = event->button();
+    if (OnMouseDown)
+        Guarded([&] { OnMouseDown(button); });
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+TRotatedLabel::TRotatedLabel(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+void TRotatedLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.translate(0, height());
+    p.rotate(-90);
+    p.drawText(QRect(0, 0, height(), width()), Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+TCoolPanel::TCoolPanel(QWidget* parent)
+    : QFrame(parent)
+{
+    setAutoFillBackground(false);
+}
+
+TCoolGroupBox::TCoolGroupBox(QWidget* parent)
+    : QGroupBox(parent)
+{
+    setAutoFillBackground(false);
+}
+
+TCoolCheckBox::TCoolCheckBox(QWidget* parent)
+    : QCheckBox(parent)
+{
+    // toggled, not clicked: an assistive technology's toggle action never emits clicked.
+    connect(this, &QCheckBox::toggled, this, [this](bool) { Run(OnClick); });
+}
+
+void TCoolCheckBox::SetChecked(bool checked)
+{
+    const QSignalBlocker block(this);
+    setChecked(checked);
+}
+
+TCoolRadioButton::TCoolRadioButton(QWidget* parent)
+    : QRadioButton(parent)
+{
+    // Only becoming checked counts; Qt emits clicked again for an already checked radio button.
+    connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            Run(OnClick);
+    });
+}
+
+void TCoolRadioButton::SetChecked(bool checked)
+{
+    const QSignalBlocker block(this);
+    if (checked || !isChecked()) {
+        setChecked(checked);
+        return;
+    }
+    // An auto-exclusive group refuses to uncheck its checked button.
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exclusive);
+}
+
+TCoolEdit::TCoolEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+void TCoolEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    const bool dialogKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                           || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
+                           || event->key() == Qt::Key_Escape;
+    if (!OnKeyPress || typed.isEmpty() || dialogKey) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar original = typed.front();
+    QChar key = original;
+    Guarded([&] { OnKeyPress(this, key); });
+    if (key.isNull()) {
+        event->accept();
+        return;
+    }
+    if (key == original) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    insert(QString(key));
+    event->accept();
+}
+
+TCoolMemo::TCoolMemo(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { Run(OnChange); });
+}
+
+void TCoolMemo::SetTransparent(bool transparent)
+{
+    Transparent = transparent;
+    if (!transparent)
+        return;
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    setPalette(pal);
+}
+
+QStringList MemoLines(const QPlainTextEdit* memo)
+{
+    const QString text = memo->toPlainText();
+    if (text.isEmpty() && memo->document()->blockCount() <= 1)
+        return {};
+    return text.split(QLatin1Char('\n'));
+}
+
+void MemoSetLines(QPlainTextEdit* memo, const QStringList& lines)
+{
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void MemoAdd(QPlainTextEdit* memo, const QString& line)
+{
+    QString text = line;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (memo->document()->isEmpty() && memo->document()->blockCount() <= 1)
+        memo->setPlainText(text);
+    else
+        memo->appendPlainText(text);
+}
+
+void MemoClear(QPlainTextEdit* memo)
+{
+    memo->clear();
+}
+
+TDot::TDot(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void TDot::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+TImage::TImage(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+QImage& TImage::Picture()
+{
+    if (Canvas.isNull()) {
+        Canvas = QImage(size(), QImage::Format_RGB888);
+        Canvas.fill(Qt::white);
+    }
+    return Canvas;
+}
+
+const QImage& TImage::Picture() const
+{
+    return Canvas;
+}
+
+void TImage::SetPicture(const QImage& picture)
+{
+    Canvas = picture;
+    update();
+}
+
+void TImage::Draw(const QImage& source)
+{
+    QImage& canvas = Picture();
+    if (source.size() == canvas.size() && source.format() == canvas.format()) {
+        std::memcpy(canvas.bits(), source.constBits(), static_cast<std::size_t>(canvas.sizeInBytes()));
+    } else {
+        QPainter p(&canvas);
+        p.drawImage(0, 0, source);
+    }
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (Canvas.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, Canvas);
+}
+
+TOverlay::TOverlay(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setEnabled(false);
+}
+
+void TOverlay::paintEvent(QPaintEvent*)
+{
+    if (Picture.isNull())
+        return;
+    QImage shown = Picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (TransparentColor & 0xFFFFFF))
+                line[x] = 0;
+    }
+    QPainter(this).drawImage(0, 0, shown);
+}

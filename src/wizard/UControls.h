@@ -1,0 +1,170 @@
+#pragma once
+
+// Stand-ins for the control pack the wizard's screens are designed with. Their contract: setting a
+// state from code runs no handler; a user's change (mouse, keyboard, or an assistive technology's
+// action) runs the handler once, after the control changed. Handlers are plain assignable
+// functions, so connecting one again replaces it, and every one runs inside Guarded.
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+
+using TNotify = std::function<void()>;
+
+// Push button whose face is a bitmap stretched over it, caption centred, no shadow.
+class TCoolButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit TCoolButton(QWidget* parent = nullptr);
+    TNotify OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Label without background that reports every mouse-button press, both presses of a double click.
+class TCoolLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TCoolLabel(QWidget* parent = nullptr);
+    std::function<void(Qt::MouseButton)> OnMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// Label drawing its text rotated by 90 degrees, reading upwards, anchored at the bottom.
+class TRotatedLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TRotatedLabel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Panel without background; its frame shape gives the designed border.
+class TCoolPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TCoolPanel(QWidget* parent = nullptr);
+};
+
+class TCoolGroupBox : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit TCoolGroupBox(QWidget* parent = nullptr);
+};
+
+class TCoolCheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    explicit TCoolCheckBox(QWidget* parent = nullptr);
+    void SetChecked(bool checked);
+    TNotify OnClick;
+};
+
+// A click on the box that is already checked runs nothing; code may uncheck every box of a group.
+class TCoolRadioButton : public QRadioButton
+{
+    Q_OBJECT
+public:
+    explicit TCoolRadioButton(QWidget* parent = nullptr);
+    void SetChecked(bool checked);
+    TNotify OnClick;
+};
+
+// Single-line edit box with a key filter: the filter may replace the typed character; a
+// replacement by code 0 swallows it. Only keys that type a character reach the filter.
+class TCoolEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TCoolEdit(QWidget* parent = nullptr);
+    std::function<void(QObject* sender, QChar& key)> OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Multi-line text box; "transparent" makes it borderless and draws the parent's background.
+class TCoolMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(bool transparent READ IsTransparent WRITE SetTransparent)
+public:
+    explicit TCoolMemo(QWidget* parent = nullptr);
+    bool IsTransparent() const { return Transparent; }
+    void SetTransparent(bool transparent);
+    TNotify OnChange;
+
+private:
+    bool Transparent = false;
+};
+
+// Memo lines are its text blocks; an empty memo has none.
+QStringList MemoLines(const QPlainTextEdit* memo);
+void MemoSetLines(QPlainTextEdit* memo, const QStringList& lines);
+// Adds a line; a CR LF inside it starts a further line, so "text" + CR LF adds an empty one after.
+void MemoAdd(QPlainTextEdit* memo, const QString& line);
+void MemoClear(QPlainTextEdit* memo);
+
+// 6 x 6 black filled circle used as a bullet.
+class TDot : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TDot(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Image control: shows its own 24-bit picture at (0, 0), which code draws into.
+class TImage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    // The picture, made the size of the control (white) the first time it is asked for.
+    QImage& Picture();
+    const QImage& Picture() const;
+    void SetPicture(const QImage& picture);
+    // Draws source at (0, 0), cut at the picture's right and bottom edges.
+    void Draw(const QImage& source);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage Canvas;
+};
+
+// Picture overlay: holds one picture and its transparent colour; takes no input.
+class TOverlay : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TOverlay(QWidget* parent = nullptr);
+    QImage Picture;
+    QRgb TransparentColor = qRgb(255, 255, 255);
+    bool Marked = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,16 @@
+#include "UMisc.h"
+
+#include "UMessages.h"
+
+#include <algorithm>
+
+QString StepQuantity(const QString& text, Qt::MouseButton button)
+{
+    // Wider than the field's own range, so that a pasted extreme cannot overflow.
+    long long value = StrToInt(text);
+    if (button == Qt::LeftButton)
+        value = std::min(value + 1, 99LL);
+    else
+        value -= 1;
+    return QString::number(std::max(value, 0LL));
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "UArticles.h"
+#include "UKolmaris.h"
+#include "UIniFile.h"
+#include "UIniLang.h"
+#include "UMessages.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// Records every message instead of showing a box, for as long as it lives.
+class TMessageRecorder
+{
+public:
+    TMessageRecorder();
+    ~TMessageRecorder();
+    TMessageRecorder(const TMessageRecorder&) = delete;
+    TMessageRecorder& operator=(const TMessageRecorder&) = delete;
+
+    struct TMessage {
+        QString Text;
+        QString Caption;
+    };
+    QList<TMessage> Messages;
+    QStringList Texts() const;
+    // Runs when a message arrives, e.g. to look at the screen at that moment.
+    std::function<void(const TMessage&)> OnMessage;
+
+private:
+    TMessageHandler Previous;
+};
+
+// Makes a language file of the given lines (written as UTF-8 here, stored as Windows-1252)
+// the process-wide LanguageFile for as long as it lives; no lines at all means no file.
+class TLanguageScope
+{
+public:
+    explicit TLanguageScope(const QString& iniText);
+    TLanguageScope();
+    ~TLanguageScope();
+    TLanguageScope(const TLanguageScope&) = delete;
+    TLanguageScope& operator=(const TLanguageScope&) = delete;
+
+private:
+    std::unique_ptr<TIniFile> File;
+    const TIniFile* Previous;
+};
+
+// The shipped article catalogue as ArticleCatalog for as long as it lives.
+class TCatalogScope
+{
+public:
+    TCatalogScope();
+    ~TCatalogScope();
+    TCatalogScope(const TCatalogScope&) = delete;
+    TCatalogScope& operator=(const TCatalogScope&) = delete;
+    const TArticleCatalog& Catalog() const { return *Loaded; }
+
+private:
+    std::optional<TArticleCatalog> Loaded;
+    const TArticleCatalog* Previous;
+};
+
+// The folder the build assembles the program in: executable, library, lng/, gfx/, data files.
+QString BuiltAppDir();
+// Shipped product data in the source tree.
+QString SourceDataDir();
+// Fixtures of the tests.
+QString TestDataDir();
+
+// Readable failure output for order lines.
+char* toString(const TOrderItem& item);

@@ -1,0 +1,348 @@
+// The step base and the step manager, driven with spy steps that log every operation.
+#include "TestSupport.h"
+#include "UControls.h"
+#include "UKolmaris.h"
+#include "UStepManager.h"
+
+#include <QtTest>
+
+namespace {
+
+QStringList Log;
+
+// A designed frame in miniature: a panel with one label.
+class TSpyFrame : public TFrameBase
+{
+public:
+    explicit TSpyFrame(QWidget* owner)
+        : TFrameBase(owner)
+    {
+        setObjectName("FrameSpy");
+        Panel = new TCoolPanel(this);
+        Panel->setObjectName("PnMain");
+        Panel->setFrameShape(QFrame::Box);
+        Panel->resize(705, 393);
+        FinishSetup();
+    }
+    QWidget* MainPanel() const override { return Panel; }
+    TCoolPanel* Panel;
+};
+
+// Logs its operations as "<id>:<operation>" and answers as told.
+class TSpyStep : public TStepWith<TSpyFrame>
+{
+public:
+    TSpyStep(QWidget* owner, TStepId id, TStepId next)
+        : TStepWith<TSpyFrame>(owner, id, next)
+    {
+        ProgressCaption = QString("Caption %1").arg(id);
+    }
+    bool AllowNext = true;
+    bool AllowBack = true;
+    bool Cart = false;
+    TStepId Target = 0; // when set, GetNextStepId answers this instead of NextStepId
+
+    TKolmaris* Seen = nullptr;
+
+    bool HasNextStep() override { Note("HasNextStep"); return TStep::HasNextStep(); }
+    TStepId GetNextStepId() override { Note("GetNextStepId"); return Target ? Target : TStep::GetNextStepId(); }
+    bool CanGoNext() override { Note("CanGoNext"); return AllowNext; }
+    bool CanGoBack() override { Note("CanGoBack"); return AllowBack; }
+    bool CartButtonVisible() override { return Cart; }
+    bool SampleNoteVisible() override { return StepId == 6; }
+    void Enter(TKolmaris& c) override { TStep::Enter(c); Seen = Config; Note("Enter"); }
+    void Translate() override { Note("Translate"); }
+    void ShowFrame() override { TStep::ShowFrame(); Note("ShowFrame"); }
+    void HideFrame() override { TStep::HideFrame(); Note("HideFrame"); }
+    void Store(TKolmaris&) override { Note("Store"); }
+
+private:
+    void Note(const char* what) { Log << QString("%1:%2").arg(StepId).arg(what); }
+};
+
+TStepManager::TStepRow Row(TStepId id, TStepId next, unsigned events = TStepManager::None)
+{
+    return {id, [next](QWidget* owner, TStepId stepId) { return std::make_unique<TSpyStep>(owner, stepId, next); },
+            events};
+}
+
+// The state events of the manager, as the main window would see them.
+struct TState {
+    bool Next = false, Back = false, Cart = false, Sample = false;
+    TObject* NextSender = nullptr;
+    QString Caption;
+    QStringList Order;
+};
+
+} // namespace
+
+class TestStepManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void stepBase();
+    void frameOwnsItsPanel();
+    void build();
+    void nextCallingOrder();
+    void nextRefused();
+    void nextWithoutSuccessor();
+    void backShowsTheStepAsLeft();
+    void backRefusedAndEmptyHistory();
+    void historyAfterChangingPath();
+    void translateAllAndWiring();
+
+private:
+    void Make(const std::vector<TStepManager::TStepRow>& rows);
+    TSpyStep* Spy(TStepId id) { return static_cast<TSpyStep*>(Manager->FindStep(id)); }
+
+    std::unique_ptr<QWidget> Owner;
+    std::unique_ptr<TStepManager> Manager;
+    TKolmaris Config;
+    TState State;
+};
+
+void TestStepManager::init()
+{
+    Manager.reset();
+    Owner = std::make_unique<QWidget>();
+    Owner->resize(775, 540);
+    Log.clear();
+    State = {};
+}
+
+void TestStepManager::Make(const std::vector<TStepManager::TStepRow>& rows)
+{
+    Manager = std::make_unique<TStepManager>(Owner.get());
+    Manager->OnNextEnabled = [this](TObject* s, bool v) {
+        State.Next = v;
+        State.NextSender = s;
+        State.Order << "next";
+    };
+    Manager->OnBackEnabled = [this](TObject*, bool v) { State.Back = v; State.Order << "back"; };
+    Manager->OnCartVisible = [this](TObject*, bool v) { State.Cart = v; State.Order << "cart"; };
+    Manager->OnProgressCaption = [this](TObject*, const QString& c) { State.Caption = c; State.Order << "caption"; };
+    Manager->OnSampleNoteVisible = [this](TObject*, bool v) { State.Sample = v; State.Order << "sample"; };
+    Manager->Build(Config, rows);
+}
+
+void TestStepManager::stepBase()
+{
+    TSpyStep step(Owner.get(), 9, 0);
+    QCOMPARE(step.ProgressCaption, QString("Caption 9"));
+    QVERIFY(!step.HasNextStep());
+    step.SetNextStepId(31);
+    QVERIFY(step.HasNextStep());
+    step.SetNextStepId(0);
+    QVERIFY(!step.HasNextStep());
+
+    // -1 is the immediate switch, 1 blend step; PictureId follows without a handler too.
+    step.ShowPicture(52, nullptr, 7);
+    QCOMPARE(step.PictureId, 52);
+    QList<int> delivered;
+    step.OnShowPicture = [&](TObject* sender, TImage*, std::uint8_t n, int steps) {
+        QCOMPARE(sender, &step);
+        delivered << n << steps;
+    };
+    step.ShowPicture(51, nullptr, -1);
+    step.ShowPicture(60, nullptr, 7);
+    QCOMPARE(delivered, (QList<int>{51, 1, 60, 7}));
+
+    // The panel goes to (8, 80) on the owner, without border, when entered and shown.
+    step.Enter(Config);
+    step.ShowFrame();
+    QWidget* panel = step.Frame->MainPanel();
+    QCOMPARE(panel->parentWidget(), Owner.get());
+    QCOMPARE(panel->pos(), QPoint(8, 80));
+    QCOMPARE(static_cast<QFrame*>(panel)->frameShape(), QFrame::NoFrame);
+    QVERIFY(!panel->isHidden());
+    step.HideFrame();
+    QVERIFY(panel->isHidden());
+    QCOMPARE(panel->parentWidget(), Owner.get());
+
+    struct TFrameless : TStep {
+        TFrameless() : TStep(nullptr, 2) {}
+        void Translate() override {}
+    } frameless;
+    frameless.ShowFrame();
+    frameless.HideFrame();
+    frameless.Enter(Config);
+    QCOMPARE(frameless.Config, &Config);
+}
+
+void TestStepManager::frameOwnsItsPanel()
+{
+    QPointer<QWidget> panel;
+    {
+        TSpyStep step(Owner.get(), 5, 0);
+        panel = step.Frame->MainPanel();
+        step.ShowFrame();
+        QCOMPARE(panel->parentWidget(), Owner.get());
+    }
+    QVERIFY(panel.isNull());
+    QVERIFY(Owner->findChildren<QWidget*>().isEmpty());
+}
+
+void TestStepManager::build()
+{
+    Make({Row(2, 3), Row(3, 4, TStepManager::NextEnabled)});
+    QCOMPARE(Manager->Current()->StepId, 2);
+    QCOMPARE(Log, QStringList({"2:Enter", "2:ShowFrame", "2:HasNextStep"}));
+    QCOMPARE(Spy(2)->Seen, &Config);
+    QVERIFY(State.Next);
+    QVERIFY(!State.Back && !State.Cart && !State.Sample);
+    QCOMPARE(State.Caption, QString("Caption 2"));
+    QCOMPARE(State.Order, QStringList({"next", "back", "cart", "caption", "sample"}));
+    QVERIFY(!Spy(2)->Frame->MainPanel()->isHidden());
+    QVERIFY(Spy(3)->Frame->MainPanel()->parentWidget() != Owner.get());
+}
+
+void TestStepManager::nextCallingOrder()
+{
+    Make({Row(2, 3), Row(3, 4), Row(6, 7)});
+    Spy(3)->Cart = true;
+    Spy(3)->Target = 6;
+    Log.clear();
+    State.Order.clear();
+    Manager->Next();
+    QCOMPARE(Log, QStringList({"2:CanGoNext", "2:HasNextStep", "2:Store", "2:GetNextStepId", "3:Enter",
+                               "3:ShowFrame", "2:HideFrame", "3:HasNextStep"}));
+    QCOMPARE(Manager->History(), QList<TStepId>({2}));
+    QVERIFY(State.Next && State.Back && State.Cart && !State.Sample);
+    QCOMPARE(State.Caption, QString("Caption 3"));
+    QCOMPARE(State.Order.size(), 5);
+
+    Manager->Next();
+    QCOMPARE(Manager->Current()->StepId, 6);
+    QVERIFY(State.Sample && !State.Cart);
+    QCOMPARE(Manager->History(), QList<TStepId>({2, 3}));
+}
+
+void TestStepManager::nextRefused()
+{
+    TMessageRecorder messages;
+    Make({Row(2, 3), Row(3, 4)});
+    Spy(2)->AllowNext = false;
+    Log.clear();
+    State.Order.clear();
+    Manager->Next();
+    QCOMPARE(Log, QStringList({"2:CanGoNext", "2:HasNextStep"})); // the second is the refresh
+    QCOMPARE(Manager->Current()->StepId, 2);
+    QVERIFY(Manager->History().isEmpty());
+    QVERIFY(messages.Messages.isEmpty());
+    QCOMPARE(State.Order.size(), 5);
+}
+
+void TestStepManager::nextWithoutSuccessor()
+{
+    TMessageRecorder messages;
+    Make({Row(2, 0), Row(3, 99)});
+    QVERIFY(!State.Next);
+    Log.clear();
+    Manager->Next();
+    QCOMPARE(messages.Messages.size(), 1);
+    QCOMPARE(messages.Messages[0].Text, QString("Nachfolger nicht gefunden!"));
+    QCOMPARE(messages.Messages[0].Caption, QString("Um Gottes Willen:"));
+    QVERIFY(!Log.contains("2:Store"));
+
+    // A successor no step carries: the store stays done, the wizard stays.
+    Spy(2)->SetNextStepId(3);
+    Manager->Next();
+    Log.clear();
+    Manager->Next();
+    QCOMPARE(Manager->Current()->StepId, 3);
+    QVERIFY(Log.contains("3:Store"));
+    QCOMPARE(messages.Texts(), QStringList({"Nachfolger nicht gefunden!", "Nachfolger nicht gefunden!"}));
+    QCOMPARE(Manager->History(), QList<TStepId>({2}));
+}
+
+void TestStepManager::backShowsTheStepAsLeft()
+{
+    Make({Row(2, 3), Row(3, 4)});
+    Manager->Next();
+    Log.clear();
+    Manager->Back();
+    QCOMPARE(Log, QStringList({"3:CanGoBack", "2:ShowFrame", "3:HideFrame", "2:HasNextStep"}));
+    QCOMPARE(Manager->Current()->StepId, 2);
+    QVERIFY(!State.Back);
+    QVERIFY(Spy(3)->Frame->MainPanel()->isHidden());
+}
+
+void TestStepManager::backRefusedAndEmptyHistory()
+{
+    TMessageRecorder messages;
+    Make({Row(2, 3), Row(3, 4)});
+    Manager->Back();
+    QCOMPARE(messages.Messages.size(), 1);
+    QCOMPARE(messages.Messages[0].Text, QString("Vorgänger nicht gefunden!"));
+    QCOMPARE(messages.Messages[0].Caption, QString("Um Gottes Willen:"));
+
+    Manager->Next();
+    Spy(3)->AllowBack = false;
+    State.Order.clear();
+    Manager->Back();
+    QCOMPARE(Manager->Current()->StepId, 3);
+    QCOMPARE(Manager->History(), QList<TStepId>({2}));
+    QCOMPARE(State.Order.size(), 5);
+    QCOMPARE(messages.Messages.size(), 1);
+}
+
+void TestStepManager::historyAfterChangingPath()
+{
+    // 5 -> 6 -> 7, back twice, then a choice on 5 that skips 6.
+    Make({Row(2, 3), Row(3, 4), Row(4, 5), Row(5, 6), Row(6, 7), Row(7, 8)});
+    for (int i = 0; i < 5; ++i)
+        Manager->Next();
+    QCOMPARE(Manager->Current()->StepId, 7);
+    Manager->Back();
+    Manager->Back();
+    QCOMPARE(Manager->Current()->StepId, 5);
+    Spy(5)->Target = 7;
+    Log.clear();
+    Manager->Next();
+    QCOMPARE(Manager->History(), QList<TStepId>({2, 3, 4, 5}));
+    QCOMPARE(Manager->Current()->StepId, 7);
+    QVERIFY(Log.contains("7:Enter"));
+    QVERIFY(!Log.contains("6:Enter"));
+}
+
+void TestStepManager::translateAllAndWiring()
+{
+    Make({Row(2, 3), Row(3, 4, TStepManager::NextEnabled | TStepManager::RequestNext),
+          Row(4, 5, TStepManager::Picture | TStepManager::Details), Row(5, 6)});
+    Log.clear();
+    State.Order.clear();
+    Manager->TranslateAll();
+    QCOMPARE(Log, QStringList({"2:Translate", "3:Translate", "4:Translate", "5:Translate"}));
+    QCOMPARE(State.Order, QStringList({"caption"}));
+
+    // N reaches the main window with the step as sender; R moves the wizard on.
+    Manager->Next();
+    QCOMPARE(State.NextSender, Manager.get());
+    TSpyStep* three = Spy(3);
+    QVERIFY(three->OnNextEnabled);
+    QVERIFY(!Spy(2)->OnNextEnabled && !Spy(2)->OnRequestNext && !Spy(2)->OnShowPicture);
+    three->SetNextEnabled(false);
+    QCOMPARE(State.NextSender, three);
+    QVERIFY(!State.Next);
+    three->RequestNext();
+    QCOMPARE(Manager->Current()->StepId, 4);
+
+    // P and D are copies of the handlers as they were when the steps were built.
+    QVERIFY(!Spy(4)->OnShowPicture && !Spy(4)->OnShowDetails);
+    int pictures = 0, details = 0;
+    Manager.reset();
+    Manager = std::make_unique<TStepManager>(Owner.get());
+    Manager->PictureHandler = [&](TObject*, TImage*, std::uint8_t, int) { ++pictures; };
+    Manager->DetailsHandler = [&](TObject*, const QString&, const QString&) { ++details; };
+    Manager->Build(Config, {Row(2, 3), Row(4, 5, TStepManager::Picture | TStepManager::Details)});
+    Spy(4)->ShowPicture(1, nullptr, -1);
+    Spy(4)->ShowDetails();
+    Spy(2)->ShowPicture(1, nullptr, -1);
+    QCOMPARE(pictures, 1);
+    QCOMPARE(details, 1);
+}
+
+QTEST_MAIN(TestStepManager)
+#include "tst_stepmanager.moc"
