@@ -1,10 +1,21 @@
+#include "UStartup.h"
+
 #include <QApplication>
-#include <QMessageBox>
+#include <QFont>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, QStringLiteral("Zuduzivozozevidadu Rotationsverdampfer"),
-                             QStringLiteral("Das Hauptfenster gibt es noch nicht."));
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("rotationsverdampfer"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zuduzivozozevidadu Rotationsverdampfer"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/icon.png")));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+
+    const std::unique_ptr<TProgram> program = StartProgram(QApplication::applicationDirPath());
+    if (!program)
+        return 1;
+    return QApplication::exec();
 }

@@ -26,6 +26,28 @@ void Run(const TNotify& handler)
 
 } // namespace
 
+void ApplyDesignFonts(QWidget* root)
+{
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        const QVariant pixels = w->property("fontPixels");
+        if (!pixels.isValid())
+            continue;
+        QFont font = w->font();
+        font.setPixelSize(pixels.toInt());
+        w->setFont(font);
+    }
+}
+
+void SetFontStyle(QWidget* control, bool bold, int pixelSize)
+{
+    QFont font = control->font();
+    font.setBold(bold);
+    font.setPixelSize(pixelSize);
+    control->setFont(font);
+}
+
 TCoolButton::TCoolButton(QWidget* parent)
     : QPushButton(parent)
 {
@@ -179,7 +201,7 @@ TCoolMemo::TCoolMemo(QWidget* parent)
     connect(this, &QPlainTextEdit::textChanged, this, [this] { Run(OnChange); });
 }
 
-void TCoolMemo::SetTransparent(bool transparent)
+void TCoolMemo::setTransparent(bool transparent)
 {
     Transparent = transparent;
     if (!transparent)

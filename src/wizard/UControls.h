@@ -19,6 +19,13 @@
 
 using TNotify = std::function<void()>;
 
+// Designed fonts are given in pixels (the dynamic property "fontPixels" in the forms), so that
+// layouts are the same on every screen. Applies them to root and everything below it.
+void ApplyDesignFonts(QWidget* root);
+// A control's caption in normal or bold style at a pixel height (12 points are 16 pixels,
+// 10 points 13 pixels).
+void SetFontStyle(QWidget* control, bool bold, int pixelSize);
+
 // Push button whose face is a bitmap stretched over it, caption centred, no shadow.
 class TCoolButton : public QPushButton
 {
@@ -106,11 +113,11 @@ protected:
 class TCoolMemo : public QPlainTextEdit
 {
     Q_OBJECT
-    Q_PROPERTY(bool transparent READ IsTransparent WRITE SetTransparent)
+    Q_PROPERTY(bool transparent READ isTransparent WRITE setTransparent)
 public:
     explicit TCoolMemo(QWidget* parent = nullptr);
-    bool IsTransparent() const { return Transparent; }
-    void SetTransparent(bool transparent);
+    bool isTransparent() const { return Transparent; }
+    void setTransparent(bool transparent);
     TNotify OnChange;
 
 private:

@@ -1,6 +1,7 @@
 #include "UFrameBase.h"
 
 #include "UComponents.h"
+#include "UControls.h"
 
 TFrameBase::TFrameBase(QWidget* owner)
     : QWidget(owner)
@@ -18,6 +19,7 @@ TFrameBase::~TFrameBase()
 
 void TFrameBase::FinishSetup()
 {
+    ApplyDesignFonts(this);
     RecordComponents(this);
     Panel = MainPanel();
 }

@@ -2,6 +2,8 @@
 
 #include "UMessages.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 QString StepQuantity(const QString& text, Qt::MouseButton button)
@@ -13,4 +15,22 @@ QString StepQuantity(const QString& text, Qt::MouseButton button)
     else
         value -= 1;
     return QString::number(std::max(value, 0LL));
+}
+
+namespace {
+QString& Folder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString ProgramFolder()
+{
+    return Folder().isEmpty() ? QCoreApplication::applicationDirPath() : Folder();
+}
+
+void SetProgramFolder(const QString& folder)
+{
+    Folder() = folder;
 }

@@ -1,0 +1,65 @@
+#include "UFormLanguage.h"
+
+#include "UControls.h"
+#include "UIniFile.h"
+#include "UMessages.h"
+
+#include <QDir>
+
+QList<TKolmarisLanguage> Languages;
+
+QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder)
+{
+    QList<TKolmarisLanguage> found;
+    const QDir dir(folder);
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.lng")},
+                                                  QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QFileInfo& file : files) {
+        const QString path = file.absoluteFilePath();
+        const QString name = TIniFile(path).ReadString(QStringLiteral("Language"), QStringLiteral("Name"), QString());
+        if (!path.isEmpty() && !name.isEmpty())
+            found.append({name, path});
+    }
+    return found;
+}
+
+TFormLanguage::TFormLanguage(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setupUi(this);
+    ApplyDesignFonts(this);
+    setFixedSize(size());
+    // No language is known yet, so the window speaks English.
+    setWindowTitle(QStringLiteral("Configuration Tool"));
+    LabelLanguage->setText(QStringLiteral("Please select your language:"));
+    BtOK->setText(QStringLiteral("OK"));
+    BtCancel->setText(QStringLiteral("Cancel"));
+
+    connect(ComboBoxLanguage, &QComboBox::activated, this, [this](int index) {
+        Guarded([&] { Selected = index >= 0 && index < Bound.size() ? Bound[index] : nullptr; });
+    });
+    connect(ComboBoxLanguage, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Guarded([&] { Selected = index >= 0 && index < Bound.size() ? Bound[index] : nullptr; });
+    });
+    connect(BtOK, &QPushButton::clicked, this, [this] { accept(); });
+    connect(BtCancel, &QPushButton::clicked, this, [this] {
+        Selected = InitialLanguage;
+        reject();
+    });
+}
+
+void TFormLanguage::FillLanguages(const QList<TKolmarisLanguage>& languages)
+{
+    const QSignalBlocker block(ComboBoxLanguage);
+    ComboBoxLanguage->clear();
+    Bound.clear();
+    for (const TKolmarisLanguage& language : languages) {
+        Bound.append(&language);
+        ComboBoxLanguage->addItem(language.DisplayName);
+    }
+    if (Bound.isEmpty())
+        return;
+    ComboBoxLanguage->setCurrentIndex(0);
+    Selected = InitialLanguage = Bound.front();
+}

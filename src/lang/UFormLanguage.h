@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui_UFormLanguage.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+// One language found in the language folder.
+class TKolmarisLanguage
+{
+public:
+    QString DisplayName;
+    QString Path;
+};
+
+// The languages found at start-up, in the order the file system returned them; live until exit.
+extern QList<TKolmarisLanguage> Languages;
+
+// Finds "*.lng" files in folder whose section "Language" names them; others are not offered.
+QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder);
+
+// The modal language choice. It is never translated: no language is known yet.
+class TFormLanguage : public QDialog, public Ui::FormLanguage
+{
+    Q_OBJECT
+public:
+    explicit TFormLanguage(QWidget* parent = nullptr);
+
+    void FillLanguages(const QList<TKolmarisLanguage>& languages);
+    // The language that will be used; null before FillLanguages found any.
+    const TKolmarisLanguage* SelectedLanguage() const { return Selected; }
+
+private:
+    const TKolmarisLanguage* Selected = nullptr;
+    const TKolmarisLanguage* InitialLanguage = nullptr;
+    QList<const TKolmarisLanguage*> Bound;
+};

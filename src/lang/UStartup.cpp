@@ -1,0 +1,64 @@
+#include "UStartup.h"
+
+#include "UArticles.h"
+#include "UFormDetails.h"
+#include "UFormLanguage.h"
+#include "UFormRota.h"
+#include "UFormWarenkorb.h"
+#include "UIniFile.h"
+#include "UIniLang.h"
+#include "UMessages.h"
+#include "UMisc.h"
+#include "USettings.h"
+
+TProgram::TProgram() = default;
+
+TProgram::~TProgram()
+{
+    // The process-wide pointers must not outlive what they point to.
+    if (LanguageFile == LanguageFileObject.get())
+        LanguageFile = nullptr;
+    if (ArticleCatalog == Catalog.get())
+        ArticleCatalog = nullptr;
+    if (Settings == ProgramSettings.get())
+        Settings = nullptr;
+}
+
+std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
+{
+    auto program = std::make_unique<TProgram>();
+    SetProgramFolder(appDir);
+    try {
+        program->Catalog = std::make_unique<TArticleCatalog>(
+            TArticleCatalog::Load(appDir + QLatin1Char('/') + QLatin1String(TArticleCatalog::FileName)));
+    } catch (const EError& e) {
+        ShowMessage(e.message(), QStringLiteral("Um Gottes Willen:"));
+        return nullptr;
+    }
+    ArticleCatalog = program->Catalog.get();
+    program->ProgramSettings = std::make_unique<TSettings>(
+        TSettings::Load(appDir + QLatin1Char('/') + QLatin1String(TSettings::FileName)));
+    Settings = program->ProgramSettings.get();
+
+    program->Rota = std::make_unique<TFormRota>(appDir, screenDpi);
+    if (!program->Rota->Created())
+        return program;
+    program->Warenkorb = std::make_unique<TFormWarenkorb>(screenDpi);
+    program->Details = std::make_unique<TFormDetails>(screenDpi);
+    program->Rota->Warenkorb = program->Warenkorb.get();
+    program->Rota->Details = program->Details.get();
+    program->Language = std::make_unique<TFormLanguage>();
+
+    Languages = DiscoverLanguages(appDir + QStringLiteral("/lng"));
+    program->Language->FillLanguages(Languages);
+    if (Languages.size() > 1)
+        program->Language->exec();
+    if (const TKolmarisLanguage* chosen = program->Language->SelectedLanguage()) {
+        program->LanguageFileObject = std::make_unique<TIniFile>(chosen->Path);
+        LanguageFile = program->LanguageFileObject.get();
+    }
+
+    TranslateForms({program->Rota.get(), program->Warenkorb.get(), program->Details.get()}, LanguageFile);
+    program->Rota->ApplyLanguage();
+    return program;
+}

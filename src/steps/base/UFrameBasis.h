@@ -1,0 +1,6 @@
+#pragma once
+
+#include "UStep.h"
+#include "ui_UFrameBasis.h"
+
+using TFrameBasis = TFrame<Ui::FrameBasis>;

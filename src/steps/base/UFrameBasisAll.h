@@ -1,0 +1,6 @@
+#pragma once
+
+#include "UStep.h"
+#include "ui_UFrameBasisAll.h"
+
+using TFrameBasisAll = TFrame<Ui::FrameBasisAll>;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "UStep.h"
+#include "ui_UFrameLift.h"
+
+using TFrameLift = TFrame<Ui::FrameLift>;

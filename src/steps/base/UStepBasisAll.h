@@ -1,0 +1,12 @@
+#pragma once
+
+#include "UFrameBasisAll.h"
+
+// The advantages every base model shares.
+class TStepBasisAll : public TStepWith<TFrameBasisAll>
+{
+public:
+    TStepBasisAll(QWidget* owner, TStepId id);
+    void Enter(TKolmaris& config) override;
+    void Translate() override;
+};

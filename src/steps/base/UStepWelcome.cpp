@@ -1,0 +1,27 @@
+#include "UStepWelcome.h"
+
+#include "UIniLang.h"
+
+TStepWelcome::TStepWelcome(QWidget* owner, TStepId id)
+    : TStepWith<TFrameWelcome>(owner, id, 3)
+{
+}
+
+void TStepWelcome::Enter(TKolmaris& config)
+{
+    TStep::Enter(config);
+    ProgressCaption = GetText(QStringLiteral("Willkommen"), QStringLiteral("Progress.Willkommen"));
+}
+
+void TStepWelcome::Translate()
+{
+    TranslateComponent(Frame.get(), LanguageFile);
+    QLabel* title = View->LblWillkommenTitle;
+    title->setText(GetText(QStringLiteral("Herzlich Willkommen bei der"), QStringLiteral("Welcome1")) + QStringLiteral("\r\n")
+                   + GetText(QStringLiteral("Varnholt"), QStringLiteral("Welcome2")) + QStringLiteral("\r\n")
+                   + GetText(QStringLiteral("Rotationsverdampfer Zuduzivozozevidadu!"), QStringLiteral("Welcome3")));
+    // The label sizes itself to its lines and is centred; its top stays where designed.
+    title->adjustSize();
+    title->move((View->PnMain->width() - title->width()) / 2, title->y());
+    ProgressCaption = GetText(QStringLiteral("Willkommen"), QStringLiteral("Progress.Willkommen"));
+}

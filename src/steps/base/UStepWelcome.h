@@ -1,0 +1,12 @@
+#pragma once
+
+#include "UFrameWelcome.h"
+
+// The greeting the wizard opens with.
+class TStepWelcome : public TStepWith<TFrameWelcome>
+{
+public:
+    TStepWelcome(QWidget* owner, TStepId id);
+    void Enter(TKolmaris& config) override;
+    void Translate() override;
+};

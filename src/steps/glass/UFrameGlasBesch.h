@@ -1,0 +1,6 @@
+#pragma once
+
+#include "UStep.h"
+#include "ui_UFrameGlasBesch.h"
+
+using TFrameGlasBesch = TFrame<Ui::FrameGlasBesch>;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "UStep.h"
+#include "ui_UFrameNumDS.h"
+
+using TFrameNumDS = TFrame<Ui::FrameNumDS>;

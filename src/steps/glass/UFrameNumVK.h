@@ -1,0 +1,6 @@
+#pragma once
+
+#include "UStep.h"
+#include "ui_UFrameNumVK.h"
+
+using TFrameNumVK = TFrame<Ui::FrameNumVK>;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "UStep.h"
+#include "ui_UFramePumpeC.h"
+
+using TFramePumpeC = TFrame<Ui::FramePumpeC>;

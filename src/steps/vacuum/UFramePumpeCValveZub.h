@@ -1,0 +1,6 @@
+#pragma once
+
+#include "UStep.h"
+#include "ui_UFramePumpeCValveZub.h"
+
+using TFramePumpeCValveZub = TFrame<Ui::FramePumpeCValveZub>;

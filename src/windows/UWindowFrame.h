@@ -1,0 +1,9 @@
+#pragma once
+
+class QDialog;
+class TImage;
+class TCoolButton;
+
+// The shared set-up of the two modal windows: fixed size to the background picture, no border
+// icons, the close button above the background.
+void SetUpModalWindow(QDialog* window, TImage* background, TCoolButton* close, int screenDpi);

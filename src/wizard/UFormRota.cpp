@@ -1,0 +1,168 @@
+#include "UFormRota.h"
+
+#include "UFormDetails.h"
+#include "UFormWarenkorb.h"
+#include "UIniLang.h"
+#include "UKolmaris.h"
+#include "UMessages.h"
+#include "UScale.h"
+#include "UStepManager.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Um Gottes Willen:");
+
+// Where the steps' picture images sit on the window; the fade background shows this region.
+const QRect kPictureArea(385, 89, 321, 377);
+
+} // namespace
+
+QString TFormRota::PictureLibraryName()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("ZirUvav.dll");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("libZirUvav.dylib");
+#else
+    return QStringLiteral("libZirUvav.so");
+#endif
+}
+
+TFormRota::TFormRota(const QString& appDir, int screenDpi)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint)
+{
+    Q_INIT_RESOURCE(design);
+    setupUi(this);
+    ApplyDesignFonts(this);
+    RecordComponents(this);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    TimerCloseApp.setInterval(1);
+    TimerCloseApp.setSingleShot(true);
+    connect(&TimerCloseApp, &QTimer::timeout, this, [this] {
+        close();
+        // The window was never shown, so closing it alone would not end the message loop.
+        QCoreApplication::exit(1);
+    });
+
+    if (!LoadPictureLibrary(appDir))
+        return;
+
+    auto bitmap = reinterpret_cast<TBitmapFunction>(PictureLibrary.resolve("Bitmap"));
+    ConfigRecord = std::make_unique<TKolmaris>();
+    ImageEmpty->SetPicture(QImage(QStringLiteral(":/design/placeholder.bmp")).convertToFormat(QImage::Format_RGB888));
+    Catalog = std::make_unique<TPictureCatalog>(appDir + QStringLiteral("/gfx"), bitmap, ConfigRecord.get(),
+                                                ImageEmpty->Picture());
+    Catalog->PaintPicture(ImgBackground, 54);
+
+    ScaleControls(this, screenDpi);
+    BtCancel->raise();
+    BtBack->raise();
+    BtNext->raise();
+
+    Manager = std::make_unique<TStepManager>(this);
+    Manager->OnNextEnabled = [this](TObject*, bool enabled) { BtNext->setEnabled(enabled); };
+    Manager->OnBackEnabled = [this](TObject*, bool enabled) { BtBack->setEnabled(enabled); };
+    Manager->OnCartVisible = [this](TObject*, bool visible) { BtCart->setVisible(visible); };
+    Manager->OnProgressCaption = [this](TObject*, const QString& caption) { LblProgress->setText(caption); };
+    Manager->OnSampleNoteVisible = [this](TObject*, bool visible) { LblLiftNote->setVisible(visible); };
+    Manager->PictureHandler = [this](TObject*, TImage* image, std::uint8_t number, int steps) {
+        Catalog->ShowPictureFaded(number, image, steps);
+    };
+    Manager->DetailsHandler = [this](TObject* sender, const QString& title, const QString& text) {
+        ShowDetailsWindow(sender, title, text);
+    };
+    Manager->Build(*ConfigRecord);
+
+    // The client area is exactly the background picture.
+    ImgBackground->move(0, 0);
+    setFixedSize(ImgBackground->size());
+
+    BtNext->setDefault(true);
+    BtCancel->OnClick = [this] { close(); };
+    BtBack->OnClick = [this] { Manager->Back(); };
+    BtNext->OnClick = [this] { Manager->Next(); };
+    BtCart->OnClick = [this] { BtCartClick(); };
+
+    Catalog->Calibrate(ImageFadeHintergrund, ImgBackground, kPictureArea);
+    show();
+    raise();
+}
+
+TFormRota::~TFormRota()
+{
+    // Steps and their frames go first; their panels live on this window.
+    Manager.reset();
+}
+
+bool TFormRota::LoadPictureLibrary(const QString& appDir)
+{
+    // An absolute path, so that no other library can be planted in its place.
+    PictureLibrary.setFileName(appDir + QLatin1Char('/') + PictureLibraryName());
+    if (!PictureLibrary.load()) {
+        ClosePrematurely(QStringLiteral("%1 nicht gefunden!").arg(PictureLibraryName()));
+        return false;
+    }
+    if (!PictureLibrary.resolve("Bitmap")) {
+        ClosePrematurely(QStringLiteral("Funktion \"Bitmap\" in %1 nicht gefunden!").arg(PictureLibraryName()));
+        return false;
+    }
+    return true;
+}
+
+void TFormRota::ClosePrematurely(const QString& message)
+{
+    ShowMessage(message, kCaption);
+    TimerCloseApp.start();
+}
+
+void TFormRota::ApplyLanguage()
+{
+    if (Manager)
+        Manager->TranslateAll();
+    const QString caption = GetText(QStringLiteral("Zuduzivozozevidadu Rotationsverdampfer"), QStringLiteral("FormRota.Caption"));
+    setWindowTitle(caption);
+    QGuiApplication::setApplicationDisplayName(caption);
+}
+
+void TFormRota::ShowDetailsWindow(TObject*, const QString& title, const QString& text)
+{
+    if (!Details)
+        return;
+    Details->SetBackground(Catalog->GetPicture(54));
+    Details->SetDetailsTitle(title);
+    Details->SetDetailsText(text);
+    Details->exec();
+}
+
+void TFormRota::BtCartClick()
+{
+    if (!Warenkorb)
+        return;
+    Manager->StoreCurrent();
+    Warenkorb->SetBackground(Catalog->GetPicture(54));
+    Warenkorb->FillList(ConfigRecord->BuildOrderList());
+    Warenkorb->exec();
+}
+
+void TFormRota::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (BtNext->isEnabled())
+        BtNext->setFocus();
+}
+
+void TFormRota::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the default button unless the focused control took it (a memo, a button).
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        if (BtNext->isEnabled() && BtNext->isVisible())
+            BtNext->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

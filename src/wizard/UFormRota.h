@@ -1,0 +1,63 @@
+#pragma once
+
+#include "UComponents.h"
+#include "UPictures.h"
+#include "UStep.h"
+#include "ui_UFormRota.h"
+
+#include <QLibrary>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class TFormDetails;
+class TFormWarenkorb;
+class TKolmaris;
+class TStepManager;
+
+// The wizard's only main window: the fixed frame of every screen around the current step's panel.
+// It owns the configuration record and the step manager, turns the manager's state events into
+// button and label states, and serves the steps' requests for pictures and details.
+class TFormRota : public QWidget, public TComponentOwner, public Ui::FormRota
+{
+    Q_OBJECT
+public:
+    // Runs the whole creation: loads the picture library from appDir, paints the background,
+    // builds the configuration and all steps, enters the first, calibrates the fade, shows itself.
+    explicit TFormRota(const QString& appDir, int screenDpi = 96);
+    ~TFormRota() override;
+
+    // False when creation stopped early (picture library or its function missing); the window
+    // then closes itself at the close timer's first tick.
+    bool Created() const { return Manager != nullptr; }
+
+    void ApplyLanguage();
+    void ShowDetailsWindow(TObject* sender, const QString& title, const QString& text);
+    void BtCartClick();
+
+    TKolmaris* Config() const { return ConfigRecord.get(); }
+    TStepManager* StepManager() const { return Manager.get(); }
+    TPictureCatalog* Pictures() const { return Catalog.get(); }
+
+    // The two modal windows, created by start-up after this one.
+    TFormWarenkorb* Warenkorb = nullptr;
+    TFormDetails* Details = nullptr;
+
+    // The platform's file name of the picture library.
+    static QString PictureLibraryName();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool LoadPictureLibrary(const QString& appDir);
+    void ClosePrematurely(const QString& message);
+
+    QLibrary PictureLibrary;
+    QTimer TimerCloseApp;
+    std::unique_ptr<TPictureCatalog> Catalog;
+    std::unique_ptr<TKolmaris> ConfigRecord;
+    std::unique_ptr<TStepManager> Manager;
+};

@@ -1,0 +1,106 @@
+#include "Wizard.h"
+
+#include "UFrameBase.h"
+#include "UKolmaris.h"
+#include "UPictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+TAppFolder::TAppFolder(const QStringList& languages)
+{
+    const QDir app(BuiltAppDir());
+    const QString root = Dir.path() + QLatin1Char('/');
+    for (const QString& part : {TFormRota::PictureLibraryName(), QStringLiteral("gfx"),
+                                QStringLiteral("catalog.ini"), QStringLiteral("settings.ini")})
+        QFile::link(app.filePath(part), root + part);
+    if (!languages.isEmpty()) {
+        QDir(root).mkdir(QStringLiteral("lng"));
+        for (const QString& language : languages)
+            QFile::link(app.filePath(QStringLiteral("lng/%1.lng").arg(language)),
+                        root + QStringLiteral("lng/%1.lng").arg(language));
+    }
+}
+
+void TAppFolder::Write(const QString& relativePath, const QByteArray& bytes)
+{
+    Remove(relativePath);
+    QFile file(Dir.filePath(relativePath));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+}
+
+void TAppFolder::Remove(const QString& relativePath)
+{
+    const QString path = Dir.filePath(relativePath);
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+TWizard::TWizard(const QString& language)
+    : Folder(std::make_unique<TAppFolder>(language.isEmpty() ? QStringList() : QStringList{language}))
+{
+    Program = StartProgram(Folder->Path());
+    if (!Program || !Program->Rota->Created())
+        qFatal("the program did not start: %s", qPrintable(Messages.Texts().join(" / ")));
+    Program->Rota->Pictures()->OnShow = [this](std::uint8_t number, TImage*, int) { PictureRequests << number; };
+    Program->Rota->show();
+    if (!QTest::qWaitForWindowExposed(Program->Rota.get()))
+        qFatal("main window not exposed");
+}
+
+TWizard::~TWizard()
+{
+    Program.reset();
+}
+
+QWidget* TWizard::FindWidget(const QString& name) const
+{
+    if (Current() && Current()->Frame)
+        for (QObject* component : Current()->Frame->Components())
+            if (component->objectName() == name)
+                return qobject_cast<QWidget*>(component);
+    for (QObject* component : Rota().Components())
+        if (component->objectName() == name)
+            return qobject_cast<QWidget*>(component);
+    return nullptr;
+}
+
+void TWizard::Next() const
+{
+    QTest::mouseClick(Rota().BtNext, Qt::LeftButton);
+}
+
+void TWizard::Back() const
+{
+    QTest::mouseClick(Rota().BtBack, Qt::LeftButton);
+}
+
+void TWizard::Click(QAbstractButton* box) const
+{
+    if (!box)
+        qFatal("no such box");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+void TWizard::Click(const QString& name) const
+{
+    auto* box = Find<QAbstractButton>(name);
+    if (!box)
+        qFatal("no box %s on step %d", qPrintable(name), CurrentId());
+    Click(box);
+}
+
+bool TWizard::NextUntil(TStepId id) const
+{
+    for (int moves = 0; moves < 40 && CurrentId() != id; ++moves) {
+        const TStepId before = CurrentId();
+        Next();
+        if (CurrentId() == before)
+            return false;
+    }
+    return CurrentId() == id;
+}

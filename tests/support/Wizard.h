@@ -1,0 +1,70 @@
+#pragma once
+
+#include "TestSupport.h"
+#include "UFormRota.h"
+#include "UStartup.h"
+#include "UStep.h"
+#include "UStepManager.h"
+
+#include <QAbstractButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TKolmaris;
+
+// A program folder for one test: links to the built program's parts (library, pictures, data
+// files) and a language folder holding exactly the chosen files, so that no dialog appears
+// unless a test asks for two languages.
+class TAppFolder
+{
+public:
+    // languages: base names of shipped language files ("Deutsch", "English"); none means no lng/.
+    explicit TAppFolder(const QStringList& languages = {});
+    QString Path() const { return Dir.path(); }
+    // Replaces one linked part by a file of its own with the given bytes.
+    void Write(const QString& relativePath, const QByteArray& bytes);
+    void Remove(const QString& relativePath);
+
+private:
+    QTemporaryDir Dir;
+};
+
+// The real program, started in-process as the user starts it, with messages recorded.
+class TWizard
+{
+public:
+    // language: "" for no language file (German defaults), else a shipped file's base name.
+    explicit TWizard(const QString& language = QString());
+    ~TWizard();
+
+    TFormRota& Rota() const { return *Program->Rota; }
+    TStepManager& Manager() const { return *Program->Rota->StepManager(); }
+    TKolmaris& Config() const { return *Program->Rota->Config(); }
+    TStep* Current() const { return Manager().Current(); }
+    TStepId CurrentId() const { return Current()->StepId; }
+    template <class TStepType>
+    TStepType* Step(TStepId id) const { return dynamic_cast<TStepType*>(Manager().FindStep(id)); }
+
+    // A control of the current step's frame (or of the main window) by its name.
+    template <class T = QWidget>
+    T* Find(const QString& name) const { return qobject_cast<T*>(FindWidget(name)); }
+
+    // Presses the main window's buttons with the mouse.
+    void Next() const;
+    void Back() const;
+    // Clicks a radio or check box on its indicator, as a user does.
+    void Click(QAbstractButton* box) const;
+    void Click(const QString& name) const;
+    // Walks forward from the current step with Next until step id is current (at most 40 moves).
+    bool NextUntil(TStepId id) const;
+
+    // Every picture request reaching the main window, in order.
+    QList<std::uint8_t> PictureRequests;
+    TMessageRecorder Messages;
+    std::unique_ptr<TAppFolder> Folder;
+    std::unique_ptr<TProgram> Program;
+
+private:
+    QWidget* FindWidget(const QString& name) const;
+};
