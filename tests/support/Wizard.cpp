@@ -96,9 +96,22 @@ void TWizard::Click(const QString& name) const
 
 bool TWizard::NextUntil(TStepId id) const
 {
-    for (int moves = 0; moves < 40 && CurrentId() != id; ++moves) {
+    const auto answer = [this](const char* name) {
+        if (auto* box = Find<QAbstractButton>(QLatin1String(name)); box && !box->isHidden())
+            Click(box);
+    };
+    for (int moves = 0; moves < 60 && CurrentId() != id; ++moves) {
         const TStepId before = CurrentId();
-        Next();
+        if (Rota().BtNext->isEnabled()) {
+            Next();
+        } else if (before == 4) {
+            answer("RadioBasisFragen1Ja");
+            answer("RadioBasisFragen2Nein");
+        } else if (before == 7) {
+            for (const char* name : {"RadioGlasFragen1Nein", "RadioGlasFragen2Nein", "RadioGlasFragen3Nein"})
+                if (CurrentId() == 7)
+                    answer(name);
+        }
         if (CurrentId() == before)
             return false;
     }

@@ -56,7 +56,9 @@ public:
     // Clicks a radio or check box on its indicator, as a user does.
     void Click(QAbstractButton* box) const;
     void Click(const QString& name) const;
-    // Walks forward from the current step with Next until step id is current (at most 40 moves).
+    // Walks forward from the current step until step id is current: presses Next, and answers the
+    // question steps where Next waits for an answer ("Ja", "Nein" for the base unit, giving Lumbra;
+    // "Nein" until the glass set is decided, giving Q2). Fails when the wizard gets stuck.
     bool NextUntil(TStepId id) const;
 
     // Every picture request reaching the main window, in order.

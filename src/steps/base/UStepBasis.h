@@ -8,4 +8,5 @@ public:
     TStepBasis(QWidget* owner, TStepId id);
     void Enter(TKolmaris& config) override;
     void Translate() override;
+    TStepId GetNextStepId() override { return 6; }
 };

@@ -3,7 +3,7 @@
 #include "UIniLang.h"
 
 TStepBasisFragen::TStepBasisFragen(QWidget* owner, TStepId id)
-    : TStepWith<TFrameBasisFragen>(owner, id, 0)
+    : TStepWith<TFrameBasisFragen>(owner, id, 5)
 {
 }
 

@@ -3,7 +3,7 @@
 #include "UIniLang.h"
 
 TStepLift::TStepLift(QWidget* owner, TStepId id)
-    : TStepWith<TFrameLift>(owner, id, 0)
+    : TStepWith<TFrameLift>(owner, id, 7)
 {
 }
 

@@ -3,7 +3,7 @@
 #include "UIniLang.h"
 
 TStepGlasFragen::TStepGlasFragen(QWidget* owner, TStepId id)
-    : TStepWith<TFrameGlasFragen>(owner, id, 0)
+    : TStepWith<TFrameGlasFragen>(owner, id, 8)
 {
 }
 

@@ -1,0 +1,306 @@
+// The pictures the build generates: the picture folder beside the executable, the picture
+// library and the program's design resource, checked as the program will read them.
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLibrary>
+
+#include <vector>
+
+namespace {
+
+using BitmapFunction = const unsigned char* (*)(unsigned char, unsigned int*);
+
+const QRgb Transparent = qRgb(112, 175, 216);
+
+QString AppDir()
+{
+    return QStringLiteral(ROTA_APP_DIR);
+}
+
+QString LibraryFile(const QString& dir, const QString& name)
+{
+#if defined(Q_OS_WIN)
+    return dir + QLatin1Char('/') + name + QStringLiteral(".dll");
+#elif defined(Q_OS_MACOS)
+    return dir + QStringLiteral("/lib") + name + QStringLiteral(".dylib");
+#else
+    return dir + QStringLiteral("/lib") + name + QStringLiteral(".so");
+#endif
+}
+
+quint32 Read32(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+quint16 Read16(const QByteArray& bytes, int at)
+{
+    return static_cast<quint16>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
+// Empty when the bytes are a bottom-up 24-bit BI_RGB bitmap with BITMAPINFOHEADER of the
+// given size whose pixel rows fit in the file; otherwise what is wrong.
+QString BitmapProblem(const QByteArray& bytes, const QSize& size)
+{
+    if (bytes.size() < 54 || !bytes.startsWith("BM"))
+        return QStringLiteral("not a bitmap file");
+    if (Read32(bytes, 14) != 40)
+        return QStringLiteral("header size %1, not BITMAPINFOHEADER").arg(Read32(bytes, 14));
+    const auto width = static_cast<qint32>(Read32(bytes, 18));
+    const auto height = static_cast<qint32>(Read32(bytes, 22));
+    if (width != size.width() || height != size.height())
+        return QStringLiteral("%1 x %2 (rows bottom-up means a positive height)").arg(width).arg(height);
+    if (Read16(bytes, 28) != 24 || Read32(bytes, 30) != 0)
+        return QStringLiteral("%1 bits per pixel, compression %2").arg(Read16(bytes, 28)).arg(Read32(bytes, 30));
+    const qint64 rowBytes = (qint64{width} * 3 + 3) / 4 * 4;
+    if (Read32(bytes, 10) + rowBytes * height > qint64{bytes.size()})
+        return QStringLiteral("pixel rows run past the end of the file");
+    if (Read32(bytes, 2) != static_cast<quint32>(bytes.size()))
+        return QStringLiteral("file size field %1, file has %2").arg(Read32(bytes, 2)).arg(bytes.size());
+    const QImage image = QImage::fromData(bytes, "BMP");
+    if (image.size() != size)
+        return QStringLiteral("Qt reads it as %1 x %2").arg(image.width()).arg(image.height());
+    return {};
+}
+
+QImage LoadGfx(const QString& name)
+{
+    return QImage(AppDir() + QStringLiteral("/gfx/") + name).convertToFormat(QImage::Format_RGB32);
+}
+
+// Mean absolute difference per channel of two equally sized pictures.
+double Difference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qRed(la[x]) - qRed(lb[x])) + std::abs(qGreen(la[x]) - qGreen(lb[x])) +
+                   std::abs(qBlue(la[x]) - qBlue(lb[x]));
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+struct Served {
+    int first, last;
+    QSize size;
+};
+
+const Served LibraryPictures[] = {
+    {0, 0, {321, 377}},   {6, 27, {261, 377}},  {28, 34, {321, 377}},
+    {36, 37, {321, 377}}, {43, 43, {321, 377}},
+};
+
+} // namespace
+
+class TestPicturesGenerated : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void pictureFolder_data();
+    void pictureFolder();
+    void overlaysAreTransparentAroundTheValve_data();
+    void overlaysAreTransparentAroundTheValve();
+
+    void libraryServesItsNumbers();
+    void libraryServesNothingElse();
+    void liftAnimationLoopsWithoutAJump();
+    void libraryWithoutBitmap();
+
+    void designResource();
+    void contactSheet();
+
+private:
+    QLibrary m_library;
+    BitmapFunction m_bitmap = nullptr;
+};
+
+void TestPicturesGenerated::initTestCase()
+{
+    m_library.setFileName(LibraryFile(AppDir(), QStringLiteral("ZirUvav")));
+    QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
+    m_bitmap = reinterpret_cast<BitmapFunction>(m_library.resolve("Bitmap"));
+    QVERIFY(m_bitmap);
+}
+
+void TestPicturesGenerated::pictureFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    const QSize model(321, 345), item(321, 377);
+    for (const char* name :
+         {"kasto_hl.bmp", "lumbra_hl.bmp", "lumbra_ml.bmp", "orvex_hl.bmp", "orvex_ml.bmp", "pumora-valve-control.bmp",
+          "pumora-valve-contr-mit-kuehler.bmp", "pumora-valve-tec.bmp", "pumora-valve-tec-mit-kuehler.bmp",
+          "pumora-vario-control.bmp", "pumora-vario-contr-mit-kuehler.bmp", "pumora-vario-tec.bmp",
+          "pumora-vario-tec-mit-kuehler.bmp", "vakuumempty.bmp", "vakuumventil.bmp", "vakuumventil-woulffsche-fl.bmp"})
+        QTest::newRow(name) << QString::fromLatin1(name) << model;
+    for (const char* name :
+         {"Frigon.bmp", "Frigon_mini.bmp", "ventil.bmp", "regulon_automatic.bmp", "sensari_t.bmp", "Pumora_valve_tec.bmp",
+          "Pumora_vario_control.bmp", "Pumora_vario_tec.bmp", "fernbedienung.bmp", "fuehler.bmp", "bremse.bmp",
+          "platte.bmp", "haube.bmp", "schild.bmp", "empty.bmp", "Kondensatkuehler_PumoraValve.bmp",
+          "Kondensatkuehler_PumoraValveTec.bmp", "Kondensatkuehler_PumoraVario.bmp", "Kondensatkuehler_PumoraVarioTec.bmp",
+          "ventil_woulff.bmp", "schlauch.bmp", "heizbad.bmp", "handregler.bmp", "switchbox.bmp"})
+        QTest::newRow(name) << QString::fromLatin1(name) << item;
+    QTest::newRow("Hintergrund.bmp") << QStringLiteral("Hintergrund.bmp") << QSize(775, 540);
+}
+
+// Names are case-sensitive on Linux, so the exact name must exist.
+void TestPicturesGenerated::pictureFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFile file(AppDir() + QStringLiteral("/gfx/") + name);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QString problem = BitmapProblem(file.readAll(), size);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestPicturesGenerated::overlaysAreTransparentAroundTheValve_data()
+{
+    QTest::addColumn<QString>("overlay");
+    QTest::newRow("valve") << QStringLiteral("vakuumventil.bmp");
+    QTest::newRow("valve with Woulff bottle") << QStringLiteral("vakuumventil-woulffsche-fl.bmp");
+}
+
+// The summary lays the overlay over every vacuum picture pixel by pixel, so the valve must
+// land where no pump picture has drawn anything: there each pump picture still shows the
+// stage of the empty vacuum picture (its floor shadows may reach in faintly).
+void TestPicturesGenerated::overlaysAreTransparentAroundTheValve()
+{
+    QFETCH(QString, overlay);
+    const QImage valve = LoadGfx(overlay);
+    QCOMPARE(valve.size(), QSize(321, 345));
+    int transparent = 0, drawn = 0;
+    for (int y = 0; y < valve.height(); ++y)
+        for (int x = 0; x < valve.width(); ++x)
+            (valve.pixel(x, y) == Transparent ? transparent : drawn)++;
+    QVERIFY(drawn > 2000);
+    QVERIFY(transparent > valve.width() * valve.height() / 2);
+    // The corners are background, so nothing of the valve reaches the pictures' edges there.
+    for (const QPoint& corner : {QPoint(320, 0), QPoint(320, 344), QPoint(0, 0)})
+        QCOMPARE(valve.pixel(corner), Transparent);
+
+    const QImage empty = LoadGfx(QStringLiteral("vakuumempty.bmp"));
+    for (const char* pump : {"pumora-valve-control.bmp", "pumora-valve-contr-mit-kuehler.bmp", "pumora-valve-tec.bmp",
+                             "pumora-valve-tec-mit-kuehler.bmp", "pumora-vario-control.bmp",
+                             "pumora-vario-contr-mit-kuehler.bmp", "pumora-vario-tec.bmp",
+                             "pumora-vario-tec-mit-kuehler.bmp"}) {
+        const QImage picture = LoadGfx(QString::fromLatin1(pump));
+        int covered = 0;
+        for (int y = 0; y < valve.height(); ++y) {
+            for (int x = 0; x < valve.width(); ++x) {
+                if (valve.pixel(x, y) == Transparent)
+                    continue;
+                const QRgb a = picture.pixel(x, y), b = empty.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) > 12 || std::abs(qGreen(a) - qGreen(b)) > 12 || std::abs(qBlue(a) - qBlue(b)) > 12)
+                    ++covered;
+            }
+        }
+        QVERIFY2(covered == 0, qPrintable(QStringLiteral("%1: the valve covers %2 pixels of the pump").arg(QLatin1String(pump)).arg(covered)));
+    }
+}
+
+void TestPicturesGenerated::libraryServesItsNumbers()
+{
+    for (const Served& range : LibraryPictures) {
+        for (int number = range.first; number <= range.last; ++number) {
+            if (number == 35)
+                continue;
+            unsigned int size = 0;
+            const unsigned char* bytes = m_bitmap(static_cast<unsigned char>(number), &size);
+            QVERIFY2(bytes && size > 0, qPrintable(QStringLiteral("picture %1 missing").arg(number)));
+            const QString problem = BitmapProblem(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)), range.size);
+            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("picture %1: %2").arg(number).arg(problem)));
+            // The size is optional, and the picture stays where it is.
+            QCOMPARE(m_bitmap(static_cast<unsigned char>(number), nullptr), bytes);
+        }
+    }
+}
+
+void TestPicturesGenerated::libraryServesNothingElse()
+{
+    for (int number = 0; number < 256; ++number) {
+        bool served = false;
+        for (const Served& range : LibraryPictures)
+            served = served || (number >= range.first && number <= range.last && number != 35);
+        if (served)
+            continue;
+        unsigned int size = 12345;
+        QVERIFY2(!m_bitmap(static_cast<unsigned char>(number), &size), qPrintable(QStringLiteral("picture %1").arg(number)));
+        QCOMPARE(size, 0u);
+        QVERIFY(!m_bitmap(static_cast<unsigned char>(number), nullptr));
+    }
+}
+
+// The lift step cycles 6..16 (motor) and 17..27 (hand); from the last frame back to the
+// first the flask must move no further than between any two neighbouring frames.
+void TestPicturesGenerated::liftAnimationLoopsWithoutAJump()
+{
+    for (int first : {6, 17}) {
+        std::vector<QImage> frames;
+        for (int number = first; number < first + 11; ++number) {
+            unsigned int size = 0;
+            const unsigned char* bytes = m_bitmap(static_cast<unsigned char>(number), &size);
+            QVERIFY(bytes);
+            frames.push_back(QImage::fromData(bytes, static_cast<int>(size), "BMP").convertToFormat(QImage::Format_RGB32));
+        }
+        double largest = 0;
+        for (int i = 0; i + 1 < 11; ++i) {
+            const double step = Difference(frames[i], frames[i + 1]);
+            QVERIFY2(step > 0.05, qPrintable(QStringLiteral("frames %1 and %2 look the same").arg(first + i).arg(first + i + 1)));
+            largest = std::max(largest, step);
+        }
+        const double wrap = Difference(frames[10], frames[0]);
+        qInfo("frames %d..%d: largest step %.2f, wrap %.2f", first, first + 10, largest, wrap);
+        QVERIFY2(wrap <= largest * 1.05, qPrintable(QStringLiteral("loop from %1 to %2 jumps: %3 > %4")
+                                                        .arg(first + 10).arg(first).arg(wrap).arg(largest)));
+    }
+}
+
+void TestPicturesGenerated::libraryWithoutBitmap()
+{
+    QLibrary library(LibraryFile(AppDir() + QStringLiteral("/../testlibs"), QStringLiteral("ZirUvavNoBitmap")));
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    QVERIFY(!library.resolve("Bitmap"));
+    library.unload();
+}
+
+void TestPicturesGenerated::designResource()
+{
+    Q_INIT_RESOURCE(design);
+    const struct {
+        const char* path;
+        QSize size;
+    } pictures[] = {{":/design/placeholder.bmp", {321, 377}}, {":/design/buttonface.bmp", {97, 25}}, {":/design/icon.png", {256, 256}}};
+    for (const auto& picture : pictures) {
+        const QImage image(QString::fromLatin1(picture.path));
+        QVERIFY2(!image.isNull(), picture.path);
+        QCOMPARE(image.size(), picture.size);
+    }
+    QFile placeholder(QStringLiteral(":/design/placeholder.bmp"));
+    QVERIFY(placeholder.open(QIODevice::ReadOnly));
+    const QString problem = BitmapProblem(placeholder.readAll(), {321, 377});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(QImage(QStringLiteral(":/design/icon.png")).hasAlphaChannel());
+}
+
+void TestPicturesGenerated::contactSheet()
+{
+    const QImage sheet(AppDir() + QStringLiteral("/../art/contact-sheet.png"));
+    QVERIFY(!sheet.isNull());
+    QVERIFY(sheet.width() >= 775 && sheet.height() >= 377 * 10);
+}
+
+QTEST_MAIN(TestPicturesGenerated)
+#include "tst_pictures_generated.moc"
