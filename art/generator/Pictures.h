@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace art {
+
+// Where a picture goes: the picture folder beside the executable, the program's own design
+// resource, or the picture library (by number).
+enum class Destination { Gfx, Design, Library };
+
+struct Picture {
+    Destination destination;
+    QString name; // file name; for the library "#<number>"
+    int number;   // library number, or -1
+    QSize size;
+    std::function<QImage()> render;
+};
+
+// Colour that the vacuum summary treats as transparent in its overlays.
+constexpr QRgb OverlayTransparent = qRgb(112, 175, 216);
+
+std::vector<Picture> AllPictures();
+
+// The valve overlay laid over a vacuum picture as the summary does: every overlay pixel that
+// is not the transparent colour replaces the picture's.
+QImage Compose(const QImage& picture, const QImage& overlay);
+
+} // namespace art
