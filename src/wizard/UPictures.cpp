@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 int FadeSteps = 1;
 
@@ -22,9 +23,38 @@ QImage As24Bit(const QImage& image)
     return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
 }
 
-QImage Decode(QIODevice* device)
+quint32 LittleEndian(const QByteArray& bytes, int offset)
 {
-    QImageReader reader(device, "bmp");
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+    return value;
+}
+
+// Qt's reader accepts a bitmap whose pixel rows end early; a truncated file must not show.
+bool PixelsComplete(const QByteArray& bytes)
+{
+    if (bytes.size() < 54 || !bytes.startsWith("BM"))
+        return false;
+    const quint32 compression = LittleEndian(bytes, 30);
+    if (compression != 0 && compression != 3)
+        return true; // run-length encoded rows have no fixed size
+    const qint64 offset = LittleEndian(bytes, 10);
+    const qint64 width = static_cast<qint32>(LittleEndian(bytes, 18));
+    const qint64 height = std::abs(static_cast<qint64>(static_cast<qint32>(LittleEndian(bytes, 22))));
+    const qint64 bits = static_cast<quint16>(LittleEndian(bytes, 28) & 0xFFFF);
+    const qint64 stride = (width * bits + 31) / 32 * 4;
+    return width > 0 && offset + stride * height <= bytes.size();
+}
+
+QImage Decode(const QByteArray& bytes)
+{
+    if (!PixelsComplete(bytes))
+        return {};
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device, "bmp");
     // Bound what a broken or hostile file can make the decoder allocate.
     reader.setAllocationLimit(64);
     const QSize size = reader.size();
@@ -108,8 +138,8 @@ QImage TPictureCatalog::Load(const QString& fileName)
         return *cached;
     QFile file(Folder + QLatin1Char('/') + fileName);
     QImage picture;
-    if (file.open(QIODevice::ReadOnly))
-        picture = Decode(&file);
+    if (file.open(QIODevice::ReadOnly) && file.size() <= MaxFileBytes)
+        picture = Decode(file.readAll());
     if (picture.isNull())
         picture = Placeholder;
     Files.insert(fileName, picture);
@@ -128,12 +158,8 @@ QImage TPictureCatalog::GetPicture(std::uint8_t number)
     QImage picture;
     unsigned int size = 0;
     const unsigned char* bytes = Library ? Library(number, &size) : nullptr;
-    if (bytes && size > 0) {
-        QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        picture = Decode(&buffer);
-    }
+    if (bytes && size > 0 && size <= MaxFileBytes)
+        picture = Decode(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)));
     LibraryPictures.insert(number, picture);
     return picture;
 }

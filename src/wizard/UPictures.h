@@ -53,6 +53,7 @@ public:
 
     // A picture file larger than this in either direction is treated as unreadable.
     static constexpr int MaxPictureSide = 4096;
+    static constexpr qint64 MaxFileBytes = 64 << 20;
 
 private:
     QImage Load(const QString& fileName);

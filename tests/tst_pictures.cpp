@@ -1,0 +1,308 @@
+// The picture catalogue: which picture a number stands for, bad picture files, and the fade.
+#include "TestSupport.h"
+#include "UControls.h"
+#include "UKolmaris.h"
+#include "UPictures.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QImage Plain(QColor color, QSize size = {321, 377})
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(color);
+    return image;
+}
+
+QByteArray Bmp(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// The library serves 34 (grey) and 6 (dark); everything else is not its.
+const unsigned char* FakeLibrary(unsigned char number, unsigned int* size)
+{
+    static const QByteArray grey = Bmp(Plain(QColor(128, 128, 128)));
+    static const QByteArray dark = Bmp(Plain(QColor(10, 20, 30), {261, 377}));
+    const QByteArray* bytes = number == 34 ? &grey : number == 6 ? &dark : nullptr;
+    if (size)
+        *size = bytes ? static_cast<unsigned int>(bytes->size()) : 0;
+    return bytes ? reinterpret_cast<const unsigned char*>(bytes->constData()) : nullptr;
+}
+
+// An image that remembers its first pixel at every repaint.
+class TRecordingImage : public TImage
+{
+public:
+    using TImage::TImage;
+    QList<int> Shown;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        Shown << qRed(Picture().pixel(0, 0));
+        TImage::paintEvent(e);
+    }
+};
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fileNames();
+    void composedNamesFollowTheConfiguration();
+    void badFiles_data();
+    void badFiles();
+    void libraryPictures();
+    void fadeWeights();
+    void emptyPictureIsTheFadeBackground();
+    void calibration_data();
+    void calibration();
+    void paintPictureFramesInWhite();
+    void manyFadesKeepTheirMemory();
+
+private:
+    QTemporaryDir Gfx;
+    QImage Placeholder = Plain(QColor(200, 0, 200));
+    void Write(const QString& name, const QByteArray& bytes);
+};
+
+void TestPictures::Write(const QString& name, const QByteArray& bytes)
+{
+    QFile f(Gfx.filePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void TestPictures::initTestCase()
+{
+    Write("lumbra_ml.bmp", Bmp(Plain(Qt::red, {321, 345})));
+    Write("lumbra_hl.bmp", Bmp(Plain(Qt::green, {321, 345})));
+    Write("pumora-vario-tec-mit-kuehler.bmp", Bmp(Plain(Qt::blue, {321, 345})));
+    Write("vakuumempty.bmp", Bmp(Plain(Qt::yellow, {321, 345})));
+    Write("empty.bmp", Bmp(Plain(QColor(1, 2, 3))));
+    Write("schild.bmp", Bmp(Plain(Qt::black)));
+    Write("haube.bmp", Bmp(Plain(Qt::white)));
+}
+
+void TestPictures::fileNames()
+{
+    const TKolmaris config;
+    TPictureCatalog catalog(Gfx.path(), FakeLibrary, &config, Placeholder);
+    const QList<QPair<int, QString>> names = {
+        {1, ".bmp"}, {2, "kasto_hl.bmp"}, {3, "lumbra_ml.bmp"}, {4, "orvex_ml.bmp"}, {5, ".bmp"},
+        {38, "Frigon.bmp"}, {39, "Frigon_mini.bmp"}, {40, "ventil.bmp"}, {41, "regulon_automatic.bmp"},
+        {42, "sensari_t.bmp"}, {44, "Pumora_valve_tec.bmp"}, {45, "Pumora_vario_control.bmp"},
+        {46, "Pumora_vario_tec.bmp"}, {47, "fernbedienung.bmp"}, {48, "fuehler.bmp"}, {49, "bremse.bmp"},
+        {50, "platte.bmp"}, {51, "haube.bmp"}, {52, "schild.bmp"}, {53, "empty.bmp"}, {54, "Hintergrund.bmp"},
+        {55, "Kondensatkuehler_PumoraValve.bmp"}, {56, "Kondensatkuehler_PumoraValveTec.bmp"},
+        {57, "Kondensatkuehler_PumoraVario.bmp"}, {58, "Kondensatkuehler_PumoraVarioTec.bmp"},
+        {59, "ventil_woulff.bmp"}, {60, "schlauch.bmp"}, {61, "heizbad.bmp"}, {62, "handregler.bmp"},
+        {63, "switchbox.bmp"}, {64, "lumbra_hl.bmp"}, {66, "lumbra_hl.bmp"}, {67, "vakuumempty.bmp"},
+        {69, "vakuumempty.bmp"}};
+    for (const auto& [number, name] : names)
+        QCOMPARE(catalog.FileName(static_cast<std::uint8_t>(number)), name);
+    for (int number : {0, 6, 27, 28, 34, 35, 37, 43, 70, 255})
+        QVERIFY(catalog.FileName(static_cast<std::uint8_t>(number)).isEmpty());
+}
+
+void TestPictures::composedNamesFollowTheConfiguration()
+{
+    TKolmaris config;
+    config.Lift = 1;
+    TPictureCatalog catalog(Gfx.path(), FakeLibrary, &config, Placeholder);
+    QCOMPARE(catalog.GetPicture(64).pixelColor(0, 0), QColor(Qt::red));
+    config.Lift = 0;
+    QCOMPARE(catalog.GetPicture(64).pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(catalog.GetPicture(68).pixelColor(0, 0), QColor(Qt::yellow));
+    config.Pump = 4;
+    config.CondensateCooler = true;
+    QCOMPARE(catalog.GetPicture(68).pixelColor(0, 0), QColor(Qt::blue));
+    // Model pictures 1 and 5 name no file: the placeholder.
+    QCOMPARE(catalog.GetPicture(1), Placeholder);
+    QCOMPARE(catalog.GetPicture(2), Placeholder);
+    QCOMPARE(catalog.GetPicture(53).pixelColor(5, 5), QColor(1, 2, 3));
+    QCOMPARE(catalog.GetPicture(53).format(), QImage::Format_RGB888);
+}
+
+void TestPictures::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = Bmp(Plain(Qt::cyan));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated header") << good.left(20);
+    QTest::newRow("truncated pixels") << good.left(good.size() / 2);
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a this is something else entirely");
+    QTest::newRow("png with a bmp name") << [] {
+        QByteArray b;
+        QBuffer buf(&b);
+        buf.open(QIODevice::WriteOnly);
+        Plain(Qt::cyan).save(&buf, "PNG");
+        return b;
+    }();
+
+    // A header that claims a picture of 60000 x 60000 pixels (10 GB), with hardly any data.
+    QByteArray huge = good.left(54);
+    const auto put32 = [&](int offset, qint32 value) {
+        for (int i = 0; i < 4; ++i)
+            huge[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put32(18, 60000);
+    put32(22, 60000);
+    QTest::newRow("enormous dimensions") << huge;
+    put32(18, 20000);
+    put32(22, 3);
+    QTest::newRow("wider than a picture may be") << huge;
+}
+
+void TestPictures::badFiles()
+{
+    QFETCH(QByteArray, bytes);
+    Write("fuehler.bmp", bytes);
+    TKolmaris config;
+    TPictureCatalog catalog(Gfx.path(), FakeLibrary, &config, Placeholder);
+    QCOMPARE(catalog.GetPicture(48), Placeholder);
+    // A missing file too.
+    QCOMPARE(catalog.GetPicture(49), Placeholder);
+}
+
+void TestPictures::libraryPictures()
+{
+    TKolmaris config;
+    TPictureCatalog catalog(Gfx.path(), FakeLibrary, &config, Placeholder);
+    QCOMPARE(catalog.GetPicture(34).pixelColor(0, 0), QColor(128, 128, 128));
+    QCOMPARE(catalog.GetPicture(6).size(), QSize(261, 377));
+    QVERIFY(catalog.GetPicture(35).isNull());
+    QVERIFY(catalog.GetPicture(200).isNull());
+
+    // A number the library does not serve draws nothing; the image keeps what it showed.
+    TImage image;
+    image.resize(321, 377);
+    catalog.ShowPictureFaded(34, &image, 1);
+    catalog.ShowPictureFaded(35, &image, 1);
+    QCOMPARE(image.Picture().pixelColor(10, 10), QColor(128, 128, 128));
+    QCOMPARE(catalog.LastPictureId, 35);
+
+    TPictureCatalog withoutLibrary(Gfx.path(), nullptr, &config, Placeholder);
+    QVERIFY(withoutLibrary.GetPicture(34).isNull());
+}
+
+void TestPictures::fadeWeights()
+{
+    TKolmaris config;
+    TPictureCatalog catalog(Gfx.path(), FakeLibrary, &config, Placeholder);
+    TRecordingImage image;
+    image.resize(321, 377);
+    image.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&image));
+
+    QList<int> requests;
+    catalog.OnShow = [&](std::uint8_t n, TImage*, int steps) { requests << n << steps; };
+    catalog.ShowPictureFaded(52, &image, 1);
+    catalog.LastPictureId = 52; // black
+    image.Shown.clear();
+    catalog.ShowPictureFaded(51, &image, 4); // to white
+    // Old, then weights 8, 16, 24, and the new picture: 255 * a / 32, truncated.
+    QCOMPARE(image.Shown, (QList<int>{0, 63, 127, 191, 255}));
+    QCOMPARE(image.Picture().pixelColor(100, 100), QColor(Qt::white));
+    QCOMPARE(catalog.LastPictureId, 51);
+    QCOMPARE(requests, (QList<int>{52, 1, 51, 4}));
+
+    // One blend step is the immediate switch: the old picture once, then the new one.
+    image.Shown.clear();
+    catalog.ShowPictureFaded(52, &image, 1);
+    QCOMPARE(image.Shown, (QList<int>{255, 0}));
+}
+
+void TestPictures::emptyPictureIsTheFadeBackground()
+{
+    TKolmaris config;
+    TPictureCatalog catalog(Gfx.path(), FakeLibrary, &config, Placeholder);
+    TImage background;
+    background.resize(775, 540);
+    QImage painted = Plain(QColor(90, 90, 90), {775, 540});
+    QPainter(&painted).fillRect(QRect(385, 89, 321, 377), QColor(240, 241, 242));
+    background.SetPicture(painted);
+    TImage fadeImage;
+    fadeImage.resize(321, 377);
+    catalog.Calibrate(&fadeImage, &background, QRect(385, 89, 321, 377));
+    QCOMPARE(catalog.LastPictureId, 34);
+    QVERIFY(FadeSteps >= 1 && FadeSteps <= 255);
+    // The region behind the pictures at the top-left corner, the rest the plain background.
+    QCOMPARE(catalog.FadeBackground.pixelColor(0, 0), QColor(240, 241, 242));
+    QCOMPARE(catalog.FadeBackground.pixelColor(320, 376), QColor(240, 241, 242));
+    QCOMPARE(catalog.FadeBackground.pixelColor(700, 500), QColor(90, 90, 90));
+    QCOMPARE(fadeImage.Picture().pixelColor(0, 0), QColor(240, 241, 242));
+
+    // 53 shows the fade background in a transition, though GetPicture loads "empty.bmp".
+    TImage image;
+    image.resize(321, 377);
+    catalog.ShowPictureFaded(53, &image, 1);
+    QCOMPARE(image.Picture().pixelColor(10, 10), QColor(240, 241, 242));
+    QCOMPARE(catalog.GetPicture(53).pixelColor(10, 10), QColor(1, 2, 3));
+    // And a transition away from 53 starts from it.
+    catalog.ShowPictureFaded(52, &image, 2);
+    QCOMPARE(image.Picture().pixelColor(10, 10), QColor(Qt::black));
+}
+
+void TestPictures::calibration_data()
+{
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("0 ms") << qint64(0) << 255;
+    QTest::newRow("78 ms") << qint64(78) << 253;
+    QTest::newRow("199 ms") << qint64(199) << 100;
+    QTest::newRow("399 ms") << qint64(399) << 50;
+    QTest::newRow("20 s") << qint64(20000) << 1;
+    QTest::newRow("30 s") << qint64(30000) << 1;
+}
+
+void TestPictures::calibration()
+{
+    QFETCH(qint64, elapsed);
+    QTEST(TPictureCatalog::FadeStepsFor(elapsed), "steps");
+}
+
+void TestPictures::paintPictureFramesInWhite()
+{
+    TKolmaris config;
+    TPictureCatalog catalog(Gfx.path(), FakeLibrary, &config, Placeholder);
+    TImage image;
+    image.resize(400, 400);
+    image.Picture().fill(Qt::red);
+    catalog.PaintPicture(&image, 52); // black, 321 x 377
+    QCOMPARE(image.Picture().pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(image.Picture().pixelColor(320, 200), QColor(Qt::white));
+    QCOMPARE(image.Picture().pixelColor(100, 376), QColor(Qt::white));
+    QCOMPARE(image.Picture().pixelColor(1, 1), QColor(Qt::black));
+    QCOMPARE(image.Picture().pixelColor(321, 10), QColor(Qt::red));
+    catalog.PaintPicture(&image, 35); // nothing
+    QCOMPARE(image.Picture().pixelColor(1, 1), QColor(Qt::black));
+}
+
+void TestPictures::manyFadesKeepTheirMemory()
+{
+    TKolmaris config;
+    TPictureCatalog catalog(Gfx.path(), FakeLibrary, &config, Placeholder);
+    TImage image;
+    image.resize(321, 377);
+    for (int i = 0; i < 3000; ++i) {
+        config.Lift = static_cast<std::uint8_t>(i % 2);
+        catalog.ShowPictureFaded(static_cast<std::uint8_t>(i % 3 == 0 ? 53 : 64 + i % 3), &image, 3);
+    }
+    QCOMPARE(catalog.GetPicture(64).pixelColor(0, 0), QColor(Qt::red));
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"

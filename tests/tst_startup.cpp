@@ -1,0 +1,387 @@
+// Start-up as the user meets it: language choice, the main window's frame, the list and
+// details windows, and the start-ups that must fail.
+#include "UFormDetails.h"
+#include "UFormLanguage.h"
+#include "UFormWarenkorb.h"
+#include "UIniFile.h"
+#include "UIniLang.h"
+#include "UStepManager.h"
+#include "Wizard.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+enum class Answer { Ok, ChooseSecondThenOk, ChooseSecondThenCancel, ChooseSecondThenCloseBox };
+
+// Answers the language window as soon as it is shown; records what it showed.
+struct TLanguageAnswer {
+    QString Title;
+    QStringList Items;
+    int Preselected = -1;
+    bool Shown = false;
+};
+
+void AnswerLanguageWindow(Answer answer, TLanguageAnswer& seen)
+{
+    QTimer::singleShot(0, [answer, &seen] {
+        auto* window = qobject_cast<TFormLanguage*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        seen.Shown = true;
+        seen.Title = window->windowTitle();
+        for (int i = 0; i < window->ComboBoxLanguage->count(); ++i)
+            seen.Items << window->ComboBoxLanguage->itemText(i);
+        seen.Preselected = window->ComboBoxLanguage->currentIndex();
+        if (answer != Answer::Ok) {
+            // As a user picks from the list: the keyboard on the focused combo box.
+            window->ComboBoxLanguage->setFocus();
+            QTest::keyClick(window->ComboBoxLanguage, Qt::Key_Down);
+        }
+        switch (answer) {
+        case Answer::Ok:
+        case Answer::ChooseSecondThenOk: QTest::mouseClick(window->BtOK, Qt::LeftButton); break;
+        case Answer::ChooseSecondThenCancel: QTest::mouseClick(window->BtCancel, Qt::LeftButton); break;
+        case Answer::ChooseSecondThenCloseBox: window->close(); break;
+        }
+    });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void languages_data();
+    void languages();
+    void unusableLanguageFiles();
+    void oneLanguageTranslatesEverything();
+    void mainWindowFrame();
+    void enterPressesNext();
+    void cartWindow();
+    void detailsWindow();
+    void pictureLibraryProblems_data();
+    void pictureLibraryProblems();
+    void failingStartUpsEndTheProcess_data();
+    void failingStartUpsEndTheProcess();
+};
+
+void TestStartup::cleanup()
+{
+    QVERIFY(LanguageFile == nullptr);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestStartup::languages_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<int>("chosen"); // index into the offered list
+    QTest::newRow("OK") << Answer::Ok << 0;
+    QTest::newRow("second, OK") << Answer::ChooseSecondThenOk << 1;
+    QTest::newRow("second, Cancel keeps the first") << Answer::ChooseSecondThenCancel << 0;
+    QTest::newRow("second, close box keeps the second") << Answer::ChooseSecondThenCloseBox << 1;
+}
+
+void TestStartup::languages()
+{
+    QFETCH(Answer, answer);
+    QFETCH(int, chosen);
+    TMessageRecorder messages;
+    TAppFolder folder({"Deutsch", "English"});
+    TLanguageAnswer seen;
+    AnswerLanguageWindow(answer, seen);
+    auto program = StartProgram(folder.Path());
+    QVERIFY(program);
+    QVERIFY(seen.Shown);
+    QCOMPARE(seen.Title, QString("Configuration Tool"));
+    QCOMPARE(program->Language->LabelLanguage->text(), QString("Please select your language:"));
+    QCOMPARE(program->Language->BtCancel->text(), QString("Cancel"));
+    // The order the file system lists them in.
+    QStringList expected;
+    for (const TKolmarisLanguage& l : DiscoverLanguages(folder.Path() + "/lng"))
+        expected << l.DisplayName;
+    QCOMPARE(seen.Items, expected);
+    QCOMPARE(seen.Preselected, 0);
+
+    QVERIFY(LanguageFile);
+    const QString name = expected[chosen];
+    QCOMPARE(LanguageFile->ReadString("Language", "Name", ""), name);
+    QCOMPARE(program->Rota->BtNext->text(), name == "English" ? QString("Next >>") : QString("Weiter >>"));
+    QVERIFY(messages.Messages.isEmpty());
+}
+
+void TestStartup::unusableLanguageFiles()
+{
+    // No folder, an empty one, files without a name, garbage, an unreadable one: no window, German.
+    const QList<QList<QPair<QString, QByteArray>>> cases = {
+        {},
+        {{"readme.txt", "[Language]\nName=Text\n"}},
+        {{"Nameless.lng", "[Language]\nName=\n[Misc]\nWelcome1=Hello\n"}, {"Garbage.lng", QByteArray(4096, '\xFE')}},
+        {{"Sectionless.lng", "Name=Deutsch\n"}, {"Directory.lng/x", "[Language]\nName=Dir\n"}},
+        {{"Only.lng", "[Language]\nName=Nur eine\n[Misc]\nWelcome1=Hallo und willkommen bei der\n"},
+         {"Broken.lng", QByteArray("\x00\x01[Language\nName=Broken\n", 25)}},
+    };
+    for (int i = 0; i < cases.size(); ++i) {
+        TAppFolder folder;
+        if (i > 0)
+            QVERIFY(QDir(folder.Path()).mkdir("lng"));
+        for (const auto& [name, bytes] : cases[i]) {
+            if (name.contains('/'))
+                QVERIFY(QDir(folder.Path() + "/lng").mkpath(name.section('/', 0, 0)));
+            folder.Write("lng/" + name, bytes);
+        }
+        TLanguageAnswer seen;
+        AnswerLanguageWindow(Answer::Ok, seen);
+        auto program = StartProgram(folder.Path());
+        QVERIFY(program);
+        QVERIFY2(!seen.Shown, qPrintable(QString("case %1").arg(i)));
+        QApplication::processEvents();
+        const QString greeting = program->Rota->StepManager()->Current()->Frame->MainPanel()->findChild<QLabel*>("LblWillkommenTitle")->text();
+        if (i == 4) {
+            QVERIFY(LanguageFile);
+            QVERIFY(greeting.startsWith("Hallo und willkommen bei der"));
+        } else {
+            QVERIFY(!LanguageFile);
+            QVERIFY(greeting.startsWith("Herzlich Willkommen bei der"));
+        }
+    }
+}
+
+void TestStartup::oneLanguageTranslatesEverything()
+{
+    TWizard w("English");
+    QVERIFY(LanguageFile);
+    QCOMPARE(w.Rota().windowTitle(), QString("Zuduzivozozevidadu Rotary Evaporator"));
+    QCOMPARE(w.Rota().BtCancel->text(), QString("Cancel"));
+    QCOMPARE(w.Rota().BtBack->text(), QString("<< Back"));
+    QCOMPARE(w.Rota().LblProgress->text(), QString("Welcome"));
+    QCOMPARE(w.Program->Warenkorb->windowTitle(), QString("Your selection"));
+    QCOMPARE(w.Program->Warenkorb->BtClose->text(), QString("Close"));
+    QCOMPARE(w.Program->Details->BtClose->text(), QString("Close"));
+    QCOMPARE(w.Find<QLabel>("LblWillkommenTitle")->text(),
+             QString("Welcome to the\r\nVarnholt\r\nZuduzivozozevidadu rotary evaporator!"));
+    w.Next();
+    QCOMPARE(w.Find<QLabel>("LblBasisAllTitle")->text(), QString("All Solvix models share these advantages:"));
+    QCOMPARE(w.Rota().LblProgress->text(), QString("Advantages"));
+}
+
+void TestStartup::mainWindowFrame()
+{
+    TWizard w;
+    TFormRota& rota = w.Rota();
+    QCOMPARE(rota.size(), QSize(775, 540));
+    QCOMPARE(rota.windowTitle(), QString("Zuduzivozozevidadu Rotationsverdampfer"));
+    QCOMPARE(rota.BtNext->geometry(), QRect(608, 501, 97, 25));
+    QCOMPARE(rota.BtCart->geometry(), QRect(576, 29, 129, 25));
+    QCOMPARE(rota.LblProgress->geometry(), QRect(737, 8, 27, 519));
+    QVERIFY(rota.BtNext->isEnabled());
+    QVERIFY(!rota.BtBack->isEnabled());
+    QVERIFY(rota.BtCart->isHidden());
+    QVERIFY(rota.LblLiftNote->isHidden());
+    QCOMPARE(rota.LblProgress->text(), QString("Willkommen"));
+    QVERIFY(rota.BtNext->hasFocus());
+    QVERIFY(rota.BtNext->isDefault());
+
+    // The step panel at (8, 80), the welcome greeting centred on it.
+    QWidget* panel = w.Current()->Frame->MainPanel();
+    QCOMPARE(panel->parentWidget(), &rota);
+    QCOMPARE(panel->geometry(), QRect(8, 80, 705, 393));
+    auto* greeting = w.Find<QLabel>("LblWillkommenTitle");
+    QVERIFY(qAbs(greeting->x() + greeting->width() / 2 - 705 / 2) <= 1);
+    QCOMPARE(greeting->text().count("\r\n"), 2);
+    QVERIFY(FadeSteps >= 1 && FadeSteps <= 255);
+    QCOMPARE(rota.Pictures()->LastPictureId, 34);
+
+    // "Abbrechen" ends at once, without a question.
+    QTest::mouseClick(rota.BtCancel, Qt::LeftButton);
+    QVERIFY(!rota.isVisible());
+    QVERIFY(w.Messages.Messages.isEmpty());
+}
+
+void TestStartup::enterPressesNext()
+{
+    TWizard w;
+    QTest::keyClick(&w.Rota(), Qt::Key_Return);
+    QCOMPARE(w.CurrentId(), 3);
+    QVERIFY(w.Rota().BtBack->isEnabled());
+    QTest::keyClick(&w.Rota(), Qt::Key_Enter);
+    QCOMPARE(w.CurrentId(), 4);
+    // Next disabled makes Enter do nothing.
+    w.Rota().BtNext->setEnabled(false);
+    QTest::keyClick(&w.Rota(), Qt::Key_Return);
+    QCOMPARE(w.CurrentId(), 4);
+    QTest::keyClick(&w.Rota(), Qt::Key_Escape);
+    QCOMPARE(w.CurrentId(), 4);
+    QVERIFY(w.Rota().isVisible());
+    w.Back();
+    w.Back();
+    QCOMPARE(w.CurrentId(), 2);
+    QVERIFY(!w.Rota().BtBack->isEnabled());
+}
+
+void TestStartup::cartWindow()
+{
+    TWizard w;
+    QVERIFY(w.NextUntil(11));
+    QVERIFY(!w.Rota().BtCart->isHidden());
+    TFormWarenkorb* cart = w.Program->Warenkorb.get();
+    QStringList seen;
+    for (int opening = 0; opening < 2; ++opening) {
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<TFormWarenkorb*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            QCOMPARE(shown->LvListe->columnCount(), 3);
+            QTreeWidgetItem* header = shown->LvListe->headerItem();
+            seen << QString("%1|%2|%3").arg(header->text(0), header->text(1), header->text(2));
+            QCOMPARE(shown->LvListe->columnWidth(0), 70);
+            QCOMPARE(shown->LvListe->columnWidth(2), 140);
+            QCOMPARE(shown->LvListe->columnWidth(1), shown->LvListe->contentsRect().width() - 210);
+            for (int i = 0; i < shown->LvListe->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* row = shown->LvListe->topLevelItem(i);
+                seen << QString("%1|%2|%3").arg(row->text(0), row->text(1), row->text(2));
+            }
+            QTest::mouseClick(shown->BtClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(w.Rota().BtCart, Qt::LeftButton);
+    }
+    QVERIFY(!cart->isVisible());
+    const TOrderList list = w.Config().BuildOrderList();
+    const qsizetype rows = list.size() + 1;
+    QCOMPARE(seen.size(), 2 * rows);
+    QCOMPARE(seen[0], QString("Anzahl|Beschreibung|Artikelnummer"));
+    QVERIFY(seen[1].startsWith("1|Solvix "));
+    QCOMPARE(seen[2], "|" + list[1].Description + "|"); // information line: no quantity, no number
+    QCOMPARE(seen.mid(rows), seen.mid(0, rows));
+
+    // An empty list still shows the three headers.
+    cart->FillList({});
+    QCOMPARE(cart->LvListe->columnCount(), 3);
+    QCOMPARE(cart->LvListe->topLevelItemCount(), 0);
+}
+
+void TestStartup::detailsWindow()
+{
+    TWizard w;
+    QString caption, label, text;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<TFormDetails*>(QApplication::activeModalWidget());
+        if (!shown)
+            return;
+        caption = shown->windowTitle();
+        label = shown->LblBasisTitle->text();
+        text = shown->MemoText->toPlainText();
+        QTest::mouseClick(shown->BtClose, Qt::LeftButton);
+    });
+    w.Rota().ShowDetailsWindow(nullptr, "Beschreibung zu Solvix Orvex", "- eins\r\n\r\n- zwei");
+    QCOMPARE(caption, QString("Beschreibung zu Solvix Orvex"));
+    QCOMPARE(label, caption);
+    QCOMPARE(text, QString("- eins\n\n- zwei"));
+}
+
+void TestStartup::pictureLibraryProblems_data()
+{
+    QTest::addColumn<QString>("library"); // "" none, "garbage", or a path to copy
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "" << TFormRota::PictureLibraryName() + " nicht gefunden!";
+    QTest::newRow("not a library") << "garbage" << TFormRota::PictureLibraryName() + " nicht gefunden!";
+    QTest::newRow("without Bitmap") << QString(ROTA_TEST_LIBS_DIR "/libZirUvavNoBitmap.so")
+                                    << "Funktion \"Bitmap\" in " + TFormRota::PictureLibraryName() + " nicht gefunden!";
+}
+
+void TestStartup::pictureLibraryProblems()
+{
+    QFETCH(QString, library);
+    QFETCH(QString, message);
+    TMessageRecorder messages;
+    TAppFolder folder({"Deutsch", "English"});
+    folder.Remove(TFormRota::PictureLibraryName());
+    if (library == "garbage")
+        folder.Write(TFormRota::PictureLibraryName(), QByteArray(10000, 'x'));
+    else if (!library.isEmpty())
+        QVERIFY(QFile::copy(library, folder.Path() + "/" + TFormRota::PictureLibraryName()));
+
+    TLanguageAnswer seen;
+    AnswerLanguageWindow(Answer::Ok, seen);
+    auto program = StartProgram(folder.Path());
+    QVERIFY(program);
+    QVERIFY(!program->Rota->Created());
+    QVERIFY(!program->Rota->isVisible());
+    QVERIFY(!program->Language); // nothing else is created, no language window
+    QApplication::processEvents();
+    QVERIFY(!seen.Shown);
+    QCOMPARE(messages.Messages.size(), 1);
+    QCOMPARE(messages.Messages[0].Text, message);
+    QCOMPARE(messages.Messages[0].Caption, QString("Um Gottes Willen:"));
+}
+
+void TestStartup::failingStartUpsEndTheProcess_data()
+{
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("library missing") << "library" << "Um Gottes Willen:";
+    QTest::newRow("catalogue missing") << "catalog" << "Um Gottes Willen:";
+}
+
+void TestStartup::failingStartUpsEndTheProcess()
+{
+    // The built program itself, under a virtual display: the message appears, OK ends it.
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xvfb.isEmpty() || xdotool.isEmpty())
+        QSKIP("Xvfb and xdotool are needed");
+    QFETCH(QString, broken);
+    QFETCH(QString, caption);
+
+    QTemporaryDir dir;
+    const QDir app(BuiltAppDir());
+    QVERIFY(QFile::copy(app.filePath("rotationsverdampfer"), dir.filePath("rotationsverdampfer")));
+    for (const QString& part : {QString("gfx"), QString("lng"), QString("settings.ini")})
+        QVERIFY(QFile::link(app.filePath(part), dir.filePath(part)));
+    if (broken != "library")
+        QVERIFY(QFile::link(app.filePath(TFormRota::PictureLibraryName()), dir.filePath(TFormRota::PictureLibraryName())));
+    if (broken != "catalog")
+        QVERIFY(QFile::link(app.filePath("catalog.ini"), dir.filePath("catalog.ini")));
+
+    const QString display = QString(":%1").arg(200 + QCoreApplication::applicationPid() % 500);
+    QProcess server;
+    server.start(xvfb, {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    QVERIFY(server.waitForStarted());
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    QTest::qWait(500);
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(dir.filePath("rotationsverdampfer"), {});
+    QVERIFY(program.waitForStarted());
+    QProcess search;
+    search.setProcessEnvironment(env);
+    search.start(xdotool, {"search", "--sync", "--onlyvisible", "--name", caption});
+    QVERIFY(search.waitForFinished(20000));
+    const QString window = QString::fromLatin1(search.readAllStandardOutput()).split('\n').first().trimmed();
+    QVERIFY2(!window.isEmpty(), "no message window appeared");
+    QProcess press;
+    press.setProcessEnvironment(env);
+    press.start(xdotool, {"key", "--window", window, "Return"});
+    QVERIFY(press.waitForFinished(5000));
+    QVERIFY2(program.waitForFinished(20000), "the program did not end after the message");
+    QVERIFY(program.exitCode() != 0);
+    server.terminate();
+    server.waitForFinished(5000);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
