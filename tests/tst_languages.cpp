@@ -1,0 +1,148 @@
+// The shipped language files carry every text the program looks up and every designed caption.
+#include "TestSupport.h"
+#include "UIniFile.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+const QString kAreas = "Anfrage|Basis|FormRota|Glas|GlasBeschichtung|GlasSchliff|HandRegler|Haube|Heizbad|"
+                       "Kondensatkuehler|Lift|Progress|Pumpe|PumpeTyp|PumpeValve|PumpeValveControl|"
+                       "PumpeValveTec|PumpeVario|PumpeVarioControl|PumpeVarioTec|Schaumbremse|Schild|"
+                       "Schlauch|Siedefuehler|Switchbox|Umlaufkuehler|Vakuumventil|Warenkorb|Woulff|"
+                       "Zusammenfassung";
+
+QStringList SourceFiles(const QStringList& patterns)
+{
+    QStringList files;
+    QDirIterator it(ROTA_SOURCE_DIR "/src", patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+// Every "Misc" key written in the code: "Area.Item" literals, and the few keys without an area.
+QMap<QString, QString> KeysInCode()
+{
+    const QRegularExpression key("\"((?:" + kAreas + R"()\.[A-Za-z0-9_%]+|Welcome[1-3]|BasisAll[1-7]))\")");
+    QMap<QString, QString> keys; // key -> where
+    for (const QString& file : SourceFiles({"*.cpp", "*.h"})) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file));
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = key.globalMatch(text); m.hasNext();)
+            keys.insert(m.next().captured(1), QFileInfo(file).fileName());
+    }
+    for (const char* model : {"Kasto", "Lumbra", "Orvex"})
+        keys.insert(model, "model names");
+    return keys;
+}
+
+struct TDesign {
+    QString Section;
+    QStringList Captions; // component names with a design caption to translate
+};
+
+// Designed windows and frames with the components whose captions a translation must carry.
+QList<TDesign> Designs()
+{
+    QList<TDesign> designs;
+    for (const QString& file : SourceFiles({"*.ui"})) {
+        if (file.endsWith("UFormLanguage.ui")) // never translated: no language is known yet
+            continue;
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file));
+        QXmlStreamReader xml(&f);
+        TDesign design;
+        QStringList names;
+        QString property;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("widget")) {
+                names << xml.attributes().value("name").toString();
+                if (design.Section.isEmpty())
+                    design.Section = names.back();
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("widget")) {
+                names.removeLast();
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("property")) {
+                property = xml.attributes().value("name").toString();
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("string")
+                       && (property == "text" || property == "title")) {
+                const bool untranslated = xml.attributes().value("notr") == QLatin1String("true");
+                const QString text = xml.readElementText();
+                // Placeholders named like their control are always replaced at run time.
+                if (!untranslated && !text.trimmed().isEmpty() && text != names.back() && names.size() > 1)
+                    design.Captions << names.back();
+            }
+        }
+        if (xml.hasError())
+            qFatal("%s: %s", qPrintable(file), qPrintable(xml.errorString()));
+        designs << design;
+    }
+    return designs;
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shippedFiles_data();
+    void shippedFiles();
+};
+
+void TestLanguages::shippedFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QDirIterator it(SourceDataDir() + "/lng", {"*.lng"}, QDir::Files);
+    int count = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QTest::newRow(qPrintable(QFileInfo(path).baseName())) << path;
+        ++count;
+    }
+    QVERIFY2(count >= 2, "German and English at least");
+}
+
+void TestLanguages::shippedFiles()
+{
+    QFETCH(QString, path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    // Single-byte Windows-1252 text without bytes the code page leaves undefined.
+    for (const char undefined : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+        QVERIFY2(!bytes.contains(undefined), "not Windows-1252");
+    QVERIFY2(!bytes.startsWith("\xEF\xBB\xBF"), "a UTF-8 file");
+
+    const TIniFile ini = TIniFile::FromBytes(bytes, path);
+    QVERIFY(!ini.ReadString("Language", "Name", "").isEmpty());
+
+    QStringList missing;
+    const QMap<QString, QString> keys = KeysInCode();
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        if (it.key().contains('%'))
+            missing << it.key() + " (a key composed at run time in " + it.value() + "; write it out)";
+        else if (!ini.ValueExists("Misc", it.key()))
+            missing << it.key() + " (" + it.value() + ")";
+    }
+    for (const TDesign& design : Designs()) {
+        if (!ini.SectionExists(design.Section))
+            missing << "[" + design.Section + "]";
+        for (const QString& name : design.Captions)
+            if (ini.ReadString(design.Section, design.Section + "." + name + ".Caption", "").isEmpty())
+                missing << "[" + design.Section + "] " + name + ".Caption";
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("missing: " + missing.join(", ")));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
