@@ -131,7 +131,12 @@ TArticleCatalog TArticleCatalog::Load(const QString& path)
     const TIniFile ini(path);
     if (!ini.IsReadable())
         throw EError(QStringLiteral("Die Artikeldatei \"%1\" kann nicht gelesen werden.").arg(file));
+    return FromIni(ini, path);
+}
 
+TArticleCatalog TArticleCatalog::FromIni(const TIniFile& ini, const QString& path)
+{
+    const QString file = QDir::toNativeSeparators(path);
     TArticleCatalog catalog;
     for (const TEntry& entry : Entries()) {
         if (!ini.ValueExists(QLatin1String(Section), entry.Key))

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class TIniFile;
+
 // The article numbers of the product catalogue, read from "catalog.ini" beside the executable.
 // Every entry is checked once when loading, so the order list never meets a gap.
 class TArticleCatalog
@@ -22,6 +24,8 @@ public:
 
     // Reads and checks the file. Throws EError naming the file and the offending entry.
     static TArticleCatalog Load(const QString& path);
+    // Checks what was read from the file shown as path.
+    static TArticleCatalog FromIni(const TIniFile& ini, const QString& path);
 
     // The value of a checked entry; empty for a key the catalogue does not define.
     QString Number(const QString& key) const { return Values.value(key); }

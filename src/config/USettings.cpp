@@ -26,6 +26,13 @@ TSettings TSettings::Load(const QString& path)
         settings.Problem = QStringLiteral("Die Einstellungsdatei \"%1\" fehlt oder kann nicht gelesen werden.").arg(file);
         return settings;
     }
+    return FromIni(ini, path);
+}
+
+TSettings TSettings::FromIni(const TIniFile& ini, const QString& path)
+{
+    TSettings settings;
+    const QString file = QDir::toNativeSeparators(path);
     const QString address = ini.ReadString(QStringLiteral("Inquiry"), QStringLiteral("SalesAddress"), QString());
     if (address.isEmpty())
         settings.Problem = QStringLiteral("In der Einstellungsdatei \"%1\" fehlt der Eintrag \"[Inquiry] SalesAddress\".").arg(file);

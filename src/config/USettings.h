@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TIniFile;
+
 // Deployment settings from "settings.ini" beside the executable. A problem with them never stops
 // the program: without a valid sales address only sending the inquiry by e-mail is unavailable.
 class TSettings
@@ -10,6 +12,8 @@ public:
     static constexpr const char* FileName = "settings.ini";
 
     static TSettings Load(const QString& path);
+    // The settings in what was read from the file shown as path.
+    static TSettings FromIni(const TIniFile& ini, const QString& path);
 
     // The address inquiries are e-mailed to; empty when the setting is missing or not an address.
     QString SalesAddress;

@@ -47,7 +47,7 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
     program->Details = std::make_unique<TFormDetails>(screenDpi);
     program->Rota->Warenkorb = program->Warenkorb.get();
     program->Rota->Details = program->Details.get();
-    program->Language = std::make_unique<TFormLanguage>();
+    program->Language = std::make_unique<TFormLanguage>(program->Rota.get());
 
     Languages = DiscoverLanguages(appDir + QStringLiteral("/lng"));
     program->Language->FillLanguages(Languages);
