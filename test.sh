@@ -1,12 +1,44 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, offscreen.
+# Builds everything and runs every test, offscreen: the suite, the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+#   FUZZ_SECONDS=n   seconds per fuzz target (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+jobs=$(nproc)
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+echo "== build and test"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== sanitizers (clang, AddressSanitizer with leak checking, UndefinedBehaviorSanitizer)"
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DROTA_SANITIZE=ON -DROTA_FUZZ=ON -DROTA_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 1200
+
+echo "== fuzzing"
+seconds=${FUZZ_SECONDS:-60}
+for fuzzer in build-asan/tests/fuzz/fuzz_*; do
+    [[ -x "$fuzzer" ]] || continue
+    name=$(basename "$fuzzer")
+    corpus="$runtime/corpus-$name"
+    mkdir -p "$corpus"
+    cp tests/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
+    echo "-- $name for ${seconds}s"
+    "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$runtime/$name-" "$corpus" 2>&1 | tail -n 3
+    if compgen -G "$runtime/$name-*" >/dev/null; then
+        echo "$name found a failing input:" "$runtime/$name"-*
+        exit 1
+    fi
+done
+echo "== all tests passed"

@@ -164,6 +164,9 @@ void TestPictures::badFiles_data()
     put32(18, 20000);
     put32(22, 3);
     QTest::newRow("wider than a picture may be") << huge;
+    put32(18, 3000);
+    put32(22, 2000000000);
+    QTest::newRow("a size that overflows when computed") << huge;
 }
 
 void TestPictures::badFiles()

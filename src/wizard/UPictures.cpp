@@ -43,8 +43,10 @@ bool PixelsComplete(const QByteArray& bytes)
     const qint64 width = static_cast<qint32>(LittleEndian(bytes, 18));
     const qint64 height = std::abs(static_cast<qint64>(static_cast<qint32>(LittleEndian(bytes, 22))));
     const qint64 bits = static_cast<quint16>(LittleEndian(bytes, 28) & 0xFFFF);
+    if (width <= 0 || width > TPictureCatalog::MaxPictureSide || height > TPictureCatalog::MaxPictureSide)
+        return false;
     const qint64 stride = (width * bits + 31) / 32 * 4;
-    return width > 0 && offset + stride * height <= bytes.size();
+    return offset + stride * height <= bytes.size();
 }
 
 QImage Decode(const QByteArray& bytes)

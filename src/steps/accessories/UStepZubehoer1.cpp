@@ -1,16 +1,75 @@
 #include "UStepZubehoer1.h"
 
 #include "UIniLang.h"
+#include "UKolmaris.h"
+
+namespace {
+
+const std::uint8_t kHoodPicture = 51;
+const std::uint8_t kShieldPicture = 52;
+
+} // namespace
 
 TStepZubehoer1::TStepZubehoer1(QWidget* owner, TStepId id)
     : TStepWith<TFrameZubehoer1>(owner, id, 10)
 {
 }
 
+TDetailBullets TStepZubehoer1::Details() const
+{
+    return {View->GbZubehoer1Text,
+            {View->LblZubehoer1Text1, View->LblZubehoer1Text2, View->LblZubehoer1Text3, View->LblZubehoer1Text4},
+            {View->DotZubehoer1Text1, View->DotZubehoer1Text2, View->DotZubehoer1Text3, View->DotZubehoer1Text4}};
+}
+
 void TStepZubehoer1::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
+    View->CheckZubehoer1Schild->OnClick = [this] { ShieldDetails(); };
+    View->CheckZubehoer1Haube->OnClick = [this] { HoodDetails(); };
+    Details().Show({});
+    // Every forward arrival starts from the recommendation, never from an earlier choice.
+    View->CheckZubehoer1Schild->SetChecked(false);
+    View->CheckZubehoer1Haube->SetChecked(config.Coated);
+    if (config.Coated)
+        HoodDetails();
+    else
+        View->PnZubehoer1Pic->hide();
     ProgressCaption = GetText(QStringLiteral("Zubehör"), QStringLiteral("Progress.Zubehoer"));
+}
+
+void TStepZubehoer1::ShowItem(const QStringList& lines, const QAbstractButton* box, std::uint8_t picture)
+{
+    Details().Show(lines);
+    View->LblZubehoer1ImageDetail->setText(box->text());
+    View->LblZubehoer1ImageDetail->show();
+    if (View->PnZubehoer1Pic->isHidden())
+        View->PnZubehoer1Pic->show();
+    ShowPicture(picture, View->ImageZubehoer1, -1);
+}
+
+void TStepZubehoer1::ShieldDetails()
+{
+    ShowItem({GetText(QStringLiteral("Aus widerstandsfähigem, hochtransparentem Kunststoff zum Schutz beim Kolbenwechsel"),
+                      QStringLiteral("Schild.Caption1")),
+              GetText(QStringLiteral("Wird auf dem Heizbadrand befestigt"), QStringLiteral("Schild.Caption2"))},
+             View->CheckZubehoer1Schild, kShieldPicture);
+}
+
+void TStepZubehoer1::HoodDetails()
+{
+    ShowItem({GetText(QStringLiteral("Aus widerstandsfähigem, hochtransparentem Kunststoff zum Schutz vor Implosionen"),
+                      QStringLiteral("Haube.Caption1")),
+              GetText(QStringLiteral("Hohe Visibilität"), QStringLiteral("Haube.Caption2")),
+              GetText(QStringLiteral("Einfacher und schneller Zugriff auf den Kolben und das Heizbad"),
+                      QStringLiteral("Haube.Caption3"))},
+             View->CheckZubehoer1Haube, kHoodPicture);
+}
+
+void TStepZubehoer1::Store(TKolmaris& config)
+{
+    config.Shield = View->CheckZubehoer1Schild->isChecked();
+    config.Hood = View->CheckZubehoer1Haube->isChecked();
 }
 
 void TStepZubehoer1::Translate()

@@ -2,11 +2,21 @@
 
 #include "UFrameBasis.h"
 
+// The choice of the base model. The recommended model is pre-selected and bold; the selected one
+// shows its features, its picture with its name, and a longer description on request.
 class TStepBasis : public TStepWith<TFrameBasis>
 {
 public:
     TStepBasis(QWidget* owner, TStepId id);
+    TStepId GetNextStepId() override;
     void Enter(TKolmaris& config) override;
     void Translate() override;
-    TStepId GetNextStepId() override { return 6; }
+    void Store(TKolmaris& config) override;
+
+private:
+    void ShowKastoInfo();
+    void ShowLumbraInfo();
+    void ShowOrvexInfo();
+    void ShowModelName(const QString& name);
+    void BtBasisDetailsClick();
 };

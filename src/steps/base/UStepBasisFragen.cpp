@@ -1,16 +1,92 @@
 #include "UStepBasisFragen.h"
 
 #include "UIniLang.h"
+#include "UKolmaris.h"
+
+namespace {
+
+const TStepId kModelStep = 5;
+
+} // namespace
 
 TStepBasisFragen::TStepBasisFragen(QWidget* owner, TStepId id)
-    : TStepWith<TFrameBasisFragen>(owner, id, 5)
+    : TStepWith<TFrameBasisFragen>(owner, id, 0)
 {
+    View->RadioBasisFragen1Ja->OnClick = [this] { RadioBasisFragen1Click(); };
+    View->RadioBasisFragen1Nein->OnClick = [this] { RadioBasisFragen1Click(); };
+    View->RadioBasisFragen2Ja->OnClick = [this] { RadioBasisFragen2Click(); };
+    View->RadioBasisFragen2Nein->OnClick = [this] { RadioBasisFragen2Click(); };
+}
+
+TQuestionRow TStepBasisFragen::Question1() const
+{
+    return {View->LblBasisFragen1, View->GbBasisFragen1, View->RadioBasisFragen1Ja, View->RadioBasisFragen1Nein};
+}
+
+TQuestionRow TStepBasisFragen::Question2() const
+{
+    return {View->LblBasisFragen2, View->GbBasisFragen2, View->RadioBasisFragen2Ja, View->RadioBasisFragen2Nein};
 }
 
 void TStepBasisFragen::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
+    Question1().Uncheck();
+    Question2().Uncheck();
+    Question2().Hide();
     ProgressCaption = GetText(QStringLiteral("Basisgerät"), QStringLiteral("Progress.Basis"));
+    SetNextEnabled(false);
+}
+
+void TStepBasisFragen::HideQuestion2(const QGroupBox* box)
+{
+    if (box != View->GbBasisFragen1)
+        return;
+    Question2().Uncheck();
+    Question2().Hide();
+}
+
+void TStepBasisFragen::RadioBasisFragen1Click()
+{
+    HideQuestion2(View->GbBasisFragen1);
+    if (View->RadioBasisFragen1Nein->isChecked()) {
+        SetNextStepId(kModelStep);
+        SetNextEnabled(true);
+        RequestNext();
+        return;
+    }
+    // "Ja" asks the second question; the Next button keeps its state, so a return visit that had
+    // already decided can still go on as before.
+    Question2().Uncheck();
+    Question2().Show();
+}
+
+void TStepBasisFragen::RadioBasisFragen2Click()
+{
+    SetNextStepId(kModelStep);
+    SetNextEnabled(true);
+    RequestNext();
+}
+
+void TStepBasisFragen::Store(TKolmaris& config)
+{
+    if (View->RadioBasisFragen1Nein->isChecked())
+        config.BaseModel = 0;
+    else if (View->RadioBasisFragen2Ja->isChecked())
+        config.BaseModel = 2;
+    else
+        config.BaseModel = 1;
+}
+
+bool TStepBasisFragen::CanGoBack()
+{
+    // Back withdraws the second question before it leaves the step.
+    const bool withdraw = Question2().Shown();
+    if (withdraw)
+        Question2().Hide();
+    SetNextStepId(0);
+    SetNextEnabled(false);
+    return !withdraw;
 }
 
 void TStepBasisFragen::Translate()

@@ -1,16 +1,112 @@
 #include "UStepLift.h"
 
 #include "UIniLang.h"
+#include "UKolmaris.h"
+#include "UMessages.h"
+#include "UPictures.h"
+
+namespace {
+
+// The two animations: pictures 6 to 16 show the motor lift, 17 to 27 the hand lift.
+const std::uint8_t kMotorFirst = 6;
+const std::uint8_t kMotorLast = 16;
+const std::uint8_t kHandFirst = 17;
+const std::uint8_t kHandLast = 27;
+
+} // namespace
 
 TStepLift::TStepLift(QWidget* owner, TStepId id)
-    : TStepWith<TFrameLift>(owner, id, 7)
+    : TStepWith<TFrameLift>(owner, id, 0)
 {
+    TimerLift.setObjectName(QStringLiteral("TimerLift"));
+    TimerLift.setInterval(100);
+    QObject::connect(&TimerLift, &QTimer::timeout, &TimerLift, [this] {
+        if (OnTimerLift)
+            Guarded(OnTimerLift);
+    });
+}
+
+bool TStepLift::SampleNoteVisible()
+{
+    return true;
 }
 
 void TStepLift::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
+    View->RadioLiftMotor->OnClick = [this] { RadioLiftMotorClick(); };
+    View->RadioLiftHand->OnClick = [this] { RadioLiftHandClick(); };
+    OnTimerLift = [this] { TimerLiftTimer(); };
+
+    QString title = GetText(QStringLiteral("Soll Ihr Solvix"), QStringLiteral("Lift.Caption1"));
+    static const char* const models[] = {"Kasto", "Lumbra", "Orvex"};
+    if (config.BaseModel < 3) {
+        const QString name = QString::fromLatin1(models[config.BaseModel]);
+        title += QLatin1Char(' ') + GetText(name, name);
+    } else {
+        ShowMessage(QStringLiteral("Unbekannte Basis: ") + QString::number(config.BaseModel));
+    }
+    title += QLatin1Char(' ')
+             + GetText(QStringLiteral("mit einem Hand- oder Motorlift ausgestattet sein?"), QStringLiteral("Lift.Caption2"));
+    View->LblLiftTitle->setText(title);
+
+    // Every forward arrival offers the motor lift, whatever was stored before.
+    SetFontStyle(View->RadioLiftMotor, false, 16);
+    SetFontStyle(View->RadioLiftHand, false, 16);
+    View->RadioLiftMotor->SetChecked(true);
+    SetFontStyle(View->RadioLiftMotor, true, 16);
+    View->RadioLiftHand->SetChecked(false);
+    RadioLiftMotorClick();
+
     ProgressCaption = GetText(QStringLiteral("Basisgerät"), QStringLiteral("Progress.Basis"));
+    SetNextStepId(7);
+}
+
+void TStepLift::Store(TKolmaris& config)
+{
+    config.Lift = View->RadioLiftMotor->isChecked() ? 1 : 0;
+}
+
+void TStepLift::ShowFrame()
+{
+    TStep::ShowFrame();
+    TimerLift.start();
+}
+
+void TStepLift::HideFrame()
+{
+    TimerLift.stop();
+    TStep::HideFrame();
+}
+
+void TStepLift::ShowAnimationPicture()
+{
+    // A soft cross-fade of twice the calibrated length: about 0.4 s on any machine.
+    ShowPicture(AnimationPicture, View->ImageLift, 2 * FadeSteps + 1);
+}
+
+void TStepLift::RadioLiftMotorClick()
+{
+    AnimateMotor = true;
+    AnimationPicture = kMotorFirst;
+    ShowAnimationPicture();
+}
+
+void TStepLift::RadioLiftHandClick()
+{
+    AnimateMotor = false;
+    AnimationPicture = kHandFirst;
+    ShowAnimationPicture();
+}
+
+void TStepLift::TimerLiftTimer()
+{
+    ++AnimationPicture;
+    if (AnimateMotor && AnimationPicture > kMotorLast)
+        AnimationPicture = kMotorFirst;
+    if (!AnimateMotor && AnimationPicture > kHandLast)
+        AnimationPicture = kHandFirst;
+    ShowAnimationPicture();
 }
 
 void TStepLift::Translate()

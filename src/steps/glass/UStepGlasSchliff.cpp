@@ -1,6 +1,8 @@
 #include "UStepGlasSchliff.h"
 
+#include "UGlassSetTexts.h"
 #include "UIniLang.h"
+#include "UKolmaris.h"
 
 TStepGlasSchliff::TStepGlasSchliff(QWidget* owner, TStepId id)
     : TStepWith<TFrameGlasSchliff>(owner, id, 11)
@@ -10,7 +12,27 @@ TStepGlasSchliff::TStepGlasSchliff(QWidget* owner, TStepId id)
 void TStepGlasSchliff::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
+    View->LblGlasSchliffTitle->setText(
+        GlassSetTitle(GetText(QStringLiteral("Ihr Glassatz"), QStringLiteral("GlasSchliff.Caption1")), config.GlassSet,
+                      GetText(QStringLiteral("wird standardmäßig mit dem Schliff NS 29/32 geliefert."),
+                              QStringLiteral("GlasSchliff.Caption2")))
+        + QStringLiteral("\r\n")
+        + GetText(QStringLiteral("Auf Wunsch sind auch Sonderschliffe erhältlich."), QStringLiteral("GlasSchliff.Caption3")));
+    View->RadioGlasSchliff2932->SetChecked(true);
+    SetFontStyle(View->RadioGlasSchliff2932, true, 16);
+    View->RadioGlasSchliff2429->SetChecked(false);
+    View->RadioGlasSchliff2440->SetChecked(false);
     ProgressCaption = GetText(QStringLiteral("Glasschliff"), QStringLiteral("Progress.Glasschliff"));
+}
+
+void TStepGlasSchliff::Store(TKolmaris& config)
+{
+    if (View->RadioGlasSchliff2932->isChecked())
+        config.Joint = 0;
+    else if (View->RadioGlasSchliff2429->isChecked())
+        config.Joint = 1;
+    else if (View->RadioGlasSchliff2440->isChecked())
+        config.Joint = 2;
 }
 
 void TStepGlasSchliff::Translate()

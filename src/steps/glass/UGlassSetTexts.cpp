@@ -1,0 +1,19 @@
+#include "UGlassSetTexts.h"
+
+#include "UMessages.h"
+
+QString GlassSetCode(std::uint8_t glassSet)
+{
+    static const char* const codes[] = {"Q2", "Q4", "Q7", "Q8"};
+    return glassSet < 4 ? QString::fromLatin1(codes[glassSet]) : QString();
+}
+
+QString GlassSetTitle(const QString& start, std::uint8_t glassSet, const QString& end)
+{
+    QString title = start;
+    if (glassSet < 4)
+        title += QLatin1Char(' ') + GlassSetCode(glassSet);
+    else
+        ShowMessage(QStringLiteral("Unbekannter Glassatz: ") + QString::number(glassSet));
+    return title + QLatin1Char(' ') + end;
+}

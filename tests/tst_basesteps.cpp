@@ -1,0 +1,582 @@
+// The base unit steps: the two base questions, the model choice and the lift choice, driven
+// through the real main window and step manager.
+#include "tst_basesupport.h"
+
+#include "UPictures.h"
+#include "UStepBasis.h"
+#include "UStepLift.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QStringList ModelRadios()
+{
+    return {"RadioBasisKasto", "RadioBasisLumbra", "RadioBasisOrvex"};
+}
+
+// Presses the details button and answers the modal details window, returning its title and text.
+QPair<QString, QString> OpenDetails(TWizard& w)
+{
+    QPair<QString, QString> seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen.first = dialog->windowTitle();
+        if (auto* memo = dialog->findChild<QPlainTextEdit*>("MemoText"))
+            seen.second = memo->toPlainText();
+        dialog->accept();
+    });
+    QTest::mouseClick(w.Find<QAbstractButton>("BtBasisDetails"), Qt::LeftButton);
+    return seen;
+}
+
+} // namespace
+
+class TestBaseSteps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void baseQuestionsDecide_data();
+    void baseQuestionsDecide();
+    void baseQuestionsBack();
+    void modelChoice_data();
+    void modelChoice();
+    void modelTexts_data();
+    void modelTexts();
+    void modelSwitchingAndPictureGuard();
+    void modelDetailsContinuation();
+    void unknownModel();
+    void liftEntry();
+    void liftAnimation();
+    void liftAnimationStopsWhenHidden();
+    void liftStore_data();
+    void liftStore();
+    void kastoSkipsLift();
+    void englishTexts();
+    void languageKeys();
+};
+
+void TestBaseSteps::baseQuestionsDecide_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("model");
+    QTest::newRow("Nein: Kasto") << QStringList{"RadioBasisFragen1Nein"} << 0;
+    QTest::newRow("Ja, Ja: Orvex") << QStringList{"RadioBasisFragen1Ja", "RadioBasisFragen2Ja"} << 2;
+    QTest::newRow("Ja, Nein: Lumbra") << QStringList{"RadioBasisFragen1Ja", "RadioBasisFragen2Nein"} << 1;
+}
+
+void TestBaseSteps::baseQuestionsDecide()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(int, model);
+    TWizard w;
+    w.Config().BaseModel = 9; // only the answers may decide
+    QVERIFY(w.NextUntil(4));
+    QVERIFY(w.Find("GbBasisFragen2")->isHidden());
+    QVERIFY(w.Find("LblBasisFragen2")->isHidden());
+    QVERIFY(!w.Rota().BtNext->isEnabled());
+
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        QCOMPARE(w.CurrentId(), TStepId(4));
+        w.Click(answers[i]);
+        if (i + 1 < answers.size()) {
+            // "Ja" asks the second question and waits for it.
+            QCOMPARE(w.CurrentId(), TStepId(4));
+            QVERIFY(!w.Find("GbBasisFragen2")->isHidden());
+            QVERIFY(!w.Rota().BtNext->isEnabled());
+        }
+    }
+    // The deciding answer moved on without Next.
+    QCOMPARE(w.CurrentId(), TStepId(5));
+    QCOMPARE(int(w.Config().BaseModel), model);
+    QCOMPARE(Control(w, 4, "GbBasisFragen2")->isHidden(), model == 0);
+
+    // The model step pre-selects the recommendation and sets it bold.
+    const QStringList radios = ModelRadios();
+    for (int m = 0; m < 3; ++m) {
+        auto* radio = w.Find<QRadioButton>(radios[m]);
+        QCOMPARE(radio->isChecked(), m == model);
+        QCOMPARE(Bold(radio), m == model);
+        QCOMPARE(Pixels(radio), 13);
+    }
+    QCOMPARE(int(w.PictureRequests.last()), 2 + model);
+}
+
+void TestBaseSteps::baseQuestionsBack()
+{
+    TWizard w;
+    QVERIFY(w.NextUntil(4));
+    QWidget* question2 = w.Find("GbBasisFragen2");
+    auto* ja1 = w.Find<QRadioButton>("RadioBasisFragen1Ja");
+    auto* nein1 = w.Find<QRadioButton>("RadioBasisFragen1Nein");
+
+    // Back withdraws the second question and stays.
+    w.Click(ja1);
+    QVERIFY(!question2->isHidden());
+    w.Back();
+    QCOMPARE(w.CurrentId(), TStepId(4));
+    QVERIFY(question2->isHidden());
+    QVERIFY(w.Find("LblBasisFragen2")->isHidden());
+    QVERIFY(ja1->isChecked());
+    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(w.Rota().BtBack->isEnabled());
+    // The still checked "Ja" brings nothing back; "Nein" advances with Kasto.
+    w.Click(ja1);
+    QVERIFY(question2->isHidden());
+    w.Click(nein1);
+    QCOMPARE(w.CurrentId(), TStepId(5));
+    QCOMPARE(int(w.Config().BaseModel), 0);
+
+    // Back from the model step shows the answers as they were, Next enabled; Next stores again.
+    w.Back();
+    QCOMPARE(w.CurrentId(), TStepId(4));
+    QVERIFY(nein1->isChecked());
+    QVERIFY(w.Rota().BtNext->isEnabled());
+    w.Config().BaseModel = 1;
+    w.Next();
+    QCOMPARE(w.CurrentId(), TStepId(5));
+    QCOMPARE(int(w.Config().BaseModel), 0);
+
+    // Switching to "Ja" on a return shows question 2 unanswered while Next stays enabled; Next
+    // then stores Lumbra.
+    w.Back();
+    w.Click(ja1);
+    QCOMPARE(w.CurrentId(), TStepId(4));
+    QVERIFY(!question2->isHidden());
+    QVERIFY(!w.Find<QRadioButton>("RadioBasisFragen2Ja")->isChecked());
+    QVERIFY(!w.Find<QRadioButton>("RadioBasisFragen2Nein")->isChecked());
+    QVERIFY(w.Rota().BtNext->isEnabled());
+    w.Next();
+    QCOMPARE(w.CurrentId(), TStepId(5));
+    QCOMPARE(int(w.Config().BaseModel), 1);
+
+    // Two Backs withdraw question 2, a third leaves for the advantages; a new arrival starts afresh.
+    w.Back();
+    w.Back();
+    QCOMPARE(w.CurrentId(), TStepId(4));
+    QVERIFY(question2->isHidden());
+    QVERIFY(!w.Rota().BtNext->isEnabled());
+    w.Back();
+    QCOMPARE(w.CurrentId(), TStepId(3));
+    w.Next();
+    QCOMPARE(w.CurrentId(), TStepId(4));
+    QVERIFY(!ja1->isChecked());
+    QVERIFY(!nein1->isChecked());
+    QVERIFY(question2->isHidden());
+    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(w.Messages.Messages.isEmpty());
+}
+
+void TestBaseSteps::modelChoice_data()
+{
+    QTest::addColumn<int>("recommended");
+    QTest::addColumn<QString>("choice"); // empty: keep the recommendation
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("lift");
+    QTest::addColumn<int>("nextStep");
+    QTest::newRow("Kasto kept") << 0 << "" << 0 << 0 << 7;
+    QTest::newRow("Lumbra kept") << 1 << "" << 1 << 1 << 6;
+    QTest::newRow("Orvex kept") << 2 << "" << 2 << 1 << 6;
+    QTest::newRow("Lumbra recommended, Kasto chosen") << 1 << "RadioBasisKasto" << 0 << 0 << 7;
+    QTest::newRow("Kasto recommended, Orvex chosen") << 0 << "RadioBasisOrvex" << 2 << 1 << 6;
+    QTest::newRow("Orvex recommended, Lumbra chosen") << 2 << "RadioBasisLumbra" << 1 << 1 << 6;
+}
+
+void TestBaseSteps::modelChoice()
+{
+    QFETCH(int, recommended);
+    QFETCH(QString, choice);
+    QFETCH(int, model);
+    QFETCH(int, lift);
+    QFETCH(int, nextStep);
+    TWizard w;
+    QVERIFY(ReachModelStep(w, recommended));
+    w.Config().Lift = 1; // Kasto alone changes the lift
+    if (!choice.isEmpty())
+        w.Click(choice);
+    // The recommendation stays bold whatever is selected.
+    QVERIFY(Bold(w.Find(ModelRadios()[recommended])));
+    QCOMPARE(int(w.PictureRequests.last()), 2 + model);
+    w.Next();
+    QCOMPARE(int(w.Config().BaseModel), model);
+    QCOMPARE(int(w.Config().Lift), lift);
+    QCOMPARE(int(w.CurrentId()), nextStep);
+}
+
+void TestBaseSteps::modelTexts_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    const QString b = kCrLf + kCrLf;
+    QTest::newRow("Kasto") << 0 << " Kasto "
+        << QStringList{"- Einstellung Temperatur und Drehzahl", "", "- Modell mit Handlift", "",
+                       "- Ohne digitale Anzeige", "", "- Optionaler manueller Vakuumregler"}
+        << "Beschreibung zu Solvix Kasto"
+        << "- Einstellung von Geschwindigkeit und Temperatur an einer Skala" + b
+               + "- Rotationsgeschwindigkeit von 20 bis 270 U/min" + b
+               + "- Einfach zu bedienender Handlift zur Höheneinstellung";
+    QTest::newRow("Lumbra") << 1 << " Lumbra "
+        << QStringList{"- 3,5\" LCD Display für Set- und Sollwerte", "", "- Anzeige für Rotationsgeschwindigkeit,", "",
+                       "- Timer zum automatischen Beenden der Anwendung", "", "- Upgrade zum Orvex Modell möglich"}
+        << "Beschreibung zu Solvix Lumbra"
+        << "- Einstellung aller Prozessparameter am Display" + b
+               + "- Ablesen der Parameter selbst aus geringer Entfernung möglich" + b
+               + "- Einfachste Navigation im Menü durch Quikdial Dreh- und Drückknopf" + b
+               + "- Wahl zwischen Handlift- oder Motorliftmodell" + b
+               + "- Optionaler manueller Vakuumregler oder digitaler Vakuum-Controller";
+    QTest::newRow("Orvex") << 2 << " Orvex "
+        << QStringList{"- Eingebauter Vakuumcontroller", "", "- Schnellste Destillation ohne Beaufsichtigung", "",
+                       "- 4,3\" Grafik-Farbdisplay", "", "- Individuelle Programmierung von Anwendungen"}
+        << "Beschreibung zu Solvix Orvex"
+        << "- Eingebauter Vakuumcontroller und 3 Programme zur automatisierten Destillation" + b
+               + "- Einfaches Ablesen der Soll- und Ist-Werte auf einen Blick" + b
+               + "- Aktivierbare Benutzerhilfe erleichtert Ihnen die Arbeit" + b
+               + "- USB-Anschluss zur Dokumentation reproduzierbarer Ergebnisse" + b
+               + "- Selbst schwierige Destillationsaufgaben können exakt justiert oder automatisiert werden" + b
+               + "- Keine wiederholte Eingabe von Parametern durch Programmierung individueller Rampen" + b
+               + "- Timer Funktion zur automatischen Beendigung Ihrer Anwendung" + b
+               + "- Reduzieren Sie Ihre Prozesszeiten um bis zu 30 %" + b
+               + "- Einfachste Navigation im Menü durch Quikdial Dreh- und Drückknopf" + b
+               + "- Wahl zwischen Handlift- oder Motorliftmodell";
+}
+
+void TestBaseSteps::modelTexts()
+{
+    QFETCH(int, model);
+    QFETCH(QString, name);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    TWizard w;
+    QVERIFY(ReachModelStep(w, model));
+    QCOMPARE(MemoLines(w.Find<QPlainTextEdit>("MemoPumpeBasisText")), lines);
+    QCOMPARE(w.Find<QLabel>("LblBasisImageDetail")->text(), name);
+    QCOMPARE(w.Step<TStepBasis>(5)->PictureId, std::uint8_t(2 + model));
+
+    const int pictures = w.PictureRequests.size();
+    const auto [shownTitle, shownText] = OpenDetails(w);
+    QCOMPARE(w.Step<TStepBasis>(5)->DetailsTitle, title);
+    QCOMPARE(w.Step<TStepBasis>(5)->DetailsText, text);
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownText, QString(text).replace(kCrLf, "\n"));
+    // The picture of the checked model is already shown, so the details button rebuilds nothing.
+    QCOMPARE(w.PictureRequests.size(), pictures);
+}
+
+void TestBaseSteps::modelSwitchingAndPictureGuard()
+{
+    TWizard w;
+    QVERIFY(ReachModelStep(w, 1));
+    auto* memo = w.Find<QPlainTextEdit>("MemoPumpeBasisText");
+    auto* name = w.Find<QLabel>("LblBasisImageDetail");
+    // Model pictures only: the lift animation may add its own while the test passes step 6.
+    const auto modelPictures = [&w] {
+        QList<std::uint8_t> shown;
+        for (std::uint8_t number : w.PictureRequests)
+            if (number >= 2 && number <= 4)
+                shown << number;
+        return shown;
+    };
+    QCOMPARE(modelPictures(), QList<std::uint8_t>{3});
+    w.Click("RadioBasisOrvex");
+    QCOMPARE(name->text(), QString(" Orvex "));
+    QCOMPARE(MemoLines(memo).first(), QString("- Eingebauter Vakuumcontroller"));
+    w.Click("RadioBasisKasto");
+    QCOMPARE(name->text(), QString(" Kasto "));
+    QCOMPARE(MemoLines(memo).first(), QString("- Einstellung Temperatur und Drehzahl"));
+    w.Click("RadioBasisOrvex");
+    QCOMPARE(name->text(), QString(" Orvex "));
+    QCOMPARE(MemoLines(memo).size(), 7);
+    // A click on the checked box runs nothing.
+    w.Click("RadioBasisOrvex");
+    QCOMPARE(modelPictures(), (QList<std::uint8_t>{3, 4, 2, 4}));
+
+    // A forward arrival with the recommended model already on display rebuilds nothing, yet
+    // selects it again and moves the bold caption to it.
+    w.Next();
+    w.Back();
+    w.Back();
+    QCOMPARE(w.CurrentId(), TStepId(4));
+    w.Click("RadioBasisFragen2Ja");
+    QCOMPARE(w.CurrentId(), TStepId(5));
+    QVERIFY(w.Find<QRadioButton>("RadioBasisOrvex")->isChecked());
+    QVERIFY(Bold(w.Find("RadioBasisOrvex")));
+    QVERIFY(!Bold(w.Find("RadioBasisLumbra")));
+    QCOMPARE(modelPictures(), (QList<std::uint8_t>{3, 4, 2, 4}));
+    QCOMPARE(name->text(), QString(" Orvex "));
+}
+
+void TestBaseSteps::modelDetailsContinuation()
+{
+    TWizard w;
+    // A language whose seventh Orvex detail continues the sixth one.
+    QString ini = "[Misc]\n";
+    for (int i = 1; i <= 12; ++i)
+        ini += QString("Basis.OrvexDetails%1=D%1\n").arg(i);
+    ini += "Basis.Lumbra2=L2\nBasis.Lumbra4=L4\n";
+    TLanguageScope language(ini);
+    QVERIFY(ReachModelStep(w, 2));
+    const auto [title, text] = OpenDetails(w);
+    QCOMPARE(title, QString("D12"));
+    QCOMPARE(w.Step<TStepBasis>(5)->DetailsText,
+             QString("- D1\r\n\r\n- D2\r\n\r\n- D3\r\n\r\n- D4\r\n\r\n- D5\r\n\r\n- D6\r\n  D7\r\n\r\n"
+                     "- D8\r\n\r\n- D9\r\n\r\n- D10\r\n\r\n- D11"));
+    // The Lumbra continuation lines stand indented under their entries; missing keys leave "- ".
+    w.Click("RadioBasisLumbra");
+    QCOMPARE(MemoLines(w.Find<QPlainTextEdit>("MemoPumpeBasisText")),
+             (QStringList{"- ", "  L2", "", "- ", "  L4", "", "- ", "", "- "}));
+}
+
+void TestBaseSteps::unknownModel()
+{
+    TWizard w;
+    QVERIFY(ReachModelStep(w, 1));
+    w.Config().BaseModel = 9;
+    w.Current()->Enter(w.Config());
+    QCOMPARE(w.Messages.Texts(), QStringList{"Unbekannte Basis: 9"});
+    for (const QString& radio : ModelRadios())
+        QVERIFY(!w.Find<QRadioButton>(radio)->isChecked());
+    // Nothing is stored; the lift step follows and cannot name the model either.
+    w.Next();
+    QCOMPARE(int(w.Config().BaseModel), 9);
+    QCOMPARE(w.CurrentId(), TStepId(6));
+    QCOMPARE(w.Messages.Texts(), (QStringList{"Unbekannte Basis: 9", "Unbekannte Basis: 9"}));
+    QCOMPARE(w.Find<QLabel>("LblLiftTitle")->text(),
+             QString("Soll Ihr Solvix mit einem Hand- oder Motorlift ausgestattet sein?"));
+    QVERIFY(w.Messages.Messages.first().Caption.isEmpty());
+}
+
+void TestBaseSteps::liftEntry()
+{
+    TWizard w;
+    QVERIFY(ReachModelStep(w, 1));
+    QVERIFY(w.Rota().LblLiftNote->isHidden());
+    w.Next();
+    QCOMPARE(w.CurrentId(), TStepId(6));
+    QCOMPARE(w.Find<QLabel>("LblLiftTitle")->text(),
+             QString("Soll Ihr Solvix Lumbra mit einem Hand- oder Motorlift ausgestattet sein?"));
+    auto* motor = w.Find<QRadioButton>("RadioLiftMotor");
+    auto* hand = w.Find<QRadioButton>("RadioLiftHand");
+    QVERIFY(motor->isChecked());
+    QVERIFY(Bold(motor));
+    QCOMPARE(Pixels(motor), 16);
+    QVERIFY(!hand->isChecked());
+    QVERIFY(!Bold(hand));
+    // The sample note belongs to this step alone.
+    QVERIFY(!w.Rota().LblLiftNote->isHidden());
+    QVERIFY(w.Rota().BtNext->isEnabled());
+    w.Next();
+    QCOMPARE(w.CurrentId(), TStepId(7));
+    QVERIFY(w.Rota().LblLiftNote->isHidden());
+    w.Back();
+    QVERIFY(!w.Rota().LblLiftNote->isHidden());
+    w.Back();
+    QVERIFY(w.Rota().LblLiftNote->isHidden());
+}
+
+void TestBaseSteps::liftAnimation()
+{
+    TWizard w;
+    FadeSteps = 1; // each cross-fade is then three cheap blends
+    QList<int> blendSteps;
+    auto record = w.Rota().Pictures()->OnShow;
+    w.Rota().Pictures()->OnShow = [&](std::uint8_t number, TImage* image, int steps) {
+        record(number, image, steps);
+        if (number >= 6 && number <= 27)
+            blendSteps << steps;
+    };
+    QVERIFY(ReachModelStep(w, 2));
+    const int start = w.PictureRequests.size();
+    w.Next();
+    QCOMPARE(w.CurrentId(), TStepId(6));
+    QCOMPARE(int(w.PictureRequests.at(start)), 6);
+
+    // The motor lift loops 6 to 16, each picture cross-faded with 2 x FadeSteps + 1 blend steps.
+    QList<std::uint8_t> motor;
+    for (int n = 6; n <= 16; ++n)
+        motor << std::uint8_t(n);
+    motor << 6 << 7;
+    QTRY_VERIFY(w.PictureRequests.size() >= start + motor.size());
+    QCOMPARE(w.PictureRequests.mid(start, motor.size()), motor);
+    QVERIFY(!blendSteps.isEmpty());
+    QCOMPARE(blendSteps.count(3), blendSteps.size());
+
+    // The hand lift restarts at 17 and loops to 27.
+    w.Click("RadioLiftHand");
+    auto* step = w.Step<TStepLift>(6);
+    QVERIFY(!step->AnimateMotor);
+    const int hand = w.PictureRequests.size() - 1;
+    QCOMPARE(int(w.PictureRequests.at(hand)), 17);
+    QList<std::uint8_t> loop;
+    for (int n = 17; n <= 27; ++n)
+        loop << std::uint8_t(n);
+    loop << 17;
+    QTRY_VERIFY(w.PictureRequests.size() >= hand + loop.size());
+    QCOMPARE(w.PictureRequests.mid(hand, loop.size()), loop);
+
+    // A click on the checked box changes nothing; "Motorlift" restarts at 6.
+    int count = w.PictureRequests.size();
+    w.Click("RadioLiftHand");
+    QCOMPARE(w.PictureRequests.size(), count);
+    w.Click("RadioLiftMotor");
+    QCOMPARE(int(w.PictureRequests.last()), 6);
+    QVERIFY(step->AnimateMotor);
+    count = w.PictureRequests.size();
+    QTRY_VERIFY(w.PictureRequests.size() > count);
+    QCOMPARE(int(w.PictureRequests.at(count)), 7);
+}
+
+void TestBaseSteps::liftAnimationStopsWhenHidden()
+{
+    TWizard w;
+    FadeSteps = 1;
+    QVERIFY(ReachModelStep(w, 1));
+    auto* step = w.Step<TStepLift>(6);
+    QVERIFY(!step->TimerLift.isActive());
+    w.Next();
+    QVERIFY(step->TimerLift.isActive());
+    QCOMPARE(step->TimerLift.interval(), 100);
+    int count = w.PictureRequests.size();
+    QTRY_VERIFY(w.PictureRequests.size() > count + 2);
+
+    // Leaving the step stops the animation: no tick, no picture request any more.
+    w.Next();
+    QCOMPARE(w.CurrentId(), TStepId(7));
+    QVERIFY(!step->TimerLift.isActive());
+    const QList<std::uint8_t> left = w.PictureRequests;
+    QSignalSpy ticks(&step->TimerLift, &QTimer::timeout);
+    QVERIFY(!ticks.wait(350));
+    QCOMPARE(w.PictureRequests, left);
+
+    // Back on the step, it goes on after the last picture.
+    w.Back();
+    QCOMPARE(w.CurrentId(), TStepId(6));
+    QVERIFY(step->TimerLift.isActive());
+    QTRY_VERIFY(w.PictureRequests.size() > left.size());
+    const int last = left.last();
+    QCOMPARE(int(w.PictureRequests.at(left.size())), last == 16 ? 6 : last + 1);
+
+    w.Back();
+    QCOMPARE(w.CurrentId(), TStepId(5));
+    QVERIFY(!step->TimerLift.isActive());
+}
+
+void TestBaseSteps::liftStore_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("lift");
+    QTest::newRow("Lumbra, motor lift") << 1 << "RadioLiftMotor" << 1;
+    QTest::newRow("Lumbra, hand lift") << 1 << "RadioLiftHand" << 0;
+    QTest::newRow("Orvex, motor lift") << 2 << "RadioLiftMotor" << 1;
+    QTest::newRow("Orvex, hand lift") << 2 << "RadioLiftHand" << 0;
+}
+
+void TestBaseSteps::liftStore()
+{
+    QFETCH(int, model);
+    QFETCH(QString, choice);
+    QFETCH(int, lift);
+    TWizard w;
+    QVERIFY(ReachModelStep(w, model));
+    w.Next();
+    w.Click(choice);
+    w.Next();
+    QCOMPARE(w.CurrentId(), TStepId(7));
+    QCOMPARE(int(w.Config().Lift), lift);
+    QCOMPARE(int(w.Config().BaseModel), model);
+
+    // A new forward arrival offers the motor lift again, whatever was stored.
+    w.Back();
+    w.Back();
+    w.Next();
+    QCOMPARE(w.CurrentId(), TStepId(6));
+    QVERIFY(w.Find<QRadioButton>("RadioLiftMotor")->isChecked());
+    QVERIFY(!w.Find<QRadioButton>("RadioLiftHand")->isChecked());
+}
+
+void TestBaseSteps::kastoSkipsLift()
+{
+    TWizard w;
+    QVERIFY(ReachModelStep(w, 1));
+    w.Next();
+    w.Click("RadioLiftMotor"); // already checked: nothing happens
+    w.Next();
+    QCOMPARE(w.CurrentId(), TStepId(7));
+    QCOMPARE(int(w.Config().Lift), 1);
+    w.Back();
+    w.Back();
+    QCOMPARE(w.CurrentId(), TStepId(5));
+    w.Click("RadioBasisKasto");
+    w.Next();
+    QCOMPARE(w.CurrentId(), TStepId(7));
+    QCOMPARE(w.Manager().History(), (QList<TStepId>{2, 3, 4, 5}));
+    QCOMPARE(int(w.Config().BaseModel), 0);
+    QCOMPARE(int(w.Config().Lift), 0);
+    // Back from the glass questions returns to the model step.
+    w.Back();
+    QCOMPARE(w.CurrentId(), TStepId(5));
+}
+
+void TestBaseSteps::englishTexts()
+{
+    TWizard w("English");
+    QVERIFY(w.NextUntil(4));
+    QCOMPARE(w.Find<QRadioButton>("RadioBasisFragen1Ja")->text(), QString("Yes"));
+    w.Click("RadioBasisFragen1Ja");
+    w.Click("RadioBasisFragen2Nein");
+    QCOMPARE(MemoLines(w.Find<QPlainTextEdit>("MemoPumpeBasisText")),
+             (QStringList{"- 3.5\" LCD display for set and actual values", "", "- Display of rotation speed,",
+                          "  heating bath and boiling temperature", "", "- Timer for ending the application automatically",
+                          "", "- Can be upgraded to the Orvex model"}));
+    QCOMPARE(w.Rota().LblProgress->text(), QString("Base unit"));
+    w.Next();
+    QCOMPARE(w.Find<QLabel>("LblLiftTitle")->text(),
+             QString("Should your Solvix Lumbra be equipped with a hand lift or a motor lift?"));
+    QCOMPARE(w.Rota().LblLiftNote->text(), QString("Please note that this is a sample configuration."));
+    QVERIFY(w.Messages.Messages.isEmpty());
+}
+
+// Every text key the base-configuration steps look up is in every shipped language file.
+void TestBaseSteps::languageKeys()
+{
+    const QStringList sources = {"steps/base/UStepBasisFragen.cpp", "steps/base/UStepBasis.cpp", "steps/base/UStepLift.cpp",
+                                 "steps/glass/UStepGlasFragen.cpp", "steps/glass/UStepGlas.cpp",
+                                 "steps/glass/UStepGlasBesch.cpp", "steps/glass/UStepGlasSchliff.cpp",
+                                 "steps/accessories/UStepZubehoer1.cpp"};
+    const QRegularExpression keyPattern(R"re("((?:Progress|Basis|Lift|Glas|GlasBeschichtung|GlasSchliff|Schild|Haube)\.[A-Za-z0-9]+|Kasto|Lumbra|Orvex)")re");
+    QSet<QString> keys;
+    for (const QString& source : sources) {
+        QFile file(QStringLiteral(ROTA_SOURCE_DIR "/src/") + source);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(source));
+        const QString code = QString::fromUtf8(file.readAll());
+        for (const auto& match : keyPattern.globalMatch(code))
+            keys.insert(match.captured(1));
+    }
+    QCOMPARE(keys.size(), 75);
+    for (const QString language : {"Deutsch", "English"}) {
+        const TIniFile file = TIniFile::FromBytes([&] {
+            QFile f(SourceDataDir() + "/lng/" + language + ".lng");
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }());
+        for (const QString& key : keys)
+            QVERIFY2(file.ReadString("Misc", key, "\x01missing") != "\x01missing", qPrintable(language + ": " + key));
+    }
+}
+
+QTEST_MAIN(TestBaseSteps)
+#include "tst_basesteps.moc"
