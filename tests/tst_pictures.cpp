@@ -6,6 +6,8 @@
 
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <cstring>
 #include <QtTest>
 
 namespace {
@@ -71,6 +73,7 @@ private slots:
     void calibration();
     void paintPictureFramesInWhite();
     void manyFadesKeepTheirMemory();
+    void shippedPicturesDecodeAsQtDoes();
 
 private:
     QTemporaryDir Gfx;
@@ -305,6 +308,38 @@ void TestPictures::manyFadesKeepTheirMemory()
         catalog.ShowPictureFaded(static_cast<std::uint8_t>(i % 3 == 0 ? 53 : 64 + i % 3), &image, 3);
     }
     QCOMPARE(catalog.GetPicture(64).pixelColor(0, 0), QColor(Qt::red));
+}
+
+void TestPictures::shippedPicturesDecodeAsQtDoes()
+{
+    // Every shipped picture, and a top-down one, read as Qt's own decoder reads it.
+    const QDir gfx(BuiltAppDir() + "/gfx");
+    QStringList names = gfx.entryList({"*.bmp"});
+    QVERIFY(names.size() > 40);
+    QImage topDown(7, 3, QImage::Format_RGB888);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x)
+            topDown.setPixelColor(x, y, QColor(x * 30, y * 80, 200 - x * y));
+    QByteArray bytes = Bmp(topDown);
+    // Turn the bottom-up file upside down: negative height, rows in reverse.
+    const int offset = 54, stride = 24;
+    QByteArray rows = bytes.mid(offset);
+    QByteArray flipped;
+    for (int y = 2; y >= 0; --y)
+        flipped += rows.mid(y * stride, stride);
+    bytes = bytes.left(offset) + flipped;
+    const qint32 negative = -3;
+    std::memcpy(bytes.data() + 22, &negative, 4);
+    Write("topdown.bmp", bytes);
+
+    TKolmaris config;
+    TPictureCatalog shipped(gfx.path(), FakeLibrary, &config, Placeholder);
+    for (const QString& name : names) {
+        QImage expected(gfx.filePath(name), "BMP");
+        QCOMPARE(shipped.Load(name), expected.convertToFormat(QImage::Format_RGB888));
+    }
+    TPictureCatalog local(Gfx.path(), FakeLibrary, &config, Placeholder);
+    QCOMPARE(local.Load("topdown.bmp"), topDown);
 }
 
 QTEST_MAIN(TestPictures)

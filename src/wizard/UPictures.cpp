@@ -49,10 +49,41 @@ bool PixelsComplete(const QByteArray& bytes)
     return offset + stride * height <= bytes.size();
 }
 
+// The pictures we ship are plain 24-bit bitmaps; reading their rows directly spares start-up the
+// general decoder's per-pixel work. Anything else goes to Qt's reader.
+QImage DecodePlain24(const QByteArray& bytes)
+{
+    const quint32 headerSize = LittleEndian(bytes, 14);
+    const qint32 width = static_cast<qint32>(LittleEndian(bytes, 18));
+    const qint32 height = static_cast<qint32>(LittleEndian(bytes, 22));
+    const quint32 planesAndBits = LittleEndian(bytes, 26);
+    if (headerSize < 40 || planesAndBits != ((24u << 16) | 1u) || LittleEndian(bytes, 30) != 0 || height == 0)
+        return {};
+    const qint64 offset = LittleEndian(bytes, 10);
+    const int rows = std::abs(height);
+    const qint64 stride = (static_cast<qint64>(width) * 24 + 31) / 32 * 4;
+    QImage image(width, rows, QImage::Format_RGB888);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < rows; ++y) {
+        // Bottom-up unless the height is negative.
+        const char* source = bytes.constData() + offset + stride * (height > 0 ? rows - 1 - y : y);
+        uchar* target = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            target[3 * x] = static_cast<uchar>(source[3 * x + 2]);
+            target[3 * x + 1] = static_cast<uchar>(source[3 * x + 1]);
+            target[3 * x + 2] = static_cast<uchar>(source[3 * x]);
+        }
+    }
+    return image;
+}
+
 QImage Decode(const QByteArray& bytes)
 {
     if (!PixelsComplete(bytes))
         return {};
+    if (QImage plain = DecodePlain24(bytes); !plain.isNull())
+        return plain;
     QBuffer device;
     device.setData(bytes);
     device.open(QIODevice::ReadOnly);
@@ -205,12 +236,20 @@ void TPictureCatalog::ShowPictureFaded(std::uint8_t number, TImage* image, int b
     if (!oldPicture.isNull())
         image->Draw(oldPicture);
 
+    // When the image's own picture has the work bitmaps' layout, it is the mix itself, which
+    // saves copying every pass onto it.
+    QImage& shown = image->Picture();
+    const bool inPlace = shown.size() == MixCopy.size() && shown.format() == MixCopy.format();
+    if (inPlace)
+        DrawInto(shown, MixCopy);
+    uchar* mix = inPlace ? shown.bits() : MixCopy.bits();
     const auto bytes = static_cast<std::size_t>(MixCopy.sizeInBytes());
     for (int i = 0; i <= blendSteps; ++i) {
         const int weight = static_cast<int>((static_cast<qint64>(i) * 32) / blendSteps);
         if (weight != 0)
-            BlendBytes(OldCopy.constBits(), NewCopy.constBits(), MixCopy.bits(), bytes, weight);
-        image->Draw(MixCopy);
+            BlendBytes(OldCopy.constBits(), NewCopy.constBits(), mix, bytes, weight);
+        if (!inPlace)
+            image->Draw(MixCopy);
         image->repaint();
     }
     if (!newPicture.isNull())

@@ -55,8 +55,10 @@ public:
     static constexpr int MaxPictureSide = 4096;
     static constexpr qint64 MaxFileBytes = 64 << 20;
 
-private:
+    // The picture in a file of the picture folder, loaded once.
     QImage Load(const QString& fileName);
+
+private:
 
     QString Folder;
     TBitmapFunction Library;
