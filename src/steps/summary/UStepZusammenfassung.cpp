@@ -1,20 +1,51 @@
 #include "UStepZusammenfassung.h"
 
 #include "UIniLang.h"
+#include "UKolmaris.h"
 
 TStepZusammenfassung::TStepZusammenfassung(QWidget* owner, TStepId id)
     : TStepWith<TFrameZusammenfassung>(owner, id, 13)
+    , TSummaryBase(*this, SummaryControlsOf(View))
 {
 }
 
 void TStepZusammenfassung::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    ProgressCaption = QString();
+    BaseView();
+    // Only the base view here: the vacuum branch comes later.
+    for (TOverlay* overlay : Controls.Overlays)
+        overlay->Marked = false;
+    View->RadioZusGrund->SetChecked(true);
+    View->RadioZusVakuum->SetChecked(false);
+    View->RadioZusGrund->hide();
+    View->RadioZusVakuum->hide();
+    ProgressCaption.clear();
 }
 
 void TStepZusammenfassung::Translate()
 {
     TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = QString();
+    ProgressCaption.clear();
+}
+
+void TStepZusammenfassung::Store(TKolmaris& config)
+{
+    config.AutoSensor = !View->LblZusTextExtra->isHidden();
+    config.ExtraVK = false;
+    config.ExtraPK = false;
+    config.ExtraVZ = false;
+    config.ExtraDS = false;
+    config.ExtraAK = false;
+    config.Chiller = 0;
+    config.HoseSet = false;
+    config.BathFluid = false;
+    config.FoamBrake = false;
+    config.BoilingSensor = false;
+    config.Pump = 0;
+    config.VacuumValve = false;
+    config.WoulffBottle = false;
+    config.CondensateCooler = false;
+    config.Switchbox = false;
+    config.HandRegulator = false;
 }

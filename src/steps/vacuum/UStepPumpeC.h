@@ -2,12 +2,28 @@
 
 #include "UFramePumpeC.h"
 
+// The vacuum pump for an Orvex, of the type chosen before: valve or vario, control or tec.
 class TStepPumpeC : public TStepWith<TFramePumpeC>
 {
 public:
     TStepPumpeC(QWidget* owner, TStepId id);
+    TStepId GetNextStepId() override;
+    bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
     void Translate() override;
-    bool CartButtonVisible() override { return true; }
-    TStepId GetNextStepId() override { return 20; }
+    void Store(TKolmaris& config) override;
+
+    void CheckPumpeCControlClick();
+    void CheckPumpeCTecClick();
+    void BtPumpeCDetailsClick() { ShowDetails(); }
+    void ShowControlInfo();
+    void ShowTecInfo();
+    void UncheckOtherPumps(TCoolCheckBox* box);
+    void SyncPicturePanel();
+    void RefreshPumpInfo();
+
+private:
+    bool SpeedRegulated() const;
+    void ShowPumpInfo(std::uint8_t picture, const QStringList& lines);
+    void PumpClick(TCoolCheckBox* box, bool control);
 };

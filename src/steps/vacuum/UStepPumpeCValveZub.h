@@ -1,12 +1,20 @@
 #pragma once
 
+#include "UAccessorySteps.h"
 #include "UFramePumpeCValveZub.h"
 
-class TStepPumpeCValveZub : public TStepWith<TFramePumpeCValveZub>
+// Accessories for the valve-regulated pump of an Orvex: valves, condensate cooler, switchbox.
+class TStepPumpeCValveZub : public TStepWith<TFramePumpeCValveZub>, public TAccessoryFamily
 {
 public:
     TStepPumpeCValveZub(QWidget* owner, TStepId id);
+    bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
     void Translate() override;
-    bool CartButtonVisible() override { return true; }
+    void Store(TKolmaris& config) override;
+
+    void CheckPumpeCValveVentilClick() { AccessoryClick(TAccessory::Valve); }
+    void CheckPumpeCValveWoulffClick() { AccessoryClick(TAccessory::Woulff); }
+    void CheckPumpeCValveKuehlerClick() { AccessoryClick(TAccessory::Cooler); }
+    void CheckPumpeCValveSwitchboxClick() { AccessoryClick(TAccessory::Switchbox); }
 };

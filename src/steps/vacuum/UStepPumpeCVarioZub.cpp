@@ -1,6 +1,7 @@
 #include "UStepPumpeCVarioZub.h"
 
-#include "UIniLang.h"
+#include "UKolmaris.h"
+#include "UVacuumSteps.h"
 
 TStepPumpeCVarioZub::TStepPumpeCVarioZub(QWidget* owner, TStepId id)
     : TStepWith<TFramePumpeCVarioZub>(owner, id, 12)
@@ -10,11 +11,32 @@ TStepPumpeCVarioZub::TStepPumpeCVarioZub(QWidget* owner, TStepId id)
 void TStepPumpeCVarioZub::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    ProgressCaption = GetText(QStringLiteral("Vakuumzubehör"), QStringLiteral("Progress.Vakuumzubehoer"));
+    static const TText titles[4] = {
+        {"Für Ihre Pumora valve control können wir Ihnen folgendes Zubehör anbieten:", "PumpeValve.Caption11"},
+        {"Für Ihre Pumora valve tec können wir Ihnen folgendes Zubehör anbieten:", "PumpeValve.Caption12"},
+        {"Für Ihre Pumora vario control können wir Ihnen folgendes Zubehör anbieten:", "PumpeVario.Caption15"},
+        {"Für Ihre Pumora vario tec können wir Ihnen folgendes Zubehör anbieten:", "PumpeVario.Caption16"}};
+    if (config.Pump >= 1 && config.Pump <= 4) {
+        View->LblPumpeCVarioZubTitle->setText(TextOf(titles[config.Pump - 1]));
+        // Pictures 55 to 58 show the cooler with the four pumps in order.
+        ShowPicture(static_cast<std::uint8_t>(54 + config.Pump), View->ImagePumpeCVarioZubPic, -1);
+    }
+    View->LblPumpeCVarioZubText1->setText(TextOf({"Zur Kondensierung von Restlösungsmitteln", "Kondensatkuehler.Caption1"}));
+    View->LblPumpeCVarioZubText2->setText(TextOf(
+        {"Umweltschonend, da Restlösemittel nicht in die Luft abgegeben werden", "Kondensatkuehler.Caption2"}));
+    View->DotPumpeCVarioZubText1->show();
+    View->DotPumpeCVarioZubText2->show();
+    View->CheckPumpeCVarioKuehler->SetChecked(true);
+    ProgressCaption = VacuumProgressCaption();
 }
 
 void TStepPumpeCVarioZub::Translate()
 {
     TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Vakuumzubehör"), QStringLiteral("Progress.Vakuumzubehoer"));
+    ProgressCaption = VacuumProgressCaption();
+}
+
+void TStepPumpeCVarioZub::Store(TKolmaris& config)
+{
+    config.CondensateCooler = View->CheckPumpeCVarioKuehler->isChecked();
 }

@@ -2,12 +2,23 @@
 
 #include "UFramePumpeED.h"
 
+// The vacuum pump for a Kasto or Lumbra: valve control or valve tec.
 class TStepPumpeED : public TStepWith<TFramePumpeED>
 {
 public:
     TStepPumpeED(QWidget* owner, TStepId id);
+    TStepId GetNextStepId() override;
+    bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
     void Translate() override;
-    bool CartButtonVisible() override { return true; }
-    TStepId GetNextStepId() override { return 16; }
+    void Store(TKolmaris& config) override;
+
+    void CheckPumpeEDValveClick();
+    void CheckPumpeEDValveTecClick();
+    void BtPumpeEDDetailsClick();
+    void ShowValveControlInfo();
+    void ShowValveTecInfo();
+
+private:
+    void ShowPumpInfo(std::uint8_t picture, const QStringList& lines);
 };

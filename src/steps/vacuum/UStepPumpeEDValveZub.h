@@ -1,12 +1,20 @@
 #pragma once
 
+#include "UAccessorySteps.h"
 #include "UFramePumpeEDValveZub.h"
 
-class TStepPumpeEDValveZub : public TStepWith<TFramePumpeEDValveZub>
+// Accessories for the valve-regulated pump of a Kasto or Lumbra: valves, hand regulator, switchbox.
+class TStepPumpeEDValveZub : public TStepWith<TFramePumpeEDValveZub>, public TAccessoryFamily
 {
 public:
     TStepPumpeEDValveZub(QWidget* owner, TStepId id);
+    bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
     void Translate() override;
-    bool CartButtonVisible() override { return true; }
+    void Store(TKolmaris& config) override;
+
+    void CheckPumpeEDValveZubVentilClick() { AccessoryClick(TAccessory::Valve); }
+    void CheckPumpeEDValveZubWoulffClick() { AccessoryClick(TAccessory::Woulff); }
+    void CheckPumpeEDValveZubHandReglerClick() { AccessoryClick(TAccessory::Regulator); }
+    void CheckPumpeEDValveZubSwitchboxClick() { AccessoryClick(TAccessory::Switchbox); }
 };

@@ -1,20 +1,31 @@
 #include "UStepVakuum.h"
 
-#include "UIniLang.h"
+#include "UKolmaris.h"
 
 TStepVakuum::TStepVakuum(QWidget* owner, TStepId id)
-    : TStepWith<TFrameVakuum>(owner, id, 1)
+    : TVacuumQuestion<TFrameVakuum>(owner, id)
 {
+}
+
+TStepId TStepVakuum::GetNextStepId()
+{
+    return Config->ConfigureVacuum ? 14 : 12;
 }
 
 void TStepVakuum::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    ProgressCaption = GetText(QStringLiteral("Vakuumzubehör"), QStringLiteral("Progress.Vakuumzubehoer"));
+    config.Pump = 0;
+    config.VacuumValve = false;
+    config.WoulffBottle = false;
+    config.CondensateCooler = false;
+    OfferYes(View->RadioVakuumJa, View->RadioVakuumNein);
 }
 
-void TStepVakuum::Translate()
+void TStepVakuum::Store(TKolmaris& config)
 {
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Vakuumzubehör"), QStringLiteral("Progress.Vakuumzubehoer"));
+    config.ConfigureVacuum = View->RadioVakuumJa->isChecked();
+    // "Nein" after an earlier walk of the branch must not leave its pump and accessories behind.
+    config.Pump = 0;
+    ClearVacuumAccessories(config);
 }

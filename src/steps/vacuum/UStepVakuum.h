@@ -1,13 +1,14 @@
 #pragma once
 
 #include "UFrameVakuum.h"
+#include "UVacuumSteps.h"
 
-class TStepVakuum : public TStepWith<TFrameVakuum>
+// "Do you want to configure vacuum as well?": enters the vacuum branch or goes to its summary.
+class TStepVakuum : public TVacuumQuestion<TFrameVakuum>
 {
 public:
     TStepVakuum(QWidget* owner, TStepId id);
+    TStepId GetNextStepId() override;
     void Enter(TKolmaris& config) override;
-    void Translate() override;
-    bool CartButtonVisible() override { return true; }
-    TStepId GetNextStepId() override { return 14; }
+    void Store(TKolmaris& config) override;
 };

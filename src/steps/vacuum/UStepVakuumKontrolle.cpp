@@ -1,20 +1,25 @@
 #include "UStepVakuumKontrolle.h"
 
-#include "UIniLang.h"
+#include "UKolmaris.h"
 
 TStepVakuumKontrolle::TStepVakuumKontrolle(QWidget* owner, TStepId id)
-    : TStepWith<TFrameVakuumKontrolle>(owner, id, 1)
+    : TVacuumQuestion<TFrameVakuumKontrolle>(owner, id)
 {
+}
+
+TStepId TStepVakuumKontrolle::GetNextStepId()
+{
+    return Config->ControlledVacuum ? 22 : 12;
 }
 
 void TStepVakuumKontrolle::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    ProgressCaption = GetText(QStringLiteral("Vakuumzubehör"), QStringLiteral("Progress.Vakuumzubehoer"));
+    OfferYes(View->RadioVakuumKontrolleJa, View->RadioVakuumKontrolleNein);
 }
 
-void TStepVakuumKontrolle::Translate()
+void TStepVakuumKontrolle::Store(TKolmaris& config)
 {
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Vakuumzubehör"), QStringLiteral("Progress.Vakuumzubehoer"));
+    config.ControlledVacuum = View->RadioVakuumKontrolleJa->isChecked();
+    ClearVacuumAccessories(config);
 }

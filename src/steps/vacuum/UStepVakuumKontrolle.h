@@ -1,13 +1,14 @@
 #pragma once
 
 #include "UFrameVakuumKontrolle.h"
+#include "UVacuumSteps.h"
 
-class TStepVakuumKontrolle : public TStepWith<TFrameVakuumKontrolle>
+// "Do you want to work with controlled vacuum?", asked of an existing vacuum source.
+class TStepVakuumKontrolle : public TVacuumQuestion<TFrameVakuumKontrolle>
 {
 public:
     TStepVakuumKontrolle(QWidget* owner, TStepId id);
+    TStepId GetNextStepId() override;
     void Enter(TKolmaris& config) override;
-    void Translate() override;
-    bool CartButtonVisible() override { return true; }
-    TStepId GetNextStepId() override { return 22; }
+    void Store(TKolmaris& config) override;
 };

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "UAccessorySteps.h"
 #include "UFrameVakuumKontrolleZub1.h"
 
-class TStepVakuumKontrolleZub1 : public TStepWith<TFrameVakuumKontrolleZub1>
+// Accessories for controlled vacuum from an existing source, Kasto and Lumbra.
+class TStepVakuumKontrolleZub1 : public TStepWith<TFrameVakuumKontrolleZub1>, public TAccessoryFamily
 {
 public:
     TStepVakuumKontrolleZub1(QWidget* owner, TStepId id);
+    bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
     void Translate() override;
-    bool CartButtonVisible() override { return true; }
+    void Store(TKolmaris& config) override;
+
+    void CheckVakuumKontrolleZub1VentilClick() { AccessoryClick(TAccessory::Valve); }
+    void CheckVakuumKontrolleZub1WoulffClick() { AccessoryClick(TAccessory::Woulff); }
+    void CheckVakuumKontrolleZub1HandReglerClick() { AccessoryClick(TAccessory::Regulator); }
+    void CheckVakuumKontrolleZub1SwitchboxClick() { AccessoryClick(TAccessory::Switchbox); }
 };

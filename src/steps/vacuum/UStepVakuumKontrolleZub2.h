@@ -1,12 +1,18 @@
 #pragma once
 
+#include "UAccessorySteps.h"
 #include "UFrameVakuumKontrolleZub2.h"
 
-class TStepVakuumKontrolleZub2 : public TStepWith<TFrameVakuumKontrolleZub2>
+// The valve for controlled vacuum from an existing source, Orvex.
+class TStepVakuumKontrolleZub2 : public TStepWith<TFrameVakuumKontrolleZub2>, public TAccessoryFamily
 {
 public:
     TStepVakuumKontrolleZub2(QWidget* owner, TStepId id);
+    bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
     void Translate() override;
-    bool CartButtonVisible() override { return true; }
+    void Store(TKolmaris& config) override;
+
+    void CheckVakuumKontrolleZub2VentilClick() { AccessoryClick(TAccessory::Valve); }
+    void CheckVakuumKontrolleZub2WoulffClick() { AccessoryClick(TAccessory::Woulff); }
 };

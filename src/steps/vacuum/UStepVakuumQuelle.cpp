@@ -1,20 +1,33 @@
 #include "UStepVakuumQuelle.h"
 
-#include "UIniLang.h"
+#include "UKolmaris.h"
 
 TStepVakuumQuelle::TStepVakuumQuelle(QWidget* owner, TStepId id)
-    : TStepWith<TFrameVakuumQuelle>(owner, id, 1)
+    : TVacuumQuestion<TFrameVakuumQuelle>(owner, id)
 {
+}
+
+TStepId TStepVakuumQuelle::GetNextStepId()
+{
+    const bool orvex = Config->BaseModel == 2;
+    if (Config->VacuumSourcePresent)
+        return orvex ? 23 : 21;
+    return orvex ? 17 : 15;
 }
 
 void TStepVakuumQuelle::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    ProgressCaption = GetText(QStringLiteral("Vakuumzubehör"), QStringLiteral("Progress.Vakuumzubehoer"));
+    config.Pump = 0;
+    config.VacuumValve = false;
+    config.WoulffBottle = false;
+    config.CondensateCooler = false;
+    OfferYes(View->RadioVakuumQuelleJa, View->RadioVakuumQuelleNein);
 }
 
-void TStepVakuumQuelle::Translate()
+void TStepVakuumQuelle::Store(TKolmaris& config)
 {
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Vakuumzubehör"), QStringLiteral("Progress.Vakuumzubehoer"));
+    config.VacuumSourcePresent = View->RadioVakuumQuelleJa->isChecked();
+    config.Pump = 0;
+    ClearVacuumAccessories(config);
 }

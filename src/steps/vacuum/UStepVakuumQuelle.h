@@ -1,13 +1,14 @@
 #pragma once
 
 #include "UFrameVakuumQuelle.h"
+#include "UVacuumSteps.h"
 
-class TStepVakuumQuelle : public TStepWith<TFrameVakuumQuelle>
+// "Is there a vacuum source already?": accessories for it, or a pump.
+class TStepVakuumQuelle : public TVacuumQuestion<TFrameVakuumQuelle>
 {
 public:
     TStepVakuumQuelle(QWidget* owner, TStepId id);
+    TStepId GetNextStepId() override;
     void Enter(TKolmaris& config) override;
-    void Translate() override;
-    bool CartButtonVisible() override { return true; }
-    TStepId GetNextStepId() override { return 21; }
+    void Store(TKolmaris& config) override;
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+// What the steps of the vacuum branch share: their progress caption, the choices a new walk of
+// the branch starts from, looked-up text items, and the yes/no question steps that steer it.
+
+#include "UControls.h"
+#include "UIniLang.h"
+#include "UStep.h"
+
+#include <initializer_list>
+
+class TKolmaris;
+
+// A text of the language file's Misc section with its German default.
+struct TText {
+    const char* Default;
+    const char* Key;
+};
+QString TextOf(const TText& text);
+
+QString VacuumProgressCaption();
+
+// Forgets the accessories an earlier walk of the vacuum branch chose. The accessory steps that
+// follow write again what they offer, so the order list holds only what the last path chose.
+void ClearVacuumAccessories(TKolmaris& config);
+
+// The text of a details window: one "- " item per text, separated by an empty line.
+QString DetailsItems(std::initializer_list<TText> items);
+
+// A yes/no question of the vacuum branch: "Ja" is offered on every arrival, the successor is
+// computed from the stored answer.
+template <class TFrameType>
+class TVacuumQuestion : public TStepWith<TFrameType>
+{
+public:
+    TVacuumQuestion(QWidget* owner, TStepId id)
+        : TStepWith<TFrameType>(owner, id, 1)
+    {
+    }
+    bool CartButtonVisible() override { return true; }
+    void Translate() override
+    {
+        TranslateComponent(this->Frame.get(), LanguageFile);
+        this->ProgressCaption = VacuumProgressCaption();
+    }
+
+protected:
+    void OfferYes(TCoolRadioButton* yes, TCoolRadioButton* no)
+    {
+        yes->SetChecked(true);
+        no->SetChecked(false);
+        this->ProgressCaption = VacuumProgressCaption();
+    }
+};
