@@ -1,15 +1,33 @@
 #include "UStepGlasAuswahl.h"
 
 #include "UIniLang.h"
+#include "UKolmaris.h"
+
+#include <algorithm>
 
 TStepGlasAuswahl::TStepGlasAuswahl(QWidget* owner, TStepId id)
     : TStepWith<TFrameGlasAuswahl>(owner, id, 1)
+    , Boxes{{{View->CheckGlasAuswahlVK, 32},
+             {View->CheckGlasAuswahlPK, 33},
+             {View->CheckGlasAuswahlVZ, 34},
+             {View->CheckGlasAuswahlDS, 36},
+             {View->CheckGlasAuswahlAK, 37}}}
 {
+}
+
+TStepId TStepGlasAuswahl::GetNextStepId()
+{
+    return Config ? NextQuantityStep(*Config, nullptr) : NextStepId;
 }
 
 void TStepGlasAuswahl::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
+    for (const TKindBox& kind : Boxes)
+        kind.Box->OnClick = [this, &kind] { ShowGlassPicture(kind); };
+    View->PnGlasAuswahlPic->hide();
+    for (const TKindBox& kind : Boxes)
+        kind.Box->SetChecked(false);
     ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
 }
 
@@ -17,4 +35,26 @@ void TStepGlasAuswahl::Translate()
 {
     TranslateComponent(Frame.get(), LanguageFile);
     ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
+}
+
+void TStepGlasAuswahl::Store(TKolmaris& config)
+{
+    for (std::size_t kind = 0; kind < Boxes.size(); ++kind) {
+        const TGlassKindInfo& info = GlassKinds()[kind];
+        config.*info.Flag = Boxes[kind].Box->isChecked();
+        if (!(config.*info.Flag))
+            std::ranges::fill(info.Counts(config), 0);
+    }
+}
+
+// Runs on every click of a kind's box, whether it becomes checked or unchecked.
+void TStepGlasAuswahl::ShowGlassPicture(const TKindBox& kind)
+{
+    if (!View->PnGlasAuswahlPic->isHidden() && PictureId == kind.Picture)
+        return;
+    View->PnGlasAuswahlPic->show();
+    // The box's caption at this moment, so that a translated caption carries over.
+    View->LblGlasAuswahlImageDetail->setText(kind.Box->text());
+    View->LblGlasAuswahlImageDetail->show();
+    ShowPicture(kind.Picture, View->ImageGlasAuswahl, -1);
 }

@@ -1,20 +1,16 @@
 #include "UStepNumAK.h"
 
-#include "UIniLang.h"
-
 TStepNumAK::TStepNumAK(QWidget* owner, TStepId id)
-    : TStepWith<TFrameNumAK>(owner, id, 30)
+    : TStepNumBase(owner, id, 30, TGlassKind::AK)
 {
-}
-
-void TStepNumAK::Enter(TKolmaris& config)
-{
-    TStep::Enter(config);
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
-}
-
-void TStepNumAK::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
+    auto* v = CreateFrame<TFrameNumAK>();
+    Screen.Rows = {{v->EditNumAKNum100, v->LblNumAKNum100},
+                   {v->EditNumAKNum250, v->LblNumAKNum250},
+                   {v->EditNumAKNum500, v->LblNumAKNum500},
+                   {v->EditNumAKNum1000, v->LblNumAKNum1000},
+                   {v->EditNumAKNum2000, v->LblNumAKNum2000},
+                   {v->EditNumAKNum3000, v->LblNumAKNum3000}};
+    Screen.PicturePanel = v->PnNumAKPic;
+    Screen.Image = v->ImageNumAK;
+    Screen.Picture = 37;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "UFrameNumAK.h"
+#include "UStepNumBase.h"
 
-class TStepNumAK : public TStepWith<TFrameNumAK>
+// How many receiving flasks of each size; always followed by the chillers.
+class TStepNumAK : public TStepNumBase
 {
 public:
     TStepNumAK(QWidget* owner, TStepId id);
-    void Enter(TKolmaris& config) override;
-    void Translate() override;
-    bool CartButtonVisible() override { return true; }
 };

@@ -1,20 +1,15 @@
 #include "UStepNumDS.h"
 
-#include "UIniLang.h"
-
 TStepNumDS::TStepNumDS(QWidget* owner, TStepId id)
-    : TStepWith<TFrameNumDS>(owner, id, 1)
+    : TStepNumBase(owner, id, 1, TGlassKind::DS)
 {
-}
-
-void TStepNumDS::Enter(TKolmaris& config)
-{
-    TStep::Enter(config);
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
-}
-
-void TStepNumDS::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
+    auto* v = CreateFrame<TFrameNumDS>();
+    Screen.Rows = {{v->EditNumDSNum6DH, v->LblNumDSNum6DH},
+                   {v->EditNumDSNum12DH, v->LblNumDSNum12DH},
+                   {v->EditNumDSNum20DH, v->LblNumDSNum20DH},
+                   {v->EditNumDSNumK50, v->LblNumDSNumK50},
+                   {v->EditNumDSNumK100, v->LblNumDSNumK100}};
+    Screen.PicturePanel = v->PnNumDSPic;
+    Screen.Image = v->ImageNumDS;
+    Screen.Picture = 0;
 }

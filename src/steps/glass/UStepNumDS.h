@@ -1,13 +1,11 @@
 #pragma once
 
 #include "UFrameNumDS.h"
+#include "UStepNumBase.h"
 
-class TStepNumDS : public TStepWith<TFrameNumDS>
+// How many distillation spiders of each kind; the kind has no picture.
+class TStepNumDS : public TStepNumBase
 {
 public:
     TStepNumDS(QWidget* owner, TStepId id);
-    void Enter(TKolmaris& config) override;
-    void Translate() override;
-    bool CartButtonVisible() override { return true; }
-    TStepId GetNextStepId() override { return 30; }
 };

@@ -1,20 +1,13 @@
 #include "UStepNumPK.h"
 
-#include "UIniLang.h"
-
 TStepNumPK::TStepNumPK(QWidget* owner, TStepId id)
-    : TStepWith<TFrameNumPK>(owner, id, 1)
+    : TStepNumBase(owner, id, 1, TGlassKind::PK)
 {
-}
-
-void TStepNumPK::Enter(TKolmaris& config)
-{
-    TStep::Enter(config);
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
-}
-
-void TStepNumPK::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
+    auto* v = CreateFrame<TFrameNumPK>();
+    Screen.Rows = {{v->EditNumPKNum500, v->LblNumPKNum500},
+                   {v->EditNumPKNum1000, v->LblNumPKNum1000},
+                   {v->EditNumPKNum2000, v->LblNumPKNum2000}};
+    Screen.PicturePanel = v->PnNumPKPic;
+    Screen.Image = v->ImageNumPK;
+    Screen.Picture = 33;
 }

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "UFrameNumPK.h"
+#include "UStepNumBase.h"
 
-class TStepNumPK : public TStepWith<TFrameNumPK>
+// How many powder flasks of each size.
+class TStepNumPK : public TStepNumBase
 {
 public:
     TStepNumPK(QWidget* owner, TStepId id);
-    void Enter(TKolmaris& config) override;
-    void Translate() override;
-    bool CartButtonVisible() override { return true; }
-    TStepId GetNextStepId() override { return 30; }
 };

@@ -1,20 +1,17 @@
 #include "UStepNumVK.h"
 
-#include "UIniLang.h"
-
 TStepNumVK::TStepNumVK(QWidget* owner, TStepId id)
-    : TStepWith<TFrameNumVK>(owner, id, 1)
+    : TStepNumBase(owner, id, 1, TGlassKind::VK)
 {
-}
-
-void TStepNumVK::Enter(TKolmaris& config)
-{
-    TStep::Enter(config);
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
-}
-
-void TStepNumVK::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
+    auto* v = CreateFrame<TFrameNumVK>();
+    Screen.Rows = {{v->EditNumVKNum50, v->LblNumVKNum50},
+                   {v->EditNumVKNum100, v->LblNumVKNum100},
+                   {v->EditNumVKNum250, v->LblNumVKNum250},
+                   {v->EditNumVKNum500, v->LblNumVKNum500},
+                   {v->EditNumVKNum1000, v->LblNumVKNum1000},
+                   {v->EditNumVKNum2000, v->LblNumVKNum2000},
+                   {v->EditNumVKNum3000, v->LblNumVKNum3000}};
+    Screen.PicturePanel = v->PnNumVKPic;
+    Screen.Image = v->ImageNumVK;
+    Screen.Picture = 32;
 }

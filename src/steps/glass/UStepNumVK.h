@@ -1,13 +1,11 @@
 #pragma once
 
 #include "UFrameNumVK.h"
+#include "UStepNumBase.h"
 
-class TStepNumVK : public TStepWith<TFrameNumVK>
+// How many evaporating flasks of each size.
+class TStepNumVK : public TStepNumBase
 {
 public:
     TStepNumVK(QWidget* owner, TStepId id);
-    void Enter(TKolmaris& config) override;
-    void Translate() override;
-    bool CartButtonVisible() override { return true; }
-    TStepId GetNextStepId() override { return 30; }
 };

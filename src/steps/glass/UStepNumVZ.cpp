@@ -1,20 +1,12 @@
 #include "UStepNumVZ.h"
 
-#include "UIniLang.h"
-
 TStepNumVZ::TStepNumVZ(QWidget* owner, TStepId id)
-    : TStepWith<TFrameNumVZ>(owner, id, 1)
+    : TStepNumBase(owner, id, 1, TGlassKind::VZ)
 {
-}
-
-void TStepNumVZ::Enter(TKolmaris& config)
-{
-    TStep::Enter(config);
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
-}
-
-void TStepNumVZ::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
+    auto* v = CreateFrame<TFrameNumVZ>();
+    Screen.Rows = {{v->EditNumVZNum500, v->LblNumVZNum500},
+                   {v->EditNumVZNum1500, v->LblNumVZNum1500}};
+    Screen.PicturePanel = v->PnNumVZPic;
+    Screen.Image = v->ImageNumVZ;
+    Screen.Picture = 34;
 }

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "UFrameNumVZ.h"
+#include "UStepNumBase.h"
 
-class TStepNumVZ : public TStepWith<TFrameNumVZ>
+// How many evaporating cylinders of each size.
+class TStepNumVZ : public TStepNumBase
 {
 public:
     TStepNumVZ(QWidget* owner, TStepId id);
-    void Enter(TKolmaris& config) override;
-    void Translate() override;
-    bool CartButtonVisible() override { return true; }
-    TStepId GetNextStepId() override { return 30; }
 };

@@ -1,20 +1,213 @@
 #include "UStepAngebot.h"
 
+#include "UInquiry.h"
 #include "UIniLang.h"
+#include "UKolmaris.h"
+#include "UMailClient.h"
+#include "UMessages.h"
+#include "USettings.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+QString T(const char* defaultText, const char* key)
+{
+    return GetText(QString::fromUtf8(defaultText), QString::fromLatin1(key));
+}
+
+// A paragraph break of the remarks box: saved as CR LF, so it counts two.
+bool IsLineBreak(QChar c)
+{
+    return c == QChar::ParagraphSeparator || c == QLatin1Char('\n');
+}
+
+// "Anmerkungen (noch 500 Zeichen):" with the characters the remarks box still takes.
+QString RemarksCaption(int left)
+{
+    return T("Anmerkungen", "Anfrage.Text5") + QStringLiteral(" (") + T("noch", "Anfrage.Text6") + QLatin1Char(' ')
+           + QString::number(left) + QLatin1Char(' ') + T("Zeichen", "Anfrage.Text7") + QStringLiteral("):");
+}
+
+} // namespace
 
 TStepAngebot::TStepAngebot(QWidget* owner, TStepId id)
     : TStepWith<TFrameAngebot>(owner, id, 0)
 {
+    QObject::connect(View->MemoAngebotAnmerkungen->document(), &QTextDocument::contentsChange, View,
+                     [this](int position, int, int added) {
+                         ChangePosition = position;
+                         ChangeAdded = added;
+                     });
 }
 
 void TStepAngebot::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    ProgressCaption = GetText(QStringLiteral("Kontaktformular"), QStringLiteral("Progress.Kontakt"));
+    View->BtAngebotDruck->OnClick = [this] { PrintInquiry(); };
+    View->BtAngebotMail->OnClick = [this] { MailInquiry(); };
+    View->BtAngebotZwischenablage->OnClick = [this] { CopyOrderList(); };
+    View->MemoAngebotAnmerkungen->OnChange = [this] { RemarksChanged(); };
+
+    for (TCoolEdit* box : ContactBoxes())
+        box->clear();
+    config.Remarks.clear();
+    View->LblAngebotAnmerkungen->setText(RemarksCaption(RemarksLimit));
+    MemoClear(View->MemoAngebotAnmerkungen);
+    ProgressCaption = T("Kontaktformular", "Progress.Kontakt");
 }
 
 void TStepAngebot::Translate()
 {
     TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Kontaktformular"), QStringLiteral("Progress.Kontakt"));
+    ProgressCaption = T("Kontaktformular", "Progress.Kontakt");
+}
+
+void TStepAngebot::RemarksChanged()
+{
+    LimitRemarks();
+    View->LblAngebotAnmerkungen->setText(
+        RemarksCaption(RemarksLimit - RemarksLength(View->MemoAngebotAnmerkungen->toPlainText())));
+}
+
+void TStepAngebot::LimitRemarks()
+{
+    QTextDocument* document = View->MemoAngebotAnmerkungen->document();
+    int excess = RemarksLength(document->toPlainText()) - RemarksLimit;
+    if (excess <= 0)
+        return;
+    const auto cut = [document, &excess](int from, int to) {
+        int begin = to;
+        while (excess > 0 && begin > from) {
+            --begin;
+            excess -= IsLineBreak(document->characterAt(begin)) ? 2 : 1;
+        }
+        QTextCursor cursor(document);
+        cursor.setPosition(begin);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        return cursor;
+    };
+    // What just came in loses its end, as far as needed; the cursor stays where it ends now.
+    const int last = document->characterCount() - 1;   // the document's final paragraph end is no text
+    const int insertedEnd = std::min(ChangePosition + ChangeAdded, last);
+    View->MemoAngebotAnmerkungen->setTextCursor(cut(std::clamp(ChangePosition, 0, insertedEnd), insertedEnd));
+    // A text that was too long already before loses its end.
+    if (excess > 0)
+        cut(0, document->characterCount() - 1);
+}
+
+void TStepAngebot::Store(TKolmaris& config)
+{
+    ContactValid = false;
+    config.ContactComplete = false;
+
+    const auto boxes = ContactBoxes();
+    for (TCoolEdit* box : boxes)
+        if (const QString trimmed = TrimBlanks(box->text()); trimmed != box->text())
+            box->setText(trimmed);
+
+    const TFrameAngebot* v = View;
+    const struct {
+        TCoolEdit* Box;
+        const char* Key;
+        const char* Message;
+    } mandatory[] = {
+        {v->EditAngebotFirma, "Anfrage.Meldung1", "Bitte geben Sie einen Firmennamen an."},
+        {v->EditAngebotAbt, "Anfrage.Meldung2", "Bitte geben Sie eine Abteilung an."},
+        {v->EditAngebotName, "Anfrage.Meldung4", "Bitte geben Sie einen Namen an."},
+        {v->EditAngebotStr, "Anfrage.Meldung5", "Bitte geben Sie eine Straße an."},
+        {v->EditAngebotPLZ, "Anfrage.Meldung6", "Bitte geben Sie eine Postleitzahl an."},
+        {v->EditAngebotOrt, "Anfrage.Meldung7", "Bitte geben Sie einen Ort an."},
+        {v->EditAngebotLand, "Anfrage.Meldung8", "Bitte geben Sie ein Land an."},
+        {v->EditAngebotTelefon, "Anfrage.Meldung9", "Bitte geben Sie eine Telefonnummer an."},
+    };
+    for (const auto& field : mandatory) {
+        if (field.Box->text().isEmpty()) {
+            ShowMessage(T(field.Message, field.Key));
+            field.Box->setFocus();
+            return;
+        }
+    }
+
+    QString* const fields[] = {&config.Company, &config.Department, &config.FirstName, &config.LastName,
+                               &config.Street, &config.PostCode, &config.City, &config.Country,
+                               &config.Phone, &config.Fax, &config.Email};
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+        *fields[i] = boxes[i]->text();
+    config.ContactComplete = true;
+    config.Remarks.clear();
+
+    const QStringList lines = MemoLines(View->MemoAngebotAnmerkungen);
+    if (!lines.isEmpty()) {
+        const QStringList cleaned = CleanRemarks(lines);
+        if (cleaned != lines)
+            MemoSetLines(View->MemoAngebotAnmerkungen, cleaned);
+        config.Remarks << cleaned;
+    }
+    ContactValid = true;
+}
+
+std::array<TCoolEdit*, 11> TStepAngebot::ContactBoxes() const
+{
+    return {View->EditAngebotFirma, View->EditAngebotAbt, View->EditAngebotVorname, View->EditAngebotName,
+            View->EditAngebotStr, View->EditAngebotPLZ, View->EditAngebotOrt, View->EditAngebotLand,
+            View->EditAngebotTelefon, View->EditAngebotFax, View->EditAngebotEmail};
+}
+
+bool TStepAngebot::ContactReady() const
+{
+    return Config && Config->ContactComplete && ContactValid;
+}
+
+void TStepAngebot::PrintInquiry()
+{
+    Store(*Config);
+    if (!ContactReady())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(MailSubject());
+    if (!ExecPrintDialog(printer, Owner))
+        return;
+    if (!PrintInquiryPages(printer, *Config, Config->BuildOrderList()))
+        ShowMessage(T("Die Anfrage konnte nicht gedruckt werden.", "Anfrage.DruckFehler"));
+}
+
+void TStepAngebot::MailInquiry()
+{
+    Store(*Config);
+    if (!ContactReady())
+        return;
+    const QString recipient = Settings ? Settings->SalesAddress : QString();
+    if (recipient.isEmpty()) {
+        QString text = T("Die Anfrage kann nicht per Email gesendet werden: es ist keine gültige "
+                         "Empfängeradresse eingerichtet.",
+                         "Anfrage.KeineAdresse");
+        if (Settings && !Settings->Problem.isEmpty())
+            text += QStringLiteral("\r\n\r\n") + Settings->Problem;
+        ShowMessage(text);
+        return;
+    }
+    // The mail program may answer after this step is gone.
+    QPointer<QWidget> alive(Frame.get());
+    MailClient().Send(recipient, MailSubject(), MailBody(*Config, Config->BuildOrderList()), [alive](int result) {
+        if (alive && result != 0)
+            ShowMessage(T("Die Email konnte nicht gesendet werden.", "Anfrage.Meldung11"));
+    });
+}
+
+void TStepAngebot::CopyOrderList()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = ClipboardText(Config->BuildOrderList());
+    clipboard->clear();
+    clipboard->setText(text);
+    ShowMessage(T("Die Liste wurde in die Zwischenablage kopiert.", "Anfrage.Meldung12"));
 }

@@ -2,11 +2,36 @@
 
 #include "UFrameAngebot.h"
 
+#include <array>
+
+// The contact form: checks the mandatory fields and sends the inquiry to the printer or the
+// mail program, or copies the order list to the clipboard.
 class TStepAngebot : public TStepWith<TFrameAngebot>
 {
 public:
     TStepAngebot(QWidget* owner, TStepId id);
+    bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
     void Translate() override;
-    bool CartButtonVisible() override { return true; }
+    // The mandatory-field check and the transfer of the form into the configuration.
+    void Store(TKolmaris& config) override;
+
+    void PrintInquiry();
+    void MailInquiry();
+    void CopyOrderList();
+
+    // The form passed the check at the last Store.
+    bool ContactValid = false;
+
+private:
+    void RemarksChanged();
+    // Cuts what was just typed or pasted into the remarks box to what still fits.
+    void LimitRemarks();
+    bool ContactReady() const;
+    // The contact boxes in the order of the configuration's contact fields.
+    std::array<TCoolEdit*, 11> ContactBoxes() const;
+
+    // The remarks box's last change, for LimitRemarks.
+    int ChangePosition = 0;
+    int ChangeAdded = 0;
 };

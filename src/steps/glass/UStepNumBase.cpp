@@ -1,0 +1,82 @@
+#include "UStepNumBase.h"
+
+#include "UControls.h"
+#include "UIniLang.h"
+#include "UKolmaris.h"
+#include "UMessages.h"
+#include "UMisc.h"
+
+const std::array<TGlassKindInfo, 5>& GlassKinds()
+{
+    static const std::array<TGlassKindInfo, 5> kinds = {{
+        {&TKolmaris::ExtraVK, 25, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountVK); }},
+        {&TKolmaris::ExtraPK, 26, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountPK); }},
+        {&TKolmaris::ExtraVZ, 27, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountVZ); }},
+        {&TKolmaris::ExtraDS, 28, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountDS); }},
+        {&TKolmaris::ExtraAK, 29, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountAK); }},
+    }};
+    return kinds;
+}
+
+TStepId NextQuantityStep(const TKolmaris& config, const TGlassKind* after)
+{
+    const std::size_t first = after ? static_cast<std::size_t>(*after) + 1 : 0;
+    for (std::size_t kind = first; kind < GlassKinds().size(); ++kind)
+        if (config.*GlassKinds()[kind].Flag)
+            return GlassKinds()[kind].QuantityStep;
+    return ChillerStepId;
+}
+
+TStepNumBase::TStepNumBase(QWidget* owner, TStepId id, TStepId nextStepId, TGlassKind kind)
+    : TStep(owner, id)
+    , Kind(kind)
+{
+    NextStepId = nextStepId;
+}
+
+TStepId TStepNumBase::GetNextStepId()
+{
+    return Config ? NextQuantityStep(*Config, &Kind) : NextStepId;
+}
+
+void TStepNumBase::Enter(TKolmaris& config)
+{
+    TStep::Enter(config);
+    for (const TNumRow& row : Screen.Rows) {
+        row.Edit->OnKeyPress = [this](QObject* sender, QChar& key) { FilterDigitKey(sender, key); };
+        row.Label->OnMouseDown = [this, edit = row.Edit](Qt::MouseButton button) { SizeLabelMouseDown(edit, button); };
+    }
+    if (Screen.Picture)
+        ShowPicture(Screen.Picture, Screen.Image, -1);
+    else
+        Screen.PicturePanel->hide();
+    for (const TNumRow& row : Screen.Rows)
+        row.Edit->setText(QStringLiteral("0"));
+
+    Frame->MainPanel()->setToolTip(
+        GetText(QStringLiteral("Durch Anklicken der Beschriftung mit der linken"), QStringLiteral("Glas.Hinweis1"))
+        + QLatin1Char('\n')
+        + GetText(QStringLiteral("oder rechten Maustaste läßt sich die Stückzahl"), QStringLiteral("Glas.Hinweis2"))
+        + QLatin1Char('\n')
+        + GetText(QStringLiteral("vergrößern bzw. verkleinern."), QStringLiteral("Glas.Hinweis3")));
+    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
+}
+
+void TStepNumBase::Translate()
+{
+    TranslateComponent(Frame.get(), LanguageFile);
+    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
+}
+
+void TStepNumBase::Store(TKolmaris& config)
+{
+    const std::span<std::int32_t> counts = GlassKinds()[static_cast<std::size_t>(Kind)].Counts(config);
+    for (qsizetype row = 0; row < Screen.Rows.size(); ++row)
+        counts[static_cast<std::size_t>(row)] = StrToInt(Screen.Rows[row].Edit->text());
+}
+
+void TStepNumBase::SizeLabelMouseDown(TCoolEdit* edit, Qt::MouseButton button)
+{
+    // On a field that holds no whole number StepQuantity throws, and the field keeps its text.
+    edit->setText(StepQuantity(edit->text(), button));
+}

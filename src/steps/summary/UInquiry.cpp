@@ -1,0 +1,232 @@
+#include "UInquiry.h"
+
+#include "UIniLang.h"
+
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString T(const char* defaultText, const char* key)
+{
+    return GetText(QString::fromUtf8(defaultText), QString::fromLatin1(key));
+}
+
+QString Quantity(const TOrderItem& item)
+{
+    return item.Quantity > 0 ? QString::number(item.Quantity) : QStringLiteral(" ");
+}
+
+TPrintDialog& InstalledPrintDialog()
+{
+    static TPrintDialog dialog;
+    return dialog;
+}
+
+} // namespace
+
+int RemarksLength(const QString& text)
+{
+    return static_cast<int>(text.size() + text.count(QLatin1Char('\n')));
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text[begin].unicode() <= 32)
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QStringList CleanRemarks(const QStringList& lines)
+{
+    QStringList result;
+    bool afterEmpty = false;
+    for (const QString& raw : lines) {
+        const QString line = TrimBlanks(raw);
+        if (!line.isEmpty() || !afterEmpty)
+            result << line;
+        afterEmpty = line.isEmpty();
+    }
+    if (result.size() == 1 && result.front().isEmpty())
+        result.clear();
+    return result;
+}
+
+int FillerWidth(const TOrderList& list)
+{
+    qsizetype longest = 0;
+    for (const TOrderItem& item : list)
+        longest = std::max(longest, item.Description.size());
+    return static_cast<int>((longest + 5) / 6 * 6);
+}
+
+int FillerTabs(int width, int length)
+{
+    // Division and remainder truncate toward zero, also for a text longer than the table.
+    const int d = width - length;
+    const int tabs = d / 6 + 1 + (d % 6 != 0 ? 1 : 0);
+    return std::max(tabs, 0);
+}
+
+QString MailSubject()
+{
+    return T("Anfrage Rotationsverdampfer", "Anfrage.Text4").left(255);
+}
+
+QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list)
+{
+    const int width = FillerWidth(list);
+    const auto filled = [width](const QString& text) { return text + QString(FillerTabs(width, static_cast<int>(text.size())), QLatin1Char('\t')); };
+    const auto addIfAny = [](QStringList& lines, const QString& line) {
+        if (!line.isEmpty())
+            lines << line;
+    };
+
+    QStringList lines;
+    lines << T("Sehr geehrte Damen und Herren,", "Anfrage.Text1") << QString()
+          << T("bitte senden Sie mir ein Angebot für die untenstehende Konfiguration.", "Anfrage.Text2") << QString();
+
+    lines << T("Anzahl", "Anfrage.Anzahl") + QLatin1Char('\t') + filled(T("Bezeichnung", "Anfrage.Bezeichnung"))
+                 + T("Artikelnummer", "Anfrage.Artikelnummer");
+    for (const TOrderItem& item : list)
+        lines << Quantity(item) + QStringLiteral("\t\t") + filled(item.Description) + item.ArticleNumber;
+
+    lines << QString();
+    addIfAny(lines, config.Company);
+    addIfAny(lines, config.Department);
+    addIfAny(lines, config.FirstName.isEmpty() ? config.LastName : config.FirstName + QLatin1Char(' ') + config.LastName);
+    addIfAny(lines, config.Street);
+    addIfAny(lines, config.PostCode.isEmpty() ? config.City : config.PostCode + QLatin1Char(' ') + config.City);
+
+    lines << QString();
+    const std::pair<QString, const QString*> contacts[] = {{T("Telefon", "Anfrage.Telefon"), &config.Phone},
+                                                           {T("Fax", "Anfrage.Fax"), &config.Fax},
+                                                           {T("Email", "Anfrage.Email"), &config.Email}};
+    for (const auto& [key, value] : contacts)
+        if (!value->isEmpty())
+            lines << key + QStringLiteral(": ") + *value;
+
+    lines << QString();
+    if (!config.Remarks.isEmpty())
+        lines << T("Anmerkungen", "Anfrage.Anmerkungen") + QLatin1Char(':') << config.Remarks;
+
+    lines << QString() << QString() << T("Mit freundlichen Grüßen", "Anfrage.Text3");
+    return lines;
+}
+
+QString MailBody(const TKolmaris& config, const TOrderList& list)
+{
+    QString body;
+    for (const QString& line : MailBodyLines(config, list))
+        body += line + kCrLf;
+    return body;
+}
+
+QString ClipboardText(const TOrderList& list)
+{
+    QString text;
+    for (const TOrderItem& item : list)
+        text += Quantity(item) + QLatin1Char('\t') + item.Description + QLatin1Char('\t') + item.ArticleNumber + kCrLf;
+    return text;
+}
+
+bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const TOrderList& list)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    QFont font = painter.font();
+    font.setPointSize(12);
+    painter.setFont(font);
+    const QFontMetrics metrics = painter.fontMetrics();
+
+    // Page geometry in device units, integer arithmetic throughout.
+    int height = device.height();
+    const int width = device.width();
+    const int text = width * 8 / 10;
+    const int left = (width - text) * 2 / 3;
+    const int descriptionX = text * 11 / 100 + left;
+    const int articleX = text + left - text * 26 / 100;
+    const int top = (height - height * 91 / 100) / 2;
+    const int step = metrics.size(Qt::TextSingleLine, QStringLiteral("Kolmaris")).height() * 13 / 10;
+
+    // A full page is followed by a new one only when something is printed on it, so the
+    // printout never ends with an empty sheet.
+    bool pagesOk = true;
+    bool pageFull = false;
+    int y = top;
+    const auto print = [&](int x, const QString& s) {
+        if (pageFull) {
+            pagesOk = device.newPage() && pagesOk;
+            height = device.height();
+            pageFull = false;
+        }
+        painter.drawText(x, y + metrics.ascent(), s);
+    };
+    const auto nextLine = [&] {
+        y += step;
+        if (y > height - step) {
+            pageFull = true;
+            y = top;
+        }
+    };
+    const auto line = [&](const QString& s) {
+        print(left, s);
+        nextLine();
+    };
+
+    line(config.Company);
+    line(config.Department);
+    line(config.FirstName + QLatin1Char(' ') + config.LastName);
+    line(config.Street);
+    line(config.PostCode + QLatin1Char(' ') + config.City);
+    line(config.Country);
+
+    nextLine();
+    line(T("Telefon", "Anfrage.Telefon") + QStringLiteral(": ") + config.Phone);
+    line(T("Fax", "Anfrage.Fax") + QStringLiteral(": ") + config.Fax);
+    line(T("Email", "Anfrage.Email") + QStringLiteral(": ") + config.Email);
+
+    nextLine();
+    line(T("Anmerkungen", "Anfrage.Anmerkungen") + QStringLiteral(": "));
+    for (const QString& remark : config.Remarks)
+        line(remark);
+
+    nextLine();
+    nextLine();
+    print(left, T("Anzahl", "Anfrage.Anzahl"));
+    print(descriptionX, T("Bezeichnung", "Anfrage.Bezeichnung"));
+    print(articleX, T("Artikelnummer", "Anfrage.Artikelnummer"));
+    nextLine();
+    for (const TOrderItem& item : list) {
+        if (item.Quantity > 0)
+            print(left, QString::number(item.Quantity));
+        print(descriptionX, item.Description);
+        print(articleX, item.ArticleNumber);
+        nextLine();
+    }
+    return painter.end() && pagesOk;
+}
+
+bool ExecPrintDialog(QPrinter& printer, QWidget* parent)
+{
+    if (InstalledPrintDialog())
+        return InstalledPrintDialog()(printer, parent);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+TPrintDialog SetPrintDialog(TPrintDialog dialog)
+{
+    return std::exchange(InstalledPrintDialog(), std::move(dialog));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// The inquiry as it leaves the program: the e-mail, the printout and the clipboard text, made
+// from the configuration and its order list alone, so that they work without the window.
+
+#include "UKolmaris.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+
+// The remarks box takes at most this many characters, a line break counting two (CR LF).
+constexpr int RemarksLimit = 500;
+int RemarksLength(const QString& text);
+
+// Without leading and trailing blanks and control characters.
+QString TrimBlanks(const QString& text);
+
+// The remark lines as sent: each trimmed; of a run of empty lines only the first is kept; a
+// result of one empty line is no remark at all.
+QStringList CleanRemarks(const QStringList& lines);
+
+// The e-mail's order table lines its article numbers up with tabs: the column after the longest
+// description, in steps of 6 characters.
+int FillerWidth(const TOrderList& list);
+// Tabs that follow a text of the given length in a table of that width; never negative.
+int FillerTabs(int width, int length);
+
+QString MailSubject();
+// The e-mail's text, one entry per line (without line ends).
+QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list);
+// The lines each ended by CR LF.
+QString MailBody(const TKolmaris& config, const TOrderList& list);
+
+// One line per order item: quantity (a blank for information lines), tab, description, tab,
+// article number, CR LF.
+QString ClipboardText(const TOrderList& list);
+
+// Prints contact block, remarks and order table in the printer's default face at 12 points,
+// starting new pages as needed. False when the device could not be printed on.
+bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const TOrderList& list);
+
+// Lets the user choose and set up a printer, or a PDF file; false when cancelled. The system's
+// print dialog unless a test installed its own.
+using TPrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+bool ExecPrintDialog(QPrinter& printer, QWidget* parent);
+// Installs a dialog and returns the one it replaces; an empty one restores the system's.
+TPrintDialog SetPrintDialog(TPrintDialog dialog);

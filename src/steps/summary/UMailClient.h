@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// Hands one message to the user's mail program, which shows it in its own window for the user
+// to check and send.
+class TMailClient
+{
+public:
+    virtual ~TMailClient() = default;
+
+    // Reports 0 through done once the message reached the mail program, anything else when it did
+    // not. Never blocks the window: done may run later, from the event loop.
+    using TDone = std::function<void(int result)>;
+    virtual void Send(const QString& recipient, const QString& subject, const QString& body, TDone done) = 0;
+};
+
+// The mail program the desktop registered for mailto: addresses, started through xdg-open with
+// the address as its one argument (no shell, so no text of the message can change what runs).
+class TXdgMailClient : public TMailClient
+{
+public:
+    void Send(const QString& recipient, const QString& subject, const QString& body, TDone done) override;
+
+    // Result when xdg-open could not be found, started or run to its end.
+    static constexpr int Failed = -1;
+};
+
+// The mailto: address of a message: subject and body in UTF-8 with every character but the
+// unreserved ones percent-encoded ("+" and line ends included); lines end with CR LF.
+QByteArray MailtoUrl(const QString& recipient, const QString& subject, const QString& body);
+
+// The mail client in use: xdg-open unless another was installed.
+TMailClient& MailClient();
+// Installs a client and returns the one it replaces; null restores xdg-open.
+std::unique_ptr<TMailClient> SetMailClient(std::unique_ptr<TMailClient> client);

@@ -1,0 +1,87 @@
+"""Walks the wizard through its accessibility interface only: finds controls by role and name,
+presses and checks them as a screen reader's user would, and reads what the summary says."""
+import sys
+import time
+
+import pyatspi
+
+APP = 'rotationsverdampfer'
+
+
+def wait_for(find, what, seconds=20):
+    end = time.time() + seconds
+    while time.time() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    sys.exit('not found: ' + what)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == APP:
+            return app
+    return None
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find(root, role, name):
+    def match(node):
+        return node is not None and node.getRole() == role and node.name == name and showing(node)
+    return pyatspi.findDescendant(root, match, breadth_first=True)
+
+
+def act(app, role, name):
+    node = wait_for(lambda: find(app, role, name), '%s "%s"' % (role, name))
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    index = next((names.index(n) for n in ('press', 'click', 'toggle') if n in names), 0)
+    action.doAction(index)
+    time.sleep(0.3)
+
+
+def texts(app):
+    labels = pyatspi.findAllDescendants(app, lambda n: n.getRole() == pyatspi.ROLE_LABEL and showing(n))
+    return [l.name for l in labels]
+
+
+def main():
+    app = wait_for(application, 'the program on the accessibility bus')
+    wait_for(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>'), 'the Next button')
+    greeting = ' '.join(texts(app))
+    assert 'Herzlich Willkommen bei der' in greeting, greeting
+
+    act(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>')           # advantages
+    act(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>')           # base questions
+    act(app, pyatspi.ROLE_RADIO_BUTTON, 'Ja')                 # digital display: yes
+    second = wait_for(lambda: [n for n in pyatspi.findAllDescendants(
+        app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.name == 'Nein' and showing(n))][1:] or None,
+        'the second question')
+    second[0].queryAction().doAction(0)                       # vacuum control: no -> Lumbra, model step
+    time.sleep(0.5)
+    wait_for(lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, 'Lumbra: Das Standardsystem'), 'the model step')
+    act(app, pyatspi.ROLE_RADIO_BUTTON, 'Orvex: Automatische Destillationssteuerung')
+    act(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>')           # lift
+    act(app, pyatspi.ROLE_RADIO_BUTTON, 'Handlift')
+    act(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>')           # glass questions (Orvex)
+    act(app, pyatspi.ROLE_RADIO_BUTTON, 'Ja')                 # automatic programmes: yes
+    rows = wait_for(lambda: [n for n in pyatspi.findAllDescendants(
+        app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.name == 'Ja' and showing(n))][1:] or None,
+        'the reflux question')
+    rows[0].queryAction().doAction(0)                         # reflux: yes -> Q8
+    time.sleep(0.5)
+    for _ in range(4):                                        # glass set, coating, protection, joint
+        act(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>')
+    summary = ' | '.join(texts(app))
+    for expected in ('Solvix Orvex (HL)', 'mit Glassatz Q8 beschichtet', 'Standardschliff NS 29/32', 'Schutzhaube'):
+        assert expected in summary, 'summary lacks %r: %s' % (expected, summary)
+    assert 'T(auto)' in summary, summary                      # the automatic sensor note for Orvex Q8
+    print('AT-SPI walk passed:', summary)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,706 @@
+// The inquiry step: the mandatory-field check, the remarks box, and the inquiry as it leaves the
+// program: e-mail (through a recording mail client), printout (to a PDF read back with
+// pdftotext) and clipboard text.
+#include "UControls.h"
+#include "UInquiry.h"
+#include "UKolmaris.h"
+#include "UMailClient.h"
+#include "USettings.h"
+#include "Wizard.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Records every message handed to it and answers with Result.
+class TFakeMail : public TMailClient
+{
+public:
+    struct TSent {
+        QString Recipient, Subject, Body;
+    };
+    QList<TSent> Sent;
+    int Result = 0;
+    void Send(const QString& recipient, const QString& subject, const QString& body, TDone done) override
+    {
+        Sent << TSent{recipient, subject, body};
+        done(Result);
+    }
+};
+
+// Installs a fake mail client for as long as it lives.
+class TMailScope
+{
+public:
+    TMailScope() : Previous(SetMailClient(std::make_unique<TFakeMail>())) {}
+    ~TMailScope() { SetMailClient(std::move(Previous)); }
+    TFakeMail& Mail() const { return static_cast<TFakeMail&>(MailClient()); }
+
+private:
+    std::unique_ptr<TMailClient> Previous;
+};
+
+// Print dialog that prints to a PDF file, or is cancelled, and counts how often it was shown.
+class TPrintScope
+{
+public:
+    explicit TPrintScope(QString pdfPath)
+        : Previous(SetPrintDialog([this, pdfPath](QPrinter& printer, QWidget*) {
+            ++Shown;
+            if (pdfPath.isEmpty())
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        }))
+    {
+    }
+    ~TPrintScope() { SetPrintDialog(std::move(Previous)); }
+    int Shown = 0;
+
+private:
+    TPrintDialog Previous;
+};
+
+const char* const kBoxes[] = {"EditAngebotFirma", "EditAngebotAbt", "EditAngebotVorname", "EditAngebotName",
+                              "EditAngebotStr", "EditAngebotPLZ", "EditAngebotOrt", "EditAngebotLand",
+                              "EditAngebotTelefon", "EditAngebotFax", "EditAngebotEmail"};
+
+std::unique_ptr<TWizard> OnInquiry(const QString& language = QString())
+{
+    auto w = std::make_unique<TWizard>(language);
+    if (!w->NextUntil(33))
+        qFatal("step 33 not reached, stuck on %d", w->CurrentId());
+    return w;
+}
+
+void Fill(const TWizard& w, const QStringList& texts)
+{
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        w.Find<QLineEdit>(kBoxes[i])->setText(texts[i]);
+}
+
+void Press(const TWizard& w, const char* button)
+{
+    QTest::mouseClick(w.Find<QAbstractButton>(button), Qt::LeftButton);
+}
+
+// Fifty umlauts, blanks around texts that are trimmed, characters with a meaning to shells, URLs
+// and command lines: all reach the inquiry exactly as typed, trimmed.
+const QString kCountry = QString::fromUtf8("ÄÖÜäöüßéÈñ").repeated(5);
+const QStringList kOddContact = {
+    QString::fromUtf8(" Varnholt & Söhne \"Labor\" GmbH "),
+    QString::fromUtf8("\t R&D / Qualität  "),
+    QString(),
+    QString::fromUtf8("O'Brien-Müller"),
+    QString::fromUtf8("Weg 1\\2; $(rm -rf ~) `id`"),
+    QString("-D 70173"),
+    QString::fromUtf8("Köln?x=1&y=2+3%20"),
+    kCountry,
+    QString("+49 (0)221 \x01 12"),
+    QString(),
+    QString("--help"),
+};
+
+// A configuration touching every kind of order line, set on the inquiry step.
+void Configure(TKolmaris& c)
+{
+    c.BaseModel = 2;
+    c.Lift = 1;
+    c.GlassSet = 1;
+    c.Coated = true;
+    c.Joint = 1;
+    c.AutoSensor = true;
+    c.Pump = 1;
+    c.VacuumValve = true;
+    c.WoulffBottle = false;
+    c.CondensateCooler = true;
+    c.Chiller = 2;
+    c.CountVK = {0, 0, 0, 0, 2, 0, 0};
+    c.CountAK = {0, 3, 0, 0, 0, 0};
+    c.Shield = true;
+    c.Hood = false;
+    c.HoseSet = true;
+    c.BathFluid = false;
+    c.FoamBrake = true;
+    c.BoilingSensor = false;
+    c.Switchbox = false;
+    c.HandRegulator = false;
+}
+
+QString Tabs(int n)
+{
+    return QString(n, '\t');
+}
+
+// The order table of that configuration, as the e-mail shows it (longest description 41
+// characters, so the table is 42 wide).
+const QStringList kMailTable = {
+    "Anzahl\tBezeichnung" + Tabs(7) + "Artikelnummer",
+    "1\t\tSolvix Orvex mit Glassatz Q4B" + Tabs(4) + "481-31430-00",
+    " \t\tSonderschliff NS 24/29" + Tabs(5),
+    QString::fromUtf8("1\t\tSmartBoil-Fühler") + Tabs(6) + "482-10040-00",
+    "1\t\tVakuumpumpe Pumora valve control" + Tabs(3) + "483-11010-00",
+    "1\t\tVakuumventil" + Tabs(6) + "483-20100-00",
+    QString::fromUtf8("1\t\tKondensatkühler") + Tabs(6) + "483-30110-00",
+    QString::fromUtf8("1\t\tUmlaufkühler Frigon mini") + Tabs(4) + "484-10200-00",
+    "2\t\tVerdampfungskolben 1000ml" + Tabs(4) + "485-11005-24",
+    "3\t\tAuffangkolben 250ml kunststoffbeschichtet" + Tabs(2) + "485-15002-01",
+    "1\t\tSchutzschild" + Tabs(6) + "486-10100-00",
+    "1\t\tSchlauchset" + Tabs(7) + "486-20100-00",
+    "1\t\tSchaumbremse inkl. Kolbenklemme" + Tabs(3) + "486-20311-00",
+};
+
+const QString kClipboard = QString::fromUtf8(
+    "1\tSolvix Orvex mit Glassatz Q4B\t481-31430-00\r\n"
+    " \tSonderschliff NS 24/29\t\r\n"
+    "1\tSmartBoil-Fühler\t482-10040-00\r\n"
+    "1\tVakuumpumpe Pumora valve control\t483-11010-00\r\n"
+    "1\tVakuumventil\t483-20100-00\r\n"
+    "1\tKondensatkühler\t483-30110-00\r\n"
+    "1\tUmlaufkühler Frigon mini\t484-10200-00\r\n"
+    "2\tVerdampfungskolben 1000ml\t485-11005-24\r\n"
+    "3\tAuffangkolben 250ml kunststoffbeschichtet\t485-15002-01\r\n"
+    "1\tSchutzschild\t486-10100-00\r\n"
+    "1\tSchlauchset\t486-20100-00\r\n"
+    "1\tSchaumbremse inkl. Kolbenklemme\t486-20311-00\r\n");
+
+// Words of a PDF with their boxes, page by page, from pdftotext -bbox.
+struct TWord {
+    int Page;
+    double X, Y;
+    QString Text;
+};
+QList<TWord> PdfWords(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, "-"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        qFatal("pdftotext -bbox failed");
+    QList<TWord> words;
+    int page = 0;
+    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        if (line.contains("<page "))
+            ++page;
+        if (const auto m = word.match(line); m.hasMatch())
+            words << TWord{page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)};
+    }
+    return words;
+}
+
+QStringList PdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        qFatal("pdftotext failed");
+    // Ligatures of the font come back as one character each.
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).split('\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The non-empty lines of a page, blanks around and inside collapsed.
+QStringList TextLines(const QString& page)
+{
+    QStringList lines;
+    for (const QString& line : page.split('\n'))
+        if (const QString s = line.simplified(); !s.isEmpty())
+            lines << s;
+    return lines;
+}
+
+} // namespace
+
+class TestInquiry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fillerTabs_data();
+    void fillerTabs();
+    void fillerWidth();
+    void cleanRemarks_data();
+    void cleanRemarks();
+    void mandatoryFieldsInOrder();
+    void failedCheckAfterSuccess();
+    void cartShowsMessageThenList();
+    void remarksCleanedInTheBox();
+    void remarksLimit();
+    void mailBody();
+    void mailWithoutOptionalLines();
+    void mailFailures();
+    void clipboard();
+    void printout();
+    void printoutOfManyPages();
+    void printCancelledOrFailing();
+    void enteringAgainEmptiesTheForm();
+};
+
+// Tabs after a text of a length in a table of a width (the longest description, raised to a
+// multiple of 6).
+void TestInquiry::fillerTabs_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("tabs");
+    QTest::newRow("11 in 18") << 18 << 11 << 3;
+    QTest::newRow("12 in 18") << 18 << 12 << 2;
+    QTest::newRow("13 in 18") << 18 << 13 << 2;
+    QTest::newRow("17 in 18") << 18 << 17 << 2;
+    QTest::newRow("18 in 18") << 18 << 18 << 1;
+    QTest::newRow("empty in 18") << 18 << 0 << 4;
+    QTest::newRow("empty in 0") << 0 << 0 << 1;
+    QTest::newRow("1 longer") << 6 << 7 << 2;
+    QTest::newRow("5 longer") << 6 << 11 << 2;
+    QTest::newRow("6 longer") << 6 << 12 << 0;
+    QTest::newRow("7 longer") << 6 << 13 << 1;
+    QTest::newRow("far longer") << 0 << 100 << 0;
+}
+
+void TestInquiry::fillerTabs()
+{
+    QFETCH(int, width);
+    QFETCH(int, length);
+    QFETCH(int, tabs);
+    QCOMPARE(FillerTabs(width, length), tabs);
+}
+
+void TestInquiry::fillerWidth()
+{
+    const auto list = [](std::initializer_list<int> lengths) {
+        TOrderList items;
+        for (int n : lengths)
+            items << TOrderItem(1, QString(n, 'x'), "1");
+        return items;
+    };
+    QCOMPARE(FillerWidth({}), 0);
+    QCOMPARE(FillerWidth(list({1})), 6);
+    QCOMPARE(FillerWidth(list({13, 4})), 18);
+    QCOMPARE(FillerWidth(list({3, 18})), 18);
+    QCOMPARE(FillerWidth(list({19})), 24);
+    // Umlauts count as one character each.
+    QCOMPARE(FillerWidth({TOrderItem(1, QString::fromUtf8("äöüäöüä"), "1")}), 12);
+}
+
+void TestInquiry::cleanRemarks_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("cleaned");
+    QTest::newRow("two empty between") << QStringList{"a", "", "", "b"} << QStringList{"a", "", "b"};
+    QTest::newRow("blank lines count as empty") << QStringList{"a", "  ", "\t", "b"} << QStringList{"a", "", "b"};
+    QTest::newRow("trimmed") << QStringList{"  a \t", "\x01" "b\x02"} << QStringList{"a", "b"};
+    QTest::newRow("leading run keeps one") << QStringList{"", "", "a"} << QStringList{"", "a"};
+    QTest::newRow("trailing run keeps one") << QStringList{"a", "", ""} << QStringList{"a", ""};
+    QTest::newRow("only empty lines") << QStringList{"", " ", ""} << QStringList{};
+    QTest::newRow("one empty line") << QStringList{""} << QStringList{};
+    QTest::newRow("nothing") << QStringList{} << QStringList{};
+    QTest::newRow("inner blanks stay") << QStringList{"a  b\tc"} << QStringList{"a  b\tc"};
+}
+
+void TestInquiry::cleanRemarks()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, cleaned);
+    QCOMPARE(CleanRemarks(lines), cleaned);
+}
+
+// Each empty mandatory box in turn: its message, the focus on it, nothing written, nothing
+// printed; the optional boxes may stay empty.
+void TestInquiry::mandatoryFieldsInOrder()
+{
+    auto w = OnInquiry();
+    const TPrintScope print({});
+    const struct {
+        const char* Box;
+        const char* Message;
+    } order[] = {
+        {"EditAngebotFirma", "Bitte geben Sie einen Firmennamen an."},
+        {"EditAngebotAbt", "Bitte geben Sie eine Abteilung an."},
+        {"EditAngebotName", "Bitte geben Sie einen Namen an."},
+        {"EditAngebotStr", "Bitte geben Sie eine Straße an."},
+        {"EditAngebotPLZ", "Bitte geben Sie eine Postleitzahl an."},
+        {"EditAngebotOrt", "Bitte geben Sie einen Ort an."},
+        {"EditAngebotLand", "Bitte geben Sie ein Land an."},
+        {"EditAngebotTelefon", "Bitte geben Sie eine Telefonnummer an."},
+    };
+    w->Find<QLineEdit>("EditAngebotFirma")->setText("   \t ");
+    w->Find<QLineEdit>("EditAngebotVorname")->setText("  Anna ");
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText("x\n\n\ny");
+    for (const auto& field : order) {
+        w->Messages.Messages.clear();
+        Press(*w, "BtAngebotDruck");
+        QCOMPARE(w->Messages.Texts(), QStringList{QString::fromUtf8(field.Message)});
+        auto* box = w->Find<QLineEdit>(field.Box);
+        QCOMPARE(w->Rota().focusWidget(), box);
+        QCOMPARE(box->text(), QString()); // the blanks-only company is emptied
+        QVERIFY(!w->Config().ContactComplete);
+        QVERIFY(w->Config().Company.isEmpty() && w->Config().Remarks.isEmpty());
+        QCOMPARE(print.Shown, 0);
+        // What the user typed elsewhere stays, trimmed.
+        QCOMPARE(w->Find<QLineEdit>("EditAngebotVorname")->text(), QString("Anna"));
+        QCOMPARE(w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->toPlainText(), QString("x\n\n\ny"));
+        box->setText("X");
+    }
+    w->Messages.Messages.clear();
+    Press(*w, "BtAngebotDruck");
+    QVERIFY(w->Messages.Texts().isEmpty());
+    QCOMPARE(print.Shown, 1);
+    QVERIFY(w->Config().ContactComplete);
+    QCOMPARE(w->Config().FirstName, QString("Anna"));
+    QCOMPARE(w->Config().Fax, QString());
+}
+
+// A failed check after a successful one clears ContactComplete and keeps the contact data that
+// passed.
+void TestInquiry::failedCheckAfterSuccess()
+{
+    auto w = OnInquiry("English");
+    const TMailScope mail;
+    Fill(*w, {"Firma", "Abt", "", "Name", "Str", "12345", "Ort", "Land", "0123"});
+    Press(*w, "BtAngebotMail");
+    QVERIFY(w->Config().ContactComplete);
+    QCOMPARE(mail.Mail().Sent.size(), 1);
+
+    w->Find<QLineEdit>("EditAngebotOrt")->setText(" ");
+    w->Find<QLineEdit>("EditAngebotFirma")->setText("Other");
+    Press(*w, "BtAngebotMail");
+    QCOMPARE(w->Messages.Texts(), QStringList{"Please enter a city."});
+    QVERIFY(!w->Config().ContactComplete);
+    QCOMPARE(w->Config().Company, QString("Firma"));
+    QCOMPARE(w->Config().City, QString("Ort"));
+    QCOMPARE(mail.Mail().Sent.size(), 1);
+}
+
+// The cart button stores this step first: the message of the empty box, then the list.
+void TestInquiry::cartShowsMessageThenList()
+{
+    auto w = OnInquiry();
+    qsizetype messagesWhenListOpened = -1;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            messagesWhenListOpened = w->Messages.Messages.size();
+            modal->close();
+        }
+    });
+    closer.start(10);
+    QTest::mouseClick(w->Rota().BtCart, Qt::LeftButton);
+    QCOMPARE(messagesWhenListOpened, 1);
+    QCOMPARE(w->Messages.Texts(), QStringList{"Bitte geben Sie einen Firmennamen an."});
+}
+
+void TestInquiry::remarksCleanedInTheBox()
+{
+    auto w = OnInquiry();
+    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
+    auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
+    memo->setPlainText("  erste  \n\n \nzweite\t");
+    const TPrintScope print({});
+    Press(*w, "BtAngebotDruck");
+    QCOMPARE(w->Config().Remarks, (QStringList{"erste", "", "zweite"}));
+    QCOMPARE(MemoLines(memo), (QStringList{"erste", "", "zweite"}));
+
+    memo->setPlainText("\n  \n");
+    Press(*w, "BtAngebotDruck");
+    QVERIFY(w->Config().Remarks.isEmpty());
+}
+
+// The counter counts down from 500, a line break costing two; the box takes no more.
+void TestInquiry::remarksLimit()
+{
+    auto w = OnInquiry();
+    auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
+    auto* label = w->Find<QLabel>("LblAngebotAnmerkungen");
+    QCOMPARE(label->text(), QString("Anmerkungen (noch 500 Zeichen):"));
+    memo->setFocus();
+    QTest::keyClicks(memo, "ab");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(label->text(), QString("Anmerkungen (noch 496 Zeichen):"));
+
+    memo->setPlainText(QString(497, 'x'));
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "y");
+    QCOMPARE(label->text(), QString("Anmerkungen (noch 0 Zeichen):"));
+    QTest::keyClicks(memo, "z");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(memo->toPlainText(), QString(497, 'x') + "\ny");
+
+    // A line break that does not fit any more is refused even with one character left.
+    memo->setPlainText(QString(499, 'x'));
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(memo->toPlainText(), QString(499, 'x'));
+
+    // Pasting in the middle keeps what fits of the pasted text and all that was there.
+    memo->setPlainText("Anfang Ende");
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(7);
+    memo->setTextCursor(cursor);
+    memo->insertPlainText(QString("a\n").repeated(300));
+    const QString text = memo->toPlainText();
+    QCOMPARE(RemarksLength(text), 500);
+    QVERIFY(text.startsWith("Anfang a\na\n"));
+    QVERIFY(text.endsWith("a\nEnde"));
+    QCOMPARE(memo->textCursor().position(), int(text.size()) - 4);
+    QCOMPARE(label->text(), QString("Anmerkungen (noch 0 Zeichen):"));
+
+    // A text set as a whole is cut at its end; many line breaks count two each.
+    memo->setPlainText(QString("\n").repeated(400));
+    QCOMPARE(memo->toPlainText(), QString("\n").repeated(250));
+}
+
+// The e-mail of a real configuration, line for line, to the sales address.
+void TestInquiry::mailBody()
+{
+    auto w = OnInquiry();
+    const TMailScope mail;
+    Configure(w->Config());
+    Fill(*w, kOddContact);
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText("Erste Zeile\n\n\n  Zweite\tZeile  ");
+    Press(*w, "BtAngebotMail");
+    QVERIFY(w->Messages.Texts().isEmpty());
+    QCOMPARE(mail.Mail().Sent.size(), 1);
+    const TFakeMail::TSent& sent = mail.Mail().Sent.front();
+    QCOMPARE(sent.Recipient, QString("anfrage@varnholt.de"));
+    QCOMPARE(sent.Subject, QString("Anfrage Rotationsverdampfer"));
+
+    QStringList expected = {QString("Sehr geehrte Damen und Herren,"), QString(),
+                            QString::fromUtf8("bitte senden Sie mir ein Angebot für die untenstehende Konfiguration."),
+                            QString()};
+    expected << kMailTable;
+    expected << QString() << QString::fromUtf8("Varnholt & Söhne \"Labor\" GmbH") << QString::fromUtf8("R&D / Qualität")
+             << QString::fromUtf8("O'Brien-Müller") << QString::fromUtf8("Weg 1\\2; $(rm -rf ~) `id`")
+             << QString::fromUtf8("-D 70173 Köln?x=1&y=2+3%20") << QString() << QString("Telefon: +49 (0)221 \x01 12")
+             << QString("Email: --help") << QString() << QString("Anmerkungen:") << QString("Erste Zeile") << QString()
+             << QString("Zweite\tZeile") << QString() << QString() << QString::fromUtf8("Mit freundlichen Grüßen");
+    QStringList lines = sent.Body.split("\r\n");
+    QCOMPARE(lines.takeLast(), QString()); // every line, the last included, ends with CR LF
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines[i], expected[i]);
+    QVERIFY(!sent.Body.contains(kCountry)); // the e-mail has no country line
+    QCOMPARE(w->Config().Country, kCountry);
+}
+
+void TestInquiry::mailWithoutOptionalLines()
+{
+    auto w = OnInquiry("English");
+    const TMailScope mail;
+    Fill(*w, {"Co", "Dep", "", "Doe", "Street", "1", "Town", "Land", "5"});
+    Press(*w, "BtAngebotMail");
+    const QStringList lines = mail.Mail().Sent.front().Body.split("\r\n");
+    const QStringList tail = lines.mid(lines.indexOf("Co"));
+    QCOMPARE(tail, (QStringList{"Co", "Dep", "Doe", "Street", "1 Town", "", "Phone: 5", "", "", "", "Kind regards", ""}));
+    QCOMPARE(lines.front(), QString("Dear Sir or Madam,"));
+    QCOMPARE(mail.Mail().Sent.front().Subject, QString("Inquiry rotary evaporator"));
+}
+
+// A failed hand-off and a missing sales address are told; nothing is sent without an address.
+void TestInquiry::mailFailures()
+{
+    auto w = OnInquiry();
+    const TMailScope mail;
+    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
+    mail.Mail().Result = 3;
+    Press(*w, "BtAngebotMail");
+    QCOMPARE(w->Messages.Texts(), QStringList{"Die Email konnte nicht gesendet werden."});
+
+    const TSettings* shipped = Settings;
+    TSettings broken;
+    broken.Problem = "Der Eintrag fehlt.";
+    Settings = &broken;
+    w->Messages.Messages.clear();
+    Press(*w, "BtAngebotMail");
+    Settings = nullptr;
+    Press(*w, "BtAngebotMail");
+    Settings = shipped;
+    QCOMPARE(mail.Mail().Sent.size(), 1);
+    const QStringList texts = w->Messages.Texts();
+    QCOMPARE(texts.size(), 2);
+    const QString base = QString::fromUtf8(
+        "Die Anfrage kann nicht per Email gesendet werden: es ist keine gültige Empfängeradresse eingerichtet.");
+    QCOMPARE(texts[0], base + "\r\n\r\nDer Eintrag fehlt.");
+    QCOMPARE(texts[1], base);
+}
+
+// The order list on the clipboard, also with an empty contact form.
+void TestInquiry::clipboard()
+{
+    auto w = OnInquiry();
+    Configure(w->Config());
+    QGuiApplication::clipboard()->setText("old");
+    Press(*w, "BtAngebotZwischenablage");
+    QCOMPARE(QGuiApplication::clipboard()->text(), kClipboard);
+    QCOMPARE(w->Messages.Texts(), QStringList{"Die Liste wurde in die Zwischenablage kopiert."});
+    QVERIFY(!w->Config().ContactComplete);
+}
+
+// The printout read back: contact block with country, the phone, fax and e-mail lines even when
+// empty, the remarks, and the order table in its three columns.
+void TestInquiry::printout()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("inquiry.pdf");
+    auto w = OnInquiry();
+    const TPrintScope print(pdf);
+    Configure(w->Config());
+    Fill(*w, kOddContact);
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText("Bitte bis Freitag.");
+    Press(*w, "BtAngebotDruck");
+    QVERIFY(w->Messages.Texts().isEmpty());
+
+    const QStringList pages = PdfPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    const QStringList lines = TextLines(pages.front());
+    const QStringList expected = {
+        QString::fromUtf8("Varnholt & Söhne \"Labor\" GmbH"),
+        QString::fromUtf8("R&D / Qualität"),
+        QString::fromUtf8("O'Brien-Müller"),
+        QString::fromUtf8("Weg 1\\2; $(rm -rf ~) `id`"),
+        QString::fromUtf8("-D 70173 Köln?x=1&y=2+3%20"),
+        kCountry,
+        "Telefon: +49 (0)221 12", // the control character prints as nothing
+        "Fax:",
+        "Email: --help",
+        "Anmerkungen:",
+        "Bitte bis Freitag.",
+        "Anzahl Bezeichnung Artikelnummer",
+        "1 Solvix Orvex mit Glassatz Q4B 481-31430-00",
+        "Sonderschliff NS 24/29",
+        QString::fromUtf8("1 SmartBoil-Fühler 482-10040-00"),
+        "1 Vakuumpumpe Pumora valve control 483-11010-00",
+        "1 Vakuumventil 483-20100-00",
+        QString::fromUtf8("1 Kondensatkühler 483-30110-00"),
+        QString::fromUtf8("1 Umlaufkühler Frigon mini 484-10200-00"),
+        "2 Verdampfungskolben 1000ml 485-11005-24",
+        "3 Auffangkolben 250ml kunststoffbeschichtet 485-15002-01",
+        "1 Schutzschild 486-10100-00",
+        "1 Schlauchset 486-20100-00",
+        "1 Schaumbremse inkl. Kolbenklemme 486-20311-00",
+    };
+    QCOMPARE(lines, expected);
+
+    // Columns and line step in the page geometry: A4 printable width W, text width 8/10 W, left
+    // margin 2/3 of the rest, the description at 11 % and the article number at 74 % of the text
+    // width; the PDF counts from the paper's edge, so the printer's margin comes first.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const double toPoints = 72.0 / printer.resolution();
+    const int width = printer.width();
+    const int text = width * 8 / 10, left = (width - text) * 2 / 3;
+    const double margin = printer.pageLayout().paintRectPixels(printer.resolution()).left() * toPoints;
+    const QList<TWord> words = PdfWords(pdf);
+    const auto find = [&](const QString& s) {
+        for (const TWord& word : words)
+            if (word.Text == s)
+                return word;
+        qFatal("no word %s", qPrintable(s));
+    };
+    QVERIFY(qAbs(find("Anzahl").X - (margin + left * toPoints)) < 1.0);
+    QVERIFY(qAbs(find("Bezeichnung").X - (margin + (text * 11 / 100 + left) * toPoints)) < 1.0);
+    QVERIFY(qAbs(find("Artikelnummer").X - (margin + (text + left - text * 26 / 100) * toPoints)) < 1.0);
+    QCOMPARE(find("Artikelnummer").Y, find("Anzahl").Y);
+    // Twelve-point text, lines 13/10 of its height apart.
+    const double step = find("Fax:").Y - find("Telefon:").Y;
+    QVERIFY2(step > 15 && step < 21, qPrintable(QString::number(step)));
+}
+
+// Remarks at the limit with many line breaks: the printout runs over several pages, each
+// starting at the same top position, and ends without an empty page.
+void TestInquiry::printoutOfManyPages()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("long.pdf");
+    auto w = OnInquiry();
+    const TPrintScope print(pdf);
+    Configure(w->Config());
+    Fill(*w, {"Company", "Dept", "", "Name", "Street", "1", "City", "Country", "2"});
+    QStringList remarks; // 100 lines of 3 characters: 498 of the 500
+    for (int i = 0; i < 100; ++i)
+        remarks << QString("L%1").arg(i, 2, 10, QChar('0'));
+    auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
+    memo->setPlainText(remarks.join('\n'));
+    QCOMPARE(RemarksLength(memo->toPlainText()), 498);
+    Press(*w, "BtAngebotDruck");
+    QVERIFY(w->Messages.Texts().isEmpty());
+
+    const QStringList pages = PdfPages(pdf);
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    QStringList all;
+    for (const QString& page : pages) {
+        QVERIFY(!TextLines(page).isEmpty());
+        all << TextLines(page);
+    }
+    const qsizetype first = all.indexOf("L00");
+    QVERIFY(first > 0);
+    QCOMPARE(all.mid(first, 100), remarks);
+    QCOMPARE(all.back(), "1 Schaumbremse inkl. Kolbenklemme 486-20311-00");
+
+    // The first line of every page stands where the company stands on the first.
+    const QList<TWord> words = PdfWords(pdf);
+    double top[8] = {};
+    for (const TWord& word : words)
+        if (word.Page < 8 && top[word.Page] == 0)
+            top[word.Page] = word.Y;
+    for (int page = 2; page <= int(pages.size()); ++page)
+        QCOMPARE(top[page], top[1]);
+}
+
+void TestInquiry::printCancelledOrFailing()
+{
+    QTemporaryDir dir;
+    auto w = OnInquiry();
+    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
+    {
+        const TPrintScope cancelled({});
+        Press(*w, "BtAngebotDruck");
+        QCOMPARE(cancelled.Shown, 1);
+    }
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY(w->Messages.Texts().isEmpty());
+
+    const TPrintScope unwritable(dir.filePath("missing/folder/x.pdf"));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    Press(*w, "BtAngebotDruck");
+    QCOMPARE(w->Messages.Texts(), QStringList{"Die Anfrage konnte nicht gedruckt werden."});
+}
+
+// A forward arrival empties the form and the remarks; the contact data that passed stays in the
+// configuration.
+void TestInquiry::enteringAgainEmptiesTheForm()
+{
+    auto w = OnInquiry();
+    const TMailScope mail;
+    Fill(*w, {"F", "A", "V", "N", "S", "P", "O", "L", "T", "X", "E"});
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText("note");
+    Press(*w, "BtAngebotMail");
+    QCOMPARE(w->Config().Remarks, QStringList{"note"});
+    w->Back();
+    w->Next();
+    QCOMPARE(w->CurrentId(), TStepId(33));
+    for (const char* box : kBoxes)
+        QVERIFY(w->Find<QLineEdit>(box)->text().isEmpty());
+    QVERIFY(w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->toPlainText().isEmpty());
+    QCOMPARE(w->Find<QLabel>("LblAngebotAnmerkungen")->text(), QString("Anmerkungen (noch 500 Zeichen):"));
+    QVERIFY(w->Config().Remarks.isEmpty());
+    QCOMPARE(w->Config().Email, QString("E"));
+    QVERIFY(!w->Rota().BtNext->isEnabled());
+    QVERIFY(w->Rota().BtCart->isVisibleTo(&w->Rota()));
+    QCOMPARE(w->Rota().LblProgress->text(), QString("Kontaktformular"));
+}
+
+QTEST_MAIN(TestInquiry)
+#include "tst_inquiry.moc"
