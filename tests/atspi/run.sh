@@ -26,6 +26,6 @@ exec dbus-run-session -- bash -c '
     sleep 1
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1/app/rotationsverdampfer" >/dev/null 2>&1 & program=$!
     status=0
-    /usr/bin/python3 "$2/walk.py" || status=$?
+    timeout 120 /usr/bin/python3 -u "$2/walk.py" || status=$?
     kill $program $bus $xvfb 2>/dev/null
     exit $status' bash "$work" "$here"

@@ -29,19 +29,24 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def find(root, role, name):
+def find(root, role, name, on_screen=True):
     def match(node):
-        return node is not None and node.getRole() == role and node.name == name and showing(node)
+        return (node is not None and node.getRole() == role and node.name == name
+                and (showing(node) or not on_screen))
     return pyatspi.findDescendant(root, match, breadth_first=True)
 
 
-def act(app, role, name):
-    node = wait_for(lambda: find(app, role, name), '%s "%s"' % (role, name))
+def press(node):
+    print(time.strftime("%X"), "press", node.name, flush=True)
     action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     index = next((names.index(n) for n in ('press', 'click', 'toggle') if n in names), 0)
     action.doAction(index)
     time.sleep(0.3)
+
+
+def act(app, role, name):
+    press(wait_for(lambda: find(app, role, name), '%s "%s"' % (role, name)))
 
 
 def texts(app):
@@ -51,12 +56,14 @@ def texts(app):
 
 def main():
     app = wait_for(application, 'the program on the accessibility bus')
-    wait_for(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>'), 'the Next button')
+    # The same button serves every step; while the lift animation keeps the program busy, a search
+    # of the whole tree would crawl, so it is found once.
+    nxt = wait_for(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>'), 'the Next button')
     greeting = ' '.join(texts(app))
     assert 'Herzlich Willkommen bei der' in greeting, greeting
 
-    act(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>')           # advantages
-    act(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>')           # base questions
+    press(nxt)           # advantages
+    press(nxt)           # base questions
     act(app, pyatspi.ROLE_RADIO_BUTTON, 'Ja')                 # digital display: yes
     second = wait_for(lambda: [n for n in pyatspi.findAllDescendants(
         app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.name == 'Nein' and showing(n))][1:] or None,
@@ -65,9 +72,11 @@ def main():
     time.sleep(0.5)
     wait_for(lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, 'Lumbra: Das Standardsystem'), 'the model step')
     act(app, pyatspi.ROLE_RADIO_BUTTON, 'Orvex: Automatische Destillationssteuerung')
-    act(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>')           # lift
-    act(app, pyatspi.ROLE_RADIO_BUTTON, 'Handlift')
-    act(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>')           # glass questions (Orvex)
+    # Found before the lift step runs its animation, for the same reason as the Next button.
+    hand = wait_for(lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, 'Handlift', on_screen=False), 'the hand lift')
+    press(nxt)           # lift
+    press(hand)
+    press(nxt)           # glass questions (Orvex)
     act(app, pyatspi.ROLE_RADIO_BUTTON, 'Ja')                 # automatic programmes: yes
     rows = wait_for(lambda: [n for n in pyatspi.findAllDescendants(
         app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.name == 'Ja' and showing(n))][1:] or None,
@@ -75,7 +84,7 @@ def main():
     rows[0].queryAction().doAction(0)                         # reflux: yes -> Q8
     time.sleep(0.5)
     for _ in range(4):                                        # glass set, coating, protection, joint
-        act(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>')
+        press(nxt)
     summary = ' | '.join(texts(app))
     for expected in ('Solvix Orvex (HL)', 'mit Glassatz Q8 beschichtet', 'Standardschliff NS 29/32', 'Schutzhaube'):
         assert expected in summary, 'summary lacks %r: %s' % (expected, summary)
