@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QTest>
 
-TAppFolder::TAppFolder(const QStringList& languages)
+TAppFolder::TAppFolder(const QStringList& languages, const QString& source)
 {
-    const QDir app(BuiltAppDir());
+    const QDir app(source.isEmpty() ? BuiltAppDir() : source);
     const QString root = Dir.path() + QLatin1Char('/');
     for (const QString& part : {TFormRota::PictureLibraryName(), QStringLiteral("gfx"),
                                 QStringLiteral("catalog.ini"), QStringLiteral("settings.ini")})
@@ -40,8 +40,8 @@ void TAppFolder::Remove(const QString& relativePath)
         QFile::remove(path);
 }
 
-TWizard::TWizard(const QString& language)
-    : Folder(std::make_unique<TAppFolder>(language.isEmpty() ? QStringList() : QStringList{language}))
+TWizard::TWizard(const QString& language, const QString& source)
+    : Folder(std::make_unique<TAppFolder>(language.isEmpty() ? QStringList() : QStringList{language}, source))
 {
     Program = StartProgram(Folder->Path());
     if (!Program || !Program->Rota->Created())

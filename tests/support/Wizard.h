@@ -20,7 +20,8 @@ class TAppFolder
 {
 public:
     // languages: base names of shipped language files ("Deutsch", "English"); none means no lng/.
-    explicit TAppFolder(const QStringList& languages = {});
+    // source: the program folder linked to, the build's by default.
+    explicit TAppFolder(const QStringList& languages = {}, const QString& source = QString());
     QString Path() const { return Dir.path(); }
     // Replaces one linked part by a file of its own with the given bytes.
     void Write(const QString& relativePath, const QByteArray& bytes);
@@ -35,7 +36,8 @@ class TWizard
 {
 public:
     // language: "" for no language file (German defaults), else a shipped file's base name.
-    explicit TWizard(const QString& language = QString());
+    // source: the program folder to start from, the build's by default (an installed one, say).
+    explicit TWizard(const QString& language = QString(), const QString& source = QString());
     ~TWizard();
 
     TFormRota& Rota() const { return *Program->Rota; }
