@@ -9,7 +9,11 @@
 #include "UStepManager.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -68,7 +72,11 @@ TFormRota::TFormRota(const QString& appDir, int screenDpi)
     Manager->OnBackEnabled = [this](TObject*, bool enabled) { BtBack->setEnabled(enabled); };
     Manager->OnCartVisible = [this](TObject*, bool visible) { BtCart->setVisible(visible); };
     Manager->OnProgressCaption = [this](TObject*, const QString& caption) { LblProgress->setText(caption); };
-    Manager->OnSampleNoteVisible = [this](TObject*, bool visible) { LblLiftNote->setVisible(visible); };
+    Manager->OnSampleNoteVisible = [this](TObject*, bool visible) {
+        LblLiftNote->setVisible(visible);
+        // The last report after every move: the screen is complete now.
+        OrderTabs();
+    };
     Manager->PictureHandler = [this](TObject*, TImage* image, std::uint8_t number, int steps) {
         Catalog->ShowPictureFaded(number, image, steps);
     };
@@ -146,6 +154,45 @@ void TFormRota::BtCartClick()
     Warenkorb->SetBackground(Catalog->GetPicture(54));
     Warenkorb->FillList(ConfigRecord->BuildOrderList());
     Warenkorb->exec();
+}
+
+void TFormRota::OrderTabs()
+{
+    // Tab follows the screen: the cart button at the top, the step's controls in reading order
+    // (the left column, then the right one; each top to bottom), then the button row.
+    const TStep* step = Manager ? Manager->Current() : nullptr;
+    if (!step || !step->Frame)
+        return;
+    QWidget* panel = step->Frame->MainPanel();
+    QList<QWidget*> controls;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if ((w->focusPolicy() & Qt::TabFocus) && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            controls.append(w);
+    }
+    // Columns: a control starting right of everything further left begins the next column.
+    const auto rect = [panel](const QWidget* w) { return QRect(w->mapTo(panel, QPoint(0, 0)), w->size()); };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](const QWidget* a, const QWidget* b) { return rect(a).x() < rect(b).x(); });
+    QHash<const QWidget*, int> column;
+    int current = 0, right = -1;
+    for (const QWidget* control : controls) {
+        if (right >= 0 && rect(control).x() > right)
+            ++current;
+        right = std::max(right, rect(control).right());
+        column.insert(control, current);
+    }
+    std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
+        return std::tuple(column[a], rect(a).y(), rect(a).x()) < std::tuple(column[b], rect(b).y(), rect(b).x());
+    });
+    QWidget* previous = BtCart;
+    for (QWidget* control : controls) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
+    setTabOrder(previous, BtCancel);
+    setTabOrder(BtCancel, BtBack);
+    setTabOrder(BtBack, BtNext);
 }
 
 void TFormRota::showEvent(QShowEvent* event)

@@ -53,6 +53,7 @@ protected:
 
 private:
     bool LoadPictureLibrary(const QString& appDir);
+    void OrderTabs();
     void ClosePrematurely(const QString& message);
 
     QLibrary PictureLibrary;
