@@ -20,19 +20,11 @@ std::unique_ptr<TWizard> Start(int model, const QString& moves = {}, const std::
         prepare(*w);
     if (!w->NextUntil(10))
         qFatal("step 10 not reached");
-    w->Config().BaseModel = std::uint8_t(model);
-    w->Config().Lift = model == 0 ? 0 : 1;
     w->Config().Shield = false;
     w->Config().Hood = false;
-    w->Next();
-    for (const QString& move : moves.split(' ', Qt::SkipEmptyParts)) {
-        if (move == "N")
-            w->Next();
-        else if (move == "B")
-            w->Back();
-        else
-            w->Click(move);
-    }
+    if (!w->ReachSummary(model))
+        qFatal("step 11 not reached");
+    w->Moves(moves);
     return w;
 }
 

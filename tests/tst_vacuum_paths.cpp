@@ -153,24 +153,8 @@ void TestVacuumPaths::Path()
     QFETCH(QStringList, lines);
 
     TWizard w;
-    QVERIFY(w.NextUntil(10));
-    w.Config().BaseModel = std::uint8_t(model);
-    w.Config().Lift = model == 0 ? 0 : 1;
-    w.Next();
-    QCOMPARE(w.CurrentId(), TStepId(11));
-
-    QList<int> steps;
-    for (const QString& move : moves.split(' ')) {
-        if (move == "N" || move == "B") {
-            move == "N" ? w.Next() : w.Back();
-            steps << w.CurrentId();
-        } else {
-            auto* box = w.Find<QAbstractButton>(move);
-            QVERIFY2(box && !box->isHidden(), qPrintable(move));
-            w.Click(box);
-        }
-    }
-    QCOMPARE(steps, visited);
+    QVERIFY(w.ReachSummary(model));
+    QCOMPARE(w.Moves(moves), visited);
     QCOMPARE(Fields(w.Config()), fields);
     QCOMPARE(VacuumOrderLines(w.Config()), lines);
 

@@ -117,3 +117,30 @@ bool TWizard::NextUntil(TStepId id) const
     }
     return CurrentId() == id;
 }
+
+bool TWizard::ReachSummary(int model) const
+{
+    if (!NextUntil(10))
+        return false;
+    Config().BaseModel = static_cast<std::uint8_t>(model);
+    Config().Lift = model == 0 ? 0 : 1;
+    Next();
+    return CurrentId() == 11;
+}
+
+QList<int> TWizard::Moves(const QString& moves) const
+{
+    QList<int> steps;
+    for (const QString& move : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (move == QLatin1String("N") || move == QLatin1String("B")) {
+            move == QLatin1String("N") ? Next() : Back();
+            steps << CurrentId();
+        } else {
+            auto* box = Find<QAbstractButton>(move);
+            if (!box || box->isHidden())
+                qFatal("no box %s on screen on step %d", qPrintable(move), CurrentId());
+            Click(box);
+        }
+    }
+    return steps;
+}

@@ -62,6 +62,12 @@ public:
     // question steps where Next waits for an answer ("Ja", "Nein" for the base unit, giving Lumbra;
     // "Nein" until the glass set is decided, giving Q2). Fails when the wizard gets stuck.
     bool NextUntil(TStepId id) const;
+    // Walks to step 10, sets the base model (with motor lift but for Kasto) and moves on to the
+    // summary, step 11; false when the wizard got stuck.
+    bool ReachSummary(int model) const;
+    // "N" presses Next, "B" Back, any other word clicks the box of that name; returns the step
+    // current after each N and B.
+    QList<int> Moves(const QString& moves) const;
 
     // Every picture request reaching the main window, in order.
     QList<std::uint8_t> PictureRequests;
