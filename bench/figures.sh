@@ -9,11 +9,12 @@ cmake --build build --target bench_blend bench_wizard bench_minimal_window rotat
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work
-display=:$((300 + RANDOM % 200))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and names it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+display=:$(cat "$work/display")
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
 # The program's folder with one language, so that it opens straight on the welcome screen.

@@ -11,11 +11,12 @@ build=${BUILD_DIR:-build}
 cmake --build "$build" --target rota_screens >/dev/null
 
 export XDG_RUNTIME_DIR=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and names it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-sleep 1
+for _ in $(seq 200); do [[ -s "$XDG_RUNTIME_DIR/display" ]] && break; sleep 0.1; done
+display=:$(cat "$XDG_RUNTIME_DIR/display")
 for journey in "${journeys[@]}"; do
     name=$(basename "$journey" .txt)
     for language in Deutsch English; do

@@ -354,14 +354,15 @@ void TestStartup::failingStartUpsEndTheProcess()
     if (broken != "catalog")
         QVERIFY(QFile::link(app.filePath("catalog.ini"), dir.filePath("catalog.ini")));
 
-    const QString display = QString(":%1").arg(200 + QCoreApplication::applicationPid() % 500);
+    // Xvfb picks a free display and names it once it accepts clients.
     QProcess server;
-    server.start(xvfb, {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     QVERIFY(server.waitForStarted());
+    QVERIFY(server.waitForReadyRead(30000));
+    const QString display = ":" + QString::fromLatin1(server.readAllStandardOutput()).trimmed();
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display);
     env.insert("QT_QPA_PLATFORM", "xcb");
-    QTest::qWait(500);
 
     QProcess program;
     program.setProcessEnvironment(env);

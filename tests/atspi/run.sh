@@ -19,13 +19,15 @@ ln -s "$app/lng/Deutsch.lng" "$work/app/lng/Deutsch.lng"
 
 export XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
 exec dbus-run-session -- bash -c '
-    display=:$((500 + RANDOM % 300))
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-    export DISPLAY=$display
+    # Xvfb picks a free display and names it once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" >/dev/null 2>&1 & xvfb=$!
+    for i in $(seq 200); do [ -s "$1/display" ] && break; sleep 0.1; done
+    export DISPLAY=:$(cat "$1/display")
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
     sleep 1
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1/app/rotationsverdampfer" >/dev/null 2>&1 & program=$!
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1/app/rotationsverdampfer" >"$1/program.log" 2>&1 & program=$!
     status=0
     timeout 120 /usr/bin/python3 -u "$2/walk.py" || status=$?
     kill $program $bus $xvfb 2>/dev/null
+    [ $status -ne 0 ] && cat "$1/program.log" >&2
     exit $status' bash "$work" "$here"

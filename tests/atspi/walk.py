@@ -8,7 +8,7 @@ import pyatspi
 APP = 'rotationsverdampfer'
 
 
-def wait_for(find, what, seconds=20):
+def wait_for(find, what, seconds=40):
     end = time.time() + seconds
     while time.time() < end:
         found = find()
@@ -55,7 +55,7 @@ def texts(app):
 
 
 def main():
-    app = wait_for(application, 'the program on the accessibility bus')
+    app = wait_for(application, 'the program on the accessibility bus', seconds=90)
     # The same button serves every step; while the lift animation keeps the program busy, a search
     # of the whole tree would crawl, so it is found once.
     nxt = wait_for(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>'), 'the Next button')
