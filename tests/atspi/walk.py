@@ -1,5 +1,6 @@
 """Walks the wizard through its accessibility interface only: finds controls by role and name,
 presses and checks them as a screen reader's user would, and reads what the summary says."""
+import os
 import sys
 import time
 
@@ -18,7 +19,18 @@ def wait_for(find, what, seconds=40):
     sys.exit('not found: ' + what)
 
 
+def running(pid):
+    try:
+        with open('/proc/%d/stat' % pid) as stat:
+            return stat.read().rsplit(')', 1)[1].split()[0] != 'Z'
+    except OSError:
+        return False
+
+
 def application():
+    pid = int(os.environ.get('ROTA_PID', '0'))
+    if pid and not running(pid):
+        sys.exit('the program ended before it appeared on the accessibility bus')
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == APP:
             return app

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# One walk inside a private D-Bus session:   session.sh WORK_DIR
+# Exits 3 when the X display failed rather than the program.
+set -uo pipefail
+work=$1
+here=$(cd "$(dirname "$0")" && pwd)
+xvfb= bus= program=
+cleanup() { kill $program $bus $xvfb 2>/dev/null; }
+trap cleanup EXIT
+
+# Xvfb picks a free display and names it once it accepts clients; a client connecting proves it.
+rm -f "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 & xvfb=$!
+for i in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+ready=
+for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
+if [ -z "$ready" ]; then
+    echo "display $DISPLAY does not accept clients" >&2; cat "$work/xvfb.log" >&2
+    exit 3
+fi
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
+sleep 1
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$work/app/rotationsverdampfer" >"$work/program.log" 2>&1 & program=$!
+status=0
+ROTA_PID=$program timeout 150 /usr/bin/python3 -u "$here/walk.py" || status=$?
+if [ $status -ne 0 ]; then
+    echo "--- program output" >&2; cat "$work/program.log" >&2
+    echo "--- Xvfb output" >&2; cat "$work/xvfb.log" >&2
+    if grep -q "could not connect to display" "$work/program.log"; then status=3; fi
+fi
+exit $status
