@@ -28,7 +28,7 @@ ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 1200
 echo "== fuzzing"
 seconds=${FUZZ_SECONDS:-60}
 for fuzzer in build-asan/tests/fuzz/fuzz_*; do
-    [[ -x "$fuzzer" ]] || continue
+    [[ -f "$fuzzer" && -x "$fuzzer" ]] || continue
     name=$(basename "$fuzzer")
     corpus="$runtime/corpus-$name"
     mkdir -p "$corpus"
