@@ -35,7 +35,7 @@ for fuzzer in build-asan/tests/fuzz/fuzz_*; do
     cp tests/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
     echo "-- $name for ${seconds}s"
     "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$runtime/$name-" "$corpus" 2>&1 | tail -n 3
+        -artifact_prefix="$runtime/$name-" "$corpus" 2>&1 | { grep -E '^Done|ERROR|SUMMARY' || true; }
     if compgen -G "$runtime/$name-*" >/dev/null; then
         echo "$name found a failing input:" "$runtime/$name"-*
         exit 1
