@@ -9,13 +9,10 @@ cmake --build build --target bench_blend bench_wizard bench_minimal_window rotat
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work
-# Xvfb picks a free display and names it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-display=:$(cat "$work/display")
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+trap 'kill ${XVFB_PID:-} 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_display "$work"
+export QT_QPA_PLATFORM=xcb
 
 # The program's folder with one language, so that it opens straight on the welcome screen.
 app=$work/app

@@ -11,17 +11,14 @@ build=${BUILD_DIR:-build}
 cmake --build "$build" --target rota_screens >/dev/null
 
 export XDG_RUNTIME_DIR=$(mktemp -d)
-# Xvfb picks a free display and names it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 200); do [[ -s "$XDG_RUNTIME_DIR/display" ]] && break; sleep 0.1; done
-display=:$(cat "$XDG_RUNTIME_DIR/display")
+trap 'kill ${XVFB_PID:-} 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+source "$(dirname "$0")/xvfb.sh"
+start_display "$XDG_RUNTIME_DIR"
 for journey in "${journeys[@]}"; do
     name=$(basename "$journey" .txt)
     for language in Deutsch English; do
         mkdir -p "$out/$language"
-        DISPLAY=$display QT_QPA_PLATFORM=xcb "$build"/tests/rota_screens "$journey" "$out/$language" "$language"
+        QT_QPA_PLATFORM=xcb "$build"/tests/rota_screens "$journey" "$out/$language" "$language"
     done
 done
 echo "screens in $out"

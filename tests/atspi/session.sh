@@ -4,21 +4,12 @@
 set -uo pipefail
 work=$1
 here=$(cd "$(dirname "$0")" && pwd)
-xvfb= bus= program=
-cleanup() { kill $program $bus $xvfb 2>/dev/null; }
+XVFB_PID= bus= program=
+cleanup() { kill $program $bus $XVFB_PID 2>/dev/null; }
 trap cleanup EXIT
 
-# Xvfb picks a free display and names it once it accepts clients; a client connecting proves it.
-rm -f "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 & xvfb=$!
-for i in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-ready=
-for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
-if [ -z "$ready" ]; then
-    echo "display $DISPLAY does not accept clients" >&2; cat "$work/xvfb.log" >&2
-    exit 3
-fi
+source "$here/../../scripts/xvfb.sh"
+start_display "$work" 1024x768x24 || exit 3
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
 sleep 1
