@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Saves the screens of every journey in tests/screens, in German and in English, under Xvfb:
-#   [BUILD_DIR=build] scripts/screens.sh [OUTDIR] [JOURNEY...]     (default OUTDIR: build/screens)
+# Saves the screens of every journey in tests/screens, in every shipped language, under Xvfb:
+#   [BUILD_DIR=build] [LANGUAGES="Deutsch English"] scripts/screens.sh [OUTDIR] [JOURNEY...]
+# (default OUTDIR: build/screens; LANGUAGES: base names of files in data/lng, default all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screens}
@@ -8,6 +9,7 @@ shift || true
 journeys=("$@")
 [[ ${#journeys[@]} -eq 0 ]] && journeys=(tests/screens/*.txt)
 build=${BUILD_DIR:-build}
+languages=${LANGUAGES:-$(for f in data/lng/*.lng; do basename "$f" .lng; done)}
 cmake --build "$build" --target rota_screens >/dev/null
 
 export XDG_RUNTIME_DIR=$(mktemp -d)
@@ -16,7 +18,7 @@ source "$(dirname "$0")/xvfb.sh"
 start_display "$XDG_RUNTIME_DIR"
 for journey in "${journeys[@]}"; do
     name=$(basename "$journey" .txt)
-    for language in Deutsch English; do
+    for language in $languages; do
         mkdir -p "$out/$language"
         QT_QPA_PLATFORM=xcb "$build"/tests/rota_screens "$journey" "$out/$language" "$language"
     done

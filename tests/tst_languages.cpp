@@ -4,8 +4,11 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,6 +100,7 @@ class TestLanguages : public QObject
 private slots:
     void shippedFiles_data();
     void shippedFiles();
+    void namesDiffer();
 };
 
 void TestLanguages::shippedFiles_data()
@@ -122,6 +126,12 @@ void TestLanguages::shippedFiles()
     for (const char undefined : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
         QVERIFY2(!bytes.contains(undefined), "not Windows-1252");
     QVERIFY2(!bytes.startsWith("\xEF\xBB\xBF"), "a UTF-8 file");
+    // Saved as UTF-8 by an editor, every accent would show as two wrong characters.
+    if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; })) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        [[maybe_unused]] const QString decoded = utf8(bytes);
+        QVERIFY2(utf8.hasError(), "a UTF-8 file");
+    }
 
     const TIniFile ini = TIniFile::FromBytes(bytes, path);
     QVERIFY(!ini.ReadString("Language", "Name", "").isEmpty());
@@ -142,6 +152,21 @@ void TestLanguages::shippedFiles()
                 missing << "[" + design.Section + "] " + name + ".Caption";
     }
     QVERIFY2(missing.isEmpty(), qPrintable("missing: " + missing.join(", ")));
+}
+
+// The language window offers display names only, so two files of one name cannot be told apart.
+void TestLanguages::namesDiffer()
+{
+    QMap<QString, QString> files; // name -> file
+    QDirIterator it(SourceDataDir() + "/lng", {"*.lng"}, QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString name = TIniFile::FromBytes(f.readAll(), path).ReadString("Language", "Name", "");
+        QVERIFY2(!files.contains(name), qPrintable(name + " in " + files.value(name) + " and " + path));
+        files.insert(name, path);
+    }
 }
 
 QTEST_MAIN(TestLanguages)
