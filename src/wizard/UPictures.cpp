@@ -324,7 +324,7 @@ int TPictureCatalog::FadeStepsFor(double refreshRate)
 {
     if (!(refreshRate > 0))
         refreshRate = 60;
-    return static_cast<int>(std::clamp(std::lround(refreshRate / 5), 10L, 16L));
+    return static_cast<int>(std::clamp(std::lround(std::min(refreshRate, 1000.0) / 5), 10L, 16L));
 }
 
 qint64 TPictureCatalog::FadeDuration(int blendSteps)
