@@ -99,7 +99,12 @@ xdg-mime default rotatest-mail.desktop x-scheme-handler/mailto
 
 log=$work/walk.log
 status=0
-env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$walk" "$journey" "$out" "$work/mail-args" 2>"$log" || status=$?
+# In a sanitizer build, no leak check at the end of this walk: Qt's Wayland plugin leaves its protocol
+# objects, and the clipboard's data hanging on them, to the process's end. The offscreen suites
+# check the same code for leaks.
+asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client ASAN_OPTIONS="$asan" \
+    "$walk" "$journey" "$out" "$work/mail-args" 2>"$log" || status=$?
 [[ $status -eq 0 ]] || fail "the walk on Wayland (exit $status)" "$log"
 grep -q 'set_parent(xdg_toplevel@' "$log" || fail "no dialog of the walk had a parent window" "$log"
 echo "Wayland walk passed; screenshots in $out"
