@@ -257,27 +257,6 @@ QImage ButtonFace()
     return image;
 }
 
-QImage Icon()
-{
-    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, 256);
-    g.setColorAt(0, colour::AccentLight);
-    g.setColorAt(0.45, colour::Accent);
-    g.setColorAt(1, colour::AccentDark);
-    p.setBrush(g);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(8, 8, 240, 240), 48, 48);
-    p.setBrush(QColor(255, 255, 255, 40));
-    p.drawRoundedRect(QRectF(8, 8, 240, 110), 48, 48);
-    p.translate(34, 30);
-    p.scale(1.9, 1.9);
-    BrandMark(p, Qt::white, 6.5);
-    return image;
-}
-
 QImage Background()
 {
     QImage image = Blank({775, 540});
@@ -337,6 +316,34 @@ QImage Background()
 }
 
 } // namespace
+
+void PaintIcon(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, IconCanvas);
+    g.setColorAt(0, colour::AccentLight);
+    g.setColorAt(0.45, colour::Accent);
+    g.setColorAt(1, colour::AccentDark);
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 48, 48);
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawRoundedRect(QRectF(8, 8, 240, 110), 48, 48);
+    p.translate(34, 30);
+    p.scale(1.9, 1.9);
+    BrandMark(p, Qt::white, 6.5);
+}
+
+QImage Icon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    const double scale = static_cast<double>(size) / IconCanvas;
+    p.scale(scale, scale);
+    PaintIcon(p);
+    return image;
+}
 
 QImage Compose(const QImage& picture, const QImage& overlay)
 {
@@ -416,7 +423,7 @@ std::vector<Picture> AllPictures()
 
     design("placeholder.bmp", item, [] { return Placeholder(); });
     design("buttonface.bmp", {97, 25}, [] { return ButtonFace(); });
-    design("icon.png", {256, 256}, [] { return Icon(); });
+    design("icon.png", {IconCanvas, IconCanvas}, [] { return Icon(IconCanvas); });
 
     library(0, item, [] { return ProductMark(); });
     for (int frame = 0; frame < 11; ++frame) {

@@ -1,9 +1,11 @@
 // Draws every product picture. Run by the build:
 //
-//   rota_artgen --gfx DIR --design DIR --library FILE --sheet FILE [--expect NAME...]
+//   rota_artgen --gfx DIR --design DIR --library FILE --sheet FILE [--icons DIR --icon-sizes N,...] [--expect NAME...]
 //
 // --gfx receives the picture folder's bitmaps, --design the program's own pictures, --library
-// the packed pictures of the picture library, --sheet a contact sheet of everything for review.
+// the packed pictures of the picture library, --sheet a contact sheet of everything for review,
+// --icons (optional) the desktop's icons: icon.svg and icon-<size>.png for each of --icon-sizes
+// (a comma-separated list of pixel sizes).
 // --expect lists the file names the build expects; any difference from the table is an error.
 
 #include "Bmp.h"
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QStringList>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -24,7 +27,7 @@
 namespace {
 
 struct Options {
-    QString gfx, design, library, sheet;
+    QString gfx, design, library, sheet, icons, iconSizes;
     QStringList expect;
 };
 
@@ -40,6 +43,8 @@ bool Parse(const QStringList& args, Options& options)
                    : arg == QLatin1String("--design") ? &options.design
                    : arg == QLatin1String("--library") ? &options.library
                    : arg == QLatin1String("--sheet") ? &options.sheet
+                   : arg == QLatin1String("--icons") ? &options.icons
+                   : arg == QLatin1String("--icon-sizes") ? &options.iconSizes
                                                       : nullptr;
             if (!target && !expecting)
                 return false;
@@ -128,6 +133,20 @@ QImage ContactSheet(const std::vector<SheetItem>& items)
     return sheet;
 }
 
+bool WriteSvgIcon(const QString& path)
+{
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize({art::IconCanvas, art::IconCanvas});
+    svg.setViewBox(QRect(0, 0, art::IconCanvas, art::IconCanvas));
+    svg.setTitle(QStringLiteral("Solvix Rotationsverdampfer"));
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    art::PaintIcon(p);
+    return p.end();
+}
+
 int Fail(const QString& message)
 {
     std::fprintf(stderr, "rota_artgen: %s\n", qPrintable(message));
@@ -148,7 +167,7 @@ int main(int argc, char** argv)
 
     Options options;
     if (!Parse(QCoreApplication::arguments(), options))
-        return Fail(QStringLiteral("usage: rota_artgen --gfx DIR --design DIR --library FILE --sheet FILE [--expect NAME...]"));
+        return Fail(QStringLiteral("usage: rota_artgen --gfx DIR --design DIR --library FILE --sheet FILE [--icons DIR --icon-sizes N,...] [--expect NAME...]"));
 
     const std::vector<art::Picture> pictures = art::AllPictures();
     QSet<QString> drawn;
@@ -197,6 +216,25 @@ int main(int argc, char** argv)
     }
     if (!art::WriteFile(options.library, PackLibrary(library)))
         return Fail(QStringLiteral("cannot write %1").arg(options.library));
+
+    if (!options.icons.isEmpty()) {
+        QDir().mkpath(options.icons);
+        const QDir icons(options.icons);
+        for (const QString& sizeText : options.iconSizes.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int size = sizeText.toInt(&ok);
+            if (!ok || size < 16 || size > 1024)
+                return Fail(QStringLiteral("not an icon size: %1").arg(sizeText));
+            const QString name = QStringLiteral("icon-%1.png").arg(size);
+            const QImage icon = art::Icon(size);
+            if (!icon.save(icons.filePath(name), "PNG"))
+                return Fail(QStringLiteral("cannot write %1").arg(name));
+            if (size < art::IconCanvas)
+                sheet.push_back({name, icon});
+        }
+        if (!WriteSvgIcon(icons.filePath(QStringLiteral("icon.svg"))))
+            return Fail(QStringLiteral("cannot write icon.svg"));
+    }
 
     // The overlays as the vacuum summary shows them.
     for (const char* overlay : {"vakuumventil.bmp", "vakuumventil-woulffsche-fl.bmp"})
