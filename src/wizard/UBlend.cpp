@@ -142,30 +142,40 @@ inline __m512i MixAvx512(__m512i vo, __m512i vn, __m512i weights)
     return _mm512_packus_epi16(_mm512_srli_epi16(lo, 5), _mm512_srli_epi16(hi, 5));
 }
 
+// Masked-off bytes are neither read (so nothing past either end can fault) nor written.
+ROTA_TARGET("avx512bw")
+inline void BlendPartAvx512(const unsigned char* o, const unsigned char* n, unsigned char* m, std::size_t count,
+                            __m512i weights)
+{
+    const __mmask64 part = ~std::uint64_t{0} >> (64 - count);
+    const __m512i vo = _mm512_maskz_loadu_epi8(part, o);
+    const __m512i vn = _mm512_maskz_loadu_epi8(part, n);
+    _mm512_mask_storeu_epi8(m, part, MixAvx512(vo, vn, weights));
+}
+
 ROTA_TARGET("avx512bw")
 void BlendAvx512(const unsigned char* o, const unsigned char* n, unsigned char* m, std::size_t count, int a)
 {
     const __m512i weights = _mm512_set1_epi16(WeightPairs(a));
-    std::size_t i = 0;
+    // Image rows start 16 bytes into a cache line (behind the allocator's header), where every
+    // 64-byte store would straddle two lines; a partial first step aligns the stores.
+    std::size_t i = std::min(count, (64 - (reinterpret_cast<std::uintptr_t>(m) & 63)) & 63);
+    if (i != 0)
+        BlendPartAvx512(o, n, m, i, weights);
     for (; i + 128 <= count; i += 128) {
         const __m512i o0 = _mm512_loadu_si512(o + i);
         const __m512i n0 = _mm512_loadu_si512(n + i);
         const __m512i o1 = _mm512_loadu_si512(o + i + 64);
         const __m512i n1 = _mm512_loadu_si512(n + i + 64);
-        _mm512_storeu_si512(m + i, MixAvx512(o0, n0, weights));
-        _mm512_storeu_si512(m + i + 64, MixAvx512(o1, n1, weights));
+        _mm512_store_si512(m + i, MixAvx512(o0, n0, weights));
+        _mm512_store_si512(m + i + 64, MixAvx512(o1, n1, weights));
     }
     if (i + 64 <= count) {
-        _mm512_storeu_si512(m + i, MixAvx512(_mm512_loadu_si512(o + i), _mm512_loadu_si512(n + i), weights));
+        _mm512_store_si512(m + i, MixAvx512(_mm512_loadu_si512(o + i), _mm512_loadu_si512(n + i), weights));
         i += 64;
     }
-    if (i < count) {
-        // Masked-off bytes are neither read (so no fault past the end) nor written.
-        const __mmask64 tail = ~std::uint64_t{0} >> (64 - (count - i));
-        const __m512i vo = _mm512_maskz_loadu_epi8(tail, o + i);
-        const __m512i vn = _mm512_maskz_loadu_epi8(tail, n + i);
-        _mm512_mask_storeu_epi8(m + i, tail, MixAvx512(vo, vn, weights));
-    }
+    if (i < count)
+        BlendPartAvx512(o + i, n + i, m + i, count - i, weights);
     _mm256_zeroupper();
 }
 
