@@ -1,5 +1,5 @@
 // A step change of the real wizard against the least a Qt Widgets window does to swap two panels.
-// Prints the ratio of the medians measured in this run.
+// Prints the median against its bar and the ratio of the medians measured in this run.
 #include "UFormRota.h"
 #include "UStartup.h"
 #include "UStepManager.h"
@@ -108,9 +108,12 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     TMedians reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.Median.count("WizardNext") && reporter.Median.count("MinimalPanelSwap"))
-        std::printf("Next (welcome -> advantages): median %.0f us, %.2f x a minimal Qt panel swap (%.0f us)\n",
-                    reporter.Median["WizardNext"], reporter.Median["WizardNext"] / reporter.Median["MinimalPanelSwap"],
-                    reporter.Median["MinimalPanelSwap"]);
-    return 0;
+    if (!reporter.Median.count("WizardNext") || !reporter.Median.count("MinimalPanelSwap"))
+        return 1;
+    const double next = reporter.Median["WizardNext"], swap = reporter.Median["MinimalPanelSwap"];
+    const bool pass = next <= 2000;
+    std::printf("Next (welcome -> advantages): median %.2f ms, %.2f x a minimal Qt panel swap (%.2f ms)"
+                " (bar: at most 2.00 ms) %s\n",
+                next / 1000, next / swap, swap / 1000, pass ? "PASS" : "FAIL");
+    return pass ? 0 : 1;
 }

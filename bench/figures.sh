@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Prints the performance figures, each against its yardstick measured in the same run: start-up to
-# the first shown screen and peak memory against a minimal Qt Widgets program (under Xvfb), the
-# median time of a Next, the program's CPU use and key latency on the animated lift step against
-# the welcome step (under Xvfb), and the cross-fade bars.
+# Prints the performance figures on this machine (its processor named first), each against its
+# yardstick measured in the same run and against its bar, with PASS or FAIL: start-up to the first
+# shown screen and peak memory against a minimal Qt Widgets program (under Xvfb), the median time
+# of a Next, the program's CPU use and key latency on the animated lift step against the welcome
+# step (under Xvfb), and the cross-fade bars. Exits non-zero when a bar fails.
 #   bench/figures.sh [RUNS]   (from a built tree in build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 cmake --build build --target bench_blend bench_wizard bench_minimal_window bench_key_latency rotationsverdampfer >/dev/null
+
+processor=$(sed -n 's/^model name[[:space:]]*: *//p' /proc/cpuinfo | head -1)
+echo "== machine: ${processor:-unknown processor}, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start, $(date -u '+%Y-%m-%d %H:%M UTC')"
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work
@@ -49,9 +53,16 @@ for ((i = 0; i < runs; i++)); do
 done
 ms_min=$(cut -d' ' -f1 "$work/minimal" | median); ms_wiz=$(cut -d' ' -f1 "$work/wizard" | median)
 kb_min=$(cut -d' ' -f2 "$work/minimal" | median); kb_wiz=$(cut -d' ' -f2 "$work/wizard" | median)
+# Every verdict line ends in PASS or FAIL; the summary counts them.
+verdicts=$work/verdicts
+: >"$verdicts"
+verdict() { awk -v v="$1" -v bar="$2" 'BEGIN {print (v <= bar) ? "PASS" : "FAIL"}'; } # value bar: at most
+report() { echo "$1" | tee -a "$verdicts"; }
 echo "== start-up and memory ($runs runs, medians)"
-awk -v a="$ms_wiz" -v b="$ms_min" 'BEGIN {printf "start-up to the welcome screen: %d ms, %.2f x a minimal Qt window (%d ms)\n", a, a / b, b}'
-awk -v a="$kb_wiz" -v b="$kb_min" 'BEGIN {printf "peak memory: %.1f MiB, %.2f x a minimal Qt window (%.1f MiB)\n", a / 1024, a / b, b / 1024}'
+r=$(awk -v a="$ms_wiz" -v b="$ms_min" 'BEGIN {printf "%.2f", a / b}')
+report "start-up to the welcome screen: $ms_wiz ms, $r x a minimal Qt window ($ms_min ms) (bar: at most 1.50 x, goal 1.25 x) $(verdict "$r" 1.5)"
+r=$(awk -v a="$kb_wiz" -v b="$kb_min" 'BEGIN {printf "%.2f", a / b}')
+report "peak memory once shown: $(awk -v a="$kb_wiz" 'BEGIN {printf "%.1f", a / 1024}') MiB, $r x a minimal Qt window ($(awk -v b="$kb_min" 'BEGIN {printf "%.1f", b / 1024}') MiB) (bar: at most 1.50 x) $(verdict "$r" 1.5)"
 
 # Percent of one core the process used over the given seconds.
 cpu_percent() { # pid seconds
@@ -92,19 +103,34 @@ if awk -v f="$fps" 'BEGIN {exit !(f < 5)}'; then
     echo "the lift step's animation did not show (picture frames per second: $fps)" >&2
     exit 1
 fi
-verdict() { awk -v v="$1" -v bar="$2" 'BEGIN {print (v <= bar) ? "PASS" : "FAIL"}'; }
 echo "== lift step against the welcome step (Xvfb, 5 s each, Tab pressed 20 times)"
-echo "CPU use on the lift step: $lift_cpu % of one core (welcome step $welcome_cpu %), bar 15 %: $(verdict "$lift_cpu" 15)"
+report "CPU use on the lift step: $lift_cpu % of one core (welcome step $welcome_cpu %) (bar: at most 15 %) $(verdict "$lift_cpu" 15)"
 # The bar holds for the median; the worst press shows how much the machine's own load adds, which
 # the welcome step (no animation) shows as well.
 l=$(field median_ms <<<"$lift_keys")
-echo "key press to its effect on the lift step: median $l ms, worst $(field max_ms <<<"$lift_keys") ms" \
-     "(welcome step: median $(field median_ms <<<"$welcome_keys") ms, worst $(field max_ms <<<"$welcome_keys") ms)," \
-     "bar 20 ms: $(verdict "$l" 20)"
+report "key press to its effect on the lift step: median $l ms, worst $(field max_ms <<<"$lift_keys") ms (welcome step: median $(field median_ms <<<"$welcome_keys") ms, worst $(field max_ms <<<"$welcome_keys") ms) (bar: at most 20 ms) $(verdict "$l" 20)"
 echo "lift picture frames drawn: $fps per second; keys without effect: $(field missed <<<"$lift_keys") of 20"
 
+# The benchmark programs print their own verdicts (and end non-zero when one fails); shows their
+# lines from the first that matches, and records the verdicts. A program that printed none fails.
+bench_report() { # what first-line-pattern program [options...]
+    local what=$1 first=$2 out=$work/bench.out
+    shift 2
+    "$@" --benchmark_color=false 2>/dev/null | sed -n "/$first/,\$p" >"$out" || true
+    cat "$out"
+    grep -E '(PASS|FAIL)$' "$out" >>"$verdicts" || report "$what: no figures (the benchmark did not run through) FAIL"
+}
 echo "== step change"
-QT_QPA_PLATFORM=offscreen build/bench/bench_wizard --benchmark_color=false 2>/dev/null | grep -E '^Next'
+QT_QPA_PLATFORM=offscreen bench_report "a Next" '^Next' build/bench/bench_wizard
 
 echo "== cross-fade"
-build/bench/bench_blend | grep -E 'PASS|FAIL'
+bench_report "the cross-fade" '^Processor:' build/bench/bench_blend
+
+failed=$(grep -c 'FAIL$' "$verdicts" || true)
+total=$(grep -cE '(PASS|FAIL)$' "$verdicts" || true)
+if [[ $failed -eq 0 && $total -gt 0 ]]; then
+    echo "== all $total bars passed"
+else
+    echo "== $failed of $total bars failed"
+    exit 1
+fi

@@ -5,10 +5,12 @@
 #include <array>
 #include <vector>
 
-namespace {
+#ifdef Q_OS_UNIX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
-constexpr std::array<Blend::Kind, 4> AllKinds = {Blend::Kind::Scalar, Blend::Kind::Sse2, Blend::Kind::Ssse3,
-                                                 Blend::Kind::Avx2};
+namespace {
 
 unsigned char Expected(unsigned o, unsigned n, int a)
 {
@@ -18,7 +20,7 @@ unsigned char Expected(unsigned o, unsigned n, int a)
 std::vector<Blend::Kind> SupportedKinds()
 {
     std::vector<Blend::Kind> kinds;
-    for (Blend::Kind kind : AllKinds)
+    for (Blend::Kind kind : Blend::Kinds)
         if (Blend::Supported(kind))
             kinds.push_back(kind);
     return kinds;
@@ -31,16 +33,18 @@ class TestBlend : public QObject
     Q_OBJECT
 
 private slots:
-    void bestKindIsSupported();
+    void bestKindIsTheWidestSupported();
     void everyBytePairAndWeight();
     void oddLengthsAndMisalignedStartsStayInBounds();
     void mixMayBeOneOfTheInputs();
+    void runsAgainstAnInaccessiblePageAreNotReadPast();
 };
 
-void TestBlend::bestKindIsSupported()
+// The dispatcher must not leave a wider kind unused that the machine can run.
+void TestBlend::bestKindIsTheWidestSupported()
 {
     QVERIFY(Blend::Supported(Blend::Kind::Scalar));
-    QVERIFY(Blend::Supported(Blend::Best()));
+    QCOMPARE(Blend::Best(), SupportedKinds().back());
     qInfo("best blend on this machine: %s", Blend::Name(Blend::Best()));
 }
 
@@ -76,14 +80,16 @@ void TestBlend::everyBytePairAndWeight()
     }
 }
 
-// Lengths around the 16-, 32- and 64-byte steps of the vector loops, each pointer at its own
-// misalignment, with guard bytes on both sides of the output that must survive.
+// Lengths around the 16-, 32-, 64- and 128-byte steps of the vector loops, each pointer at its
+// own misalignment, with guard bytes on both sides of the output that must survive.
 void TestBlend::oddLengthsAndMisalignedStartsStayInBounds()
 {
     constexpr std::size_t Guard = 64;
     constexpr unsigned char Sentinel = 0xA5;
-    const std::size_t lengths[] = {0, 1, 2, 3, 15, 16, 17, 31, 32, 33, 47, 63, 64, 65, 95, 96, 127, 129, 963, 1001};
-    const std::array<std::size_t, 3> offsets[] = {{0, 0, 0}, {1, 2, 3}, {3, 0, 1}, {7, 13, 5}, {31, 17, 1}, {0, 5, 33}};
+    const std::size_t lengths[] = {0,  1,  2,   3,   15,  16,  17,  31,  32,  33,  47,  63,  64,
+                                   65, 95, 96, 127, 128, 129, 191, 192, 193, 255, 257, 963, 1001};
+    const std::array<std::size_t, 3> offsets[] = {{0, 0, 0},    {1, 2, 3},    {3, 0, 1},   {7, 13, 5},
+                                                  {31, 17, 1},  {0, 5, 33},   {63, 62, 61}, {32, 32, 32}};
 
     for (Blend::Kind kind : SupportedKinds()) {
         for (std::size_t length : lengths) {
@@ -147,6 +153,39 @@ void TestBlend::mixMayBeOneOfTheInputs()
             }
         }
     }
+}
+
+// A kernel that reads whole vectors beyond either end of its run faults when the run touches
+// memory it may not read, as a picture at the end of its allocation may.
+void TestBlend::runsAgainstAnInaccessiblePageAreNotReadPast()
+{
+#ifdef Q_OS_UNIX
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    // No access, two readable pages, no access.
+    void* mapping = mmap(nullptr, 4 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    QVERIFY(mapping != MAP_FAILED);
+    const auto unmap = qScopeGuard([&] { munmap(mapping, 4 * page); });
+    auto* base = static_cast<unsigned char*>(mapping);
+    QCOMPARE(mprotect(base, page, PROT_NONE), 0);
+    QCOMPARE(mprotect(base + 3 * page, page, PROT_NONE), 0);
+    const unsigned char* const first = base + page;
+    const unsigned char* const end = base + 3 * page;
+    for (std::size_t i = 0; i < 2 * page; ++i)
+        base[page + i] = static_cast<unsigned char>(i * 7 + 1);
+
+    std::vector<unsigned char> mix(2 * page);
+    for (Blend::Kind kind : SupportedKinds()) {
+        for (std::size_t length : {1, 15, 31, 63, 65, 127, 129, 200, 1001}) {
+            for (const unsigned char* start : {first, end - length}) {
+                Blend::Run(kind, start, start, mix.data(), length, 13);
+                QVERIFY2(std::equal(start, start + length, mix.begin()),
+                         qPrintable(QStringLiteral("%1 length %2").arg(QLatin1String(Blend::Name(kind))).arg(length)));
+            }
+        }
+    }
+#else
+    QSKIP("needs memory protection by page");
+#endif
 }
 
 QTEST_MAIN(TestBlend)

@@ -134,6 +134,51 @@ void BlendAvx2(const unsigned char* o, const unsigned char* n, unsigned char* m,
     BlendScalar(o + i, n + i, m + i, count - i, a);
 }
 
+ROTA_TARGET("avx512bw")
+inline __m512i MixAvx512(__m512i vo, __m512i vn, __m512i weights)
+{
+    const __m512i lo = _mm512_maddubs_epi16(_mm512_unpacklo_epi8(vo, vn), weights);
+    const __m512i hi = _mm512_maddubs_epi16(_mm512_unpackhi_epi8(vo, vn), weights);
+    return _mm512_packus_epi16(_mm512_srli_epi16(lo, 5), _mm512_srli_epi16(hi, 5));
+}
+
+// Masked-off bytes are neither read (so nothing past either end can fault) nor written.
+ROTA_TARGET("avx512bw")
+inline void BlendPartAvx512(const unsigned char* o, const unsigned char* n, unsigned char* m, std::size_t count,
+                            __m512i weights)
+{
+    const __mmask64 part = ~std::uint64_t{0} >> (64 - count);
+    const __m512i vo = _mm512_maskz_loadu_epi8(part, o);
+    const __m512i vn = _mm512_maskz_loadu_epi8(part, n);
+    _mm512_mask_storeu_epi8(m, part, MixAvx512(vo, vn, weights));
+}
+
+ROTA_TARGET("avx512bw")
+void BlendAvx512(const unsigned char* o, const unsigned char* n, unsigned char* m, std::size_t count, int a)
+{
+    const __m512i weights = _mm512_set1_epi16(WeightPairs(a));
+    // Image rows start 16 bytes into a cache line (behind the allocator's header), where every
+    // 64-byte store would straddle two lines; a partial first step aligns the stores.
+    std::size_t i = std::min(count, (64 - (reinterpret_cast<std::uintptr_t>(m) & 63)) & 63);
+    if (i != 0)
+        BlendPartAvx512(o, n, m, i, weights);
+    for (; i + 128 <= count; i += 128) {
+        const __m512i o0 = _mm512_loadu_si512(o + i);
+        const __m512i n0 = _mm512_loadu_si512(n + i);
+        const __m512i o1 = _mm512_loadu_si512(o + i + 64);
+        const __m512i n1 = _mm512_loadu_si512(n + i + 64);
+        _mm512_store_si512(m + i, MixAvx512(o0, n0, weights));
+        _mm512_store_si512(m + i + 64, MixAvx512(o1, n1, weights));
+    }
+    if (i + 64 <= count) {
+        _mm512_store_si512(m + i, MixAvx512(_mm512_loadu_si512(o + i), _mm512_loadu_si512(n + i), weights));
+        i += 64;
+    }
+    if (i < count)
+        BlendPartAvx512(o + i, n + i, m + i, count - i, weights);
+    _mm256_zeroupper();
+}
+
 #endif
 
 using BlendFunction = void (*)(const unsigned char*, const unsigned char*, unsigned char*, std::size_t, int);
@@ -142,6 +187,7 @@ BlendFunction FunctionOf(Blend::Kind kind)
 {
     switch (kind) {
 #if defined(ROTA_BLEND_X86_DISPATCH)
+    case Blend::Kind::Avx512Bw: return BlendAvx512;
     case Blend::Kind::Avx2: return BlendAvx2;
     case Blend::Kind::Ssse3: return BlendSsse3;
 #endif
@@ -188,9 +234,12 @@ bool Supported(Kind kind)
     switch (kind) {
     case Kind::Scalar: return true;
 #if defined(ROTA_BLEND_X86_DISPATCH)
+    // The compilers' checks also ask the operating system (XGETBV) whether it saves the
+    // AVX and AVX-512 registers, so a kernel never runs where its state would be lost.
     case Kind::Sse2: return __builtin_cpu_supports("sse2");
     case Kind::Ssse3: return __builtin_cpu_supports("ssse3");
     case Kind::Avx2: return __builtin_cpu_supports("avx2");
+    case Kind::Avx512Bw: return __builtin_cpu_supports("avx512bw");
 #elif defined(ROTA_BLEND_X86_BASELINE)
     case Kind::Sse2: return true;
 #endif
@@ -201,10 +250,11 @@ bool Supported(Kind kind)
 Kind Best()
 {
     static const Kind best = [] {
-        for (Kind kind : {Kind::Avx2, Kind::Ssse3, Kind::Sse2})
+        Kind widest = Kind::Scalar;
+        for (Kind kind : Kinds)
             if (Supported(kind))
-                return kind;
-        return Kind::Scalar;
+                widest = kind;
+        return widest;
     }();
     return best;
 }
@@ -222,6 +272,7 @@ const char* Name(Kind kind)
     case Kind::Sse2: return "sse2";
     case Kind::Ssse3: return "ssse3";
     case Kind::Avx2: return "avx2";
+    case Kind::Avx512Bw: return "avx512bw";
     }
     return "unknown";
 }

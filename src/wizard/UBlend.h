@@ -12,10 +12,13 @@ void BlendBytes(const unsigned char* oldBytes, const unsigned char* newBytes, un
 namespace Blend {
 
 // The implementations, from plain C++ to the widest vector unit the build knows.
-enum class Kind { Scalar, Sse2, Ssse3, Avx2 };
+enum class Kind { Scalar, Sse2, Ssse3, Avx2, Avx512Bw };
+// Every kind, narrowest first.
+inline constexpr Kind Kinds[] = {Kind::Scalar, Kind::Sse2, Kind::Ssse3, Kind::Avx2, Kind::Avx512Bw};
 
-// The fastest kind the running processor supports; decided once.
+// The widest kind that the running processor and operating system support; decided once.
 Kind Best();
+// Whether this build has the kind and the running processor and operating system can run it.
 bool Supported(Kind kind);
 // Runs the given kind; it must be Supported. Weights outside 0..32 are clamped.
 void Run(Kind kind, const unsigned char* oldBytes, const unsigned char* newBytes, unsigned char* mix,
