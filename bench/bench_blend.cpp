@@ -129,8 +129,8 @@ void BmBlend(benchmark::State& state, Blend::Kind kind, std::size_t n)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(n));
 }
 
-// One whole soft transition as the picture handler runs it: FadeSteps + 1 passes with
-// weights (i * 32) / FadeSteps, the first ones (weight 0) skipped.
+// The blending of a 511-step cross-fade, pass after pass: FadeSteps + 1 passes with weights
+// (i * 32) / FadeSteps, the first ones (weight 0) skipped.
 void BmFadeBlend(benchmark::State& state)
 {
     Buffers& buffers = BuffersOf(PictureBytes);

@@ -8,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rotationsverdampfer"));
+    QApplication::setDesktopFileName(QStringLiteral("de.varnholt.Rotationsverdampfer"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zuduzivozozevidadu Rotationsverdampfer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/icon.png")));
     QFont font(QStringLiteral("MS Sans Serif"));

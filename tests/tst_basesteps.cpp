@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -39,6 +40,40 @@ QPair<QString, QString> OpenDetails(TWizard& w)
     return seen;
 }
 
+// Keeps every distinct picture an image paints, in order.
+class TPaintRecorder : public QObject
+{
+public:
+    explicit TPaintRecorder(TImage* image)
+        : Image(image)
+    {
+        image->installEventFilter(this);
+    }
+    QList<QImage> Frames;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && (Frames.isEmpty() || Frames.last() != Image->Picture()))
+            Frames << Image->Picture().copy();
+        return false;
+    }
+
+private:
+    TImage* Image;
+};
+
+// The exact blend of two pictures of one size with weight 0 to 32, byte by byte.
+QImage Blend(const QImage& from, const QImage& to, int weight)
+{
+    QImage mix(from.size(), from.format());
+    const int bytes = from.width() * 3;
+    for (int y = 0; y < from.height(); ++y)
+        for (int x = 0; x < bytes; ++x)
+            mix.scanLine(y)[x] = static_cast<uchar>((from.constScanLine(y)[x] * (32 - weight) + to.constScanLine(y)[x] * weight) / 32);
+    return mix;
+}
+
 } // namespace
 
 class TestBaseSteps : public QObject
@@ -57,6 +92,7 @@ private slots:
     void modelDetailsContinuation();
     void unknownModel();
     void liftEntry();
+    void liftFadeFrames();
     void liftAnimation();
     void liftAnimationStopsWhenHidden();
     void liftStore_data();
@@ -387,10 +423,61 @@ void TestBaseSteps::liftEntry()
     QVERIFY(w.Rota().LblLiftNote->isHidden());
 }
 
+void TestBaseSteps::liftFadeFrames()
+{
+    TWizard w;
+    qint64 now = 0;
+    TPictureCatalog* pictures = w.Rota().Pictures();
+    pictures->Clock = [&now] { return now; };
+    QVERIFY(ReachModelStep(w, 1));
+    w.Next();
+    auto* image = w.Find<TImage>("ImageLift");
+    TPaintRecorder painted(image);
+    // The arrival shows picture 6 (its frame was not on screen yet); the first tick fades to 7.
+    QCOMPARE(image->Picture(), pictures->GetPicture(6));
+    QTRY_VERIFY(image->Fading());
+    QCOMPARE(int(w.PictureRequests.last()), 7);
+
+    // 2 x FadeSteps + 1 blend steps over 0.4 s (within 10 %), each pass an exact blend shown from
+    // its start until the next one's.
+    const QImage from = pictures->GetPicture(6), to = pictures->GetPicture(7);
+    const int steps = 2 * FadeSteps + 1;
+    const qint64 duration = TPictureCatalog::FadeDuration(steps);
+    QVERIFY(qAbs(duration - 400) <= 40);
+    QList<QImage> expected{from};
+    for (int i = 1; i < steps; ++i) {
+        now = (i * duration + steps - 1) / steps;
+        const QImage frame = Blend(from, to, i * 32 / steps);
+        if (frame != expected.last())
+            expected << frame;
+        QTRY_COMPARE(painted.Frames.last(), frame);
+    }
+    // Ticks during the fade wait for its end; the frame before the end stays until then.
+    QTest::qWait(250);
+    QCOMPARE(int(w.PictureRequests.last()), 7);
+    now = duration - 1;
+    QTest::qWait(50);
+    QVERIFY(image->Fading());
+    QCOMPARE(painted.Frames.last(), expected.last());
+
+    // The last frame is the new picture, and the next fade follows at once (the ticks waited).
+    QSignalSpy finished(image, &TImage::FadeFinished);
+    now = duration;
+    QTRY_COMPARE(finished.size(), 1);
+    QTRY_COMPARE(painted.Frames.last(), to);
+    expected << to;
+    QCOMPARE(painted.Frames, expected);
+    QVERIFY(painted.Frames.size() >= 20);
+    QTRY_COMPARE(int(w.PictureRequests.last()), 8);
+}
+
 void TestBaseSteps::liftAnimation()
 {
     TWizard w;
-    FadeSteps = 1; // each cross-fade is then three cheap blends
+    // A clock fifty times too fast: each fade ends within 10 ms, so the 100 ms ticks set the pace.
+    QElapsedTimer real;
+    real.start();
+    w.Rota().Pictures()->Clock = [&real] { return real.elapsed() * 50; };
     QList<int> blendSteps;
     auto record = w.Rota().Pictures()->OnShow;
     w.Rota().Pictures()->OnShow = [&](std::uint8_t number, TImage* image, int steps) {
@@ -412,8 +499,7 @@ void TestBaseSteps::liftAnimation()
     QTRY_VERIFY(w.PictureRequests.size() >= start + motor.size());
     QCOMPARE(w.PictureRequests.mid(start, motor.size()), motor);
     QVERIFY(!blendSteps.isEmpty());
-    QCOMPARE(blendSteps.count(3), blendSteps.size());
-
+    QCOMPARE(blendSteps.count(2 * FadeSteps + 1), blendSteps.size());
     // The hand lift restarts at 17 and loops to 27.
     w.Click("RadioLiftHand");
     auto* step = w.Step<TStepLift>(6);
@@ -442,21 +528,29 @@ void TestBaseSteps::liftAnimation()
 void TestBaseSteps::liftAnimationStopsWhenHidden()
 {
     TWizard w;
-    FadeSteps = 1;
+    qint64 now = 0;
+    TPictureCatalog* pictures = w.Rota().Pictures();
+    pictures->Clock = [&now] { return now; };
     QVERIFY(ReachModelStep(w, 1));
     auto* step = w.Step<TStepLift>(6);
     QVERIFY(!step->TimerLift.isActive());
     w.Next();
     QVERIFY(step->TimerLift.isActive());
     QCOMPARE(step->TimerLift.interval(), 100);
-    int count = w.PictureRequests.size();
-    QTRY_VERIFY(w.PictureRequests.size() > count + 2);
+    auto* image = w.Find<TImage>("ImageLift");
+    QTRY_VERIFY(image->Fading());
+    now = TPictureCatalog::FadeDuration(2 * FadeSteps + 1) / 2;
+    QTRY_VERIFY(image->Picture() != pictures->GetPicture(6));
 
-    // Leaving the step stops the animation: no tick, no picture request any more.
+    // Leaving the step in the middle of a fade ends it on its new picture, and the animation stops:
+    // no tick, no picture request any more.
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(7));
     QVERIFY(!step->TimerLift.isActive());
+    QTRY_VERIFY(!image->Fading());
+    QCOMPARE(image->Picture(), pictures->GetPicture(7));
     const QList<std::uint8_t> left = w.PictureRequests;
+    QCOMPARE(int(left.last()), 7);
     QSignalSpy ticks(&step->TimerLift, &QTimer::timeout);
     QVERIFY(!ticks.wait(350));
     QCOMPARE(w.PictureRequests, left);
@@ -466,8 +560,7 @@ void TestBaseSteps::liftAnimationStopsWhenHidden()
     QCOMPARE(w.CurrentId(), TStepId(6));
     QVERIFY(step->TimerLift.isActive());
     QTRY_VERIFY(w.PictureRequests.size() > left.size());
-    const int last = left.last();
-    QCOMPARE(int(w.PictureRequests.at(left.size())), last == 16 ? 6 : last + 1);
+    QCOMPARE(int(w.PictureRequests.at(left.size())), 8);
 
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(5));

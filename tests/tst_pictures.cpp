@@ -5,6 +5,7 @@
 #include "UPictures.h"
 
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -39,18 +40,41 @@ const unsigned char* FakeLibrary(unsigned char number, unsigned int* size)
     return bytes ? reinterpret_cast<const unsigned char*>(bytes->constData()) : nullptr;
 }
 
-// An image that remembers its first pixel at every repaint.
+// An image that remembers its first pixel whenever a paint shows a new one.
 class TRecordingImage : public TImage
 {
 public:
     using TImage::TImage;
-    QList<int> Shown;
+    QList<QRgb> Shown;
 
 protected:
     void paintEvent(QPaintEvent* e) override
     {
-        Shown << qRed(Picture().pixel(0, 0));
+        const QRgb pixel = Picture().pixel(0, 0);
+        if (Shown.isEmpty() || Shown.last() != pixel)
+            Shown << pixel;
         TImage::paintEvent(e);
+    }
+};
+
+QRgb Grey(int level)
+{
+    return qRgb(level, level, level);
+}
+
+// A catalogue paced by a clock the test moves, with a shown image to fade in.
+struct TFadeFixture {
+    TKolmaris Config;
+    TPictureCatalog Catalog;
+    TRecordingImage Image;
+    qint64 Now = 0;
+
+    TFadeFixture(const QString& gfx, const QImage& placeholder)
+        : Catalog(gfx, FakeLibrary, &Config, placeholder)
+    {
+        Catalog.Clock = [this] { return Now; };
+        Image.resize(321, 377);
+        Image.show();
     }
 };
 
@@ -67,10 +91,13 @@ private slots:
     void badFiles_data();
     void badFiles();
     void libraryPictures();
-    void fadeWeights();
+    void fadePacedByTheClock();
+    void immediateSwitch();
+    void newRequestEndsARunningFade();
+    void fadeStartsFromWhatTheImageShows();
     void emptyPictureIsTheFadeBackground();
-    void calibration_data();
-    void calibration();
+    void liftFadeOnEveryScreen_data();
+    void liftFadeOnEveryScreen();
     void paintPictureFramesInWhite();
     void manyFadesKeepTheirMemory();
     void shippedPicturesDecodeAsQtDoes();
@@ -204,31 +231,110 @@ void TestPictures::libraryPictures()
     QVERIFY(withoutLibrary.GetPicture(34).isNull());
 }
 
-void TestPictures::fadeWeights()
+void TestPictures::fadePacedByTheClock()
 {
-    TKolmaris config;
-    TPictureCatalog catalog(Gfx.path(), FakeLibrary, &config, Placeholder);
-    TRecordingImage image;
-    image.resize(321, 377);
-    image.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&image));
-
+    FadeSteps = 10; // 20 ms a blend step
+    TFadeFixture f(Gfx.path(), Placeholder);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.Image));
     QList<int> requests;
-    catalog.OnShow = [&](std::uint8_t n, TImage*, int steps) { requests << n << steps; };
-    catalog.ShowPictureFaded(52, &image, 1);
-    catalog.LastPictureId = 52; // black
-    image.Shown.clear();
-    catalog.ShowPictureFaded(51, &image, 4); // to white
-    // Old, then weights 8, 16, 24, and the new picture: 255 * a / 32, truncated.
-    QCOMPARE(image.Shown, (QList<int>{0, 63, 127, 191, 255}));
-    QCOMPARE(image.Picture().pixelColor(100, 100), QColor(Qt::white));
-    QCOMPARE(catalog.LastPictureId, 51);
+    f.Catalog.OnShow = [&](std::uint8_t n, TImage*, int steps) { requests << n << steps; };
+    f.Catalog.ShowPictureFaded(52, &f.Image, 1); // black
+    QTRY_COMPARE(f.Image.Shown.last(), Grey(0));
+    f.Image.Shown.clear();
+    QSignalSpy finished(&f.Image, &TImage::FadeFinished);
+
+    f.Catalog.ShowPictureFaded(51, &f.Image, 4); // to white, 80 ms
+    QCOMPARE(TPictureCatalog::FadeDuration(4), 80);
+    QVERIFY(f.Image.Fading());
+    QCOMPARE(f.Catalog.LastPictureId, 51);
+    // Each pass is shown from its start until the next one: weights 8, 16, 24, then the new picture.
+    for (const auto& [at, level] : QList<QPair<qint64, int>>{{19, 0}, {20, 63}, {45, 127}, {60, 191}, {79, 191}}) {
+        f.Now = at;
+        QTRY_COMPARE(f.Image.Picture().pixel(5, 5), Grey(level));
+    }
+    QVERIFY(f.Image.Fading());
+    QVERIFY(finished.isEmpty());
+    f.Now = 80;
+    QTRY_VERIFY(!f.Image.Fading());
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(f.Image.Picture(), f.Catalog.GetPicture(51));
+    QTRY_COMPARE(f.Image.Shown, (QList<QRgb>{Grey(0), Grey(63), Grey(127), Grey(191), Grey(255)}));
     QCOMPARE(requests, (QList<int>{52, 1, 51, 4}));
 
-    // One blend step is the immediate switch: the old picture once, then the new one.
-    image.Shown.clear();
-    catalog.ShowPictureFaded(52, &image, 1);
-    QCOMPARE(image.Shown, (QList<int>{255, 0}));
+    // A clock that jumps, as on a machine too slow for every frame: the pass due now, and the
+    // end is never skipped.
+    f.Image.Shown.clear();
+    f.Now = 1000;
+    f.Catalog.ShowPictureFaded(52, &f.Image, 4);
+    f.Now = 1050;
+    QTRY_COMPARE(f.Image.Picture().pixel(5, 5), Grey(127)); // weight 16 towards black
+    f.Now = 5000;
+    QTRY_VERIFY(!f.Image.Fading());
+    QCOMPARE(f.Image.Picture().pixel(5, 5), Grey(0));
+    QTRY_COMPARE(f.Image.Shown.last(), Grey(0));
+}
+
+void TestPictures::immediateSwitch()
+{
+    TFadeFixture f(Gfx.path(), Placeholder);
+    QSignalSpy finished(&f.Image, &TImage::FadeFinished);
+    f.Catalog.ShowPictureFaded(52, &f.Image, 1);
+    QCOMPARE(f.Image.Picture().pixel(5, 5), Grey(0));
+    f.Catalog.ShowPictureFaded(51, &f.Image, 1);
+    // No clock, no event loop: the new picture is there at once.
+    QCOMPARE(f.Image.Picture().pixel(5, 5), Grey(255));
+    QVERIFY(!f.Image.Fading());
+    QVERIFY(finished.isEmpty());
+    QCOMPARE(f.Catalog.LastPictureId, 51);
+}
+
+void TestPictures::newRequestEndsARunningFade()
+{
+    FadeSteps = 10;
+    TFadeFixture f(Gfx.path(), Placeholder);
+    TImage other;
+    other.resize(321, 377);
+    other.show();
+    f.Catalog.ShowPictureFaded(52, &f.Image, 1);
+    f.Catalog.ShowPictureFaded(51, &f.Image, 21);
+    f.Now = 220; // pass 11 of 21: weight 16
+    QTRY_COMPARE(f.Image.Picture().pixel(5, 5), Grey(127));
+
+    // A request for another image ends the fade with its new picture, not a blend.
+    f.Catalog.ShowPictureFaded(34, &other, 1);
+    QVERIFY(!f.Image.Fading());
+    QCOMPARE(f.Image.Picture(), f.Catalog.GetPicture(51));
+    QCOMPARE(other.Picture().pixel(5, 5), Grey(128));
+
+    // A fade whose image is hidden ends at once: no half-blended picture waits for it.
+    f.Catalog.ShowPictureFaded(52, &f.Image, 21);
+    f.Image.hide();
+    f.Now = 300;
+    QTRY_VERIFY(!f.Image.Fading());
+    QCOMPARE(f.Image.Picture().pixel(5, 5), Grey(0));
+}
+
+void TestPictures::fadeStartsFromWhatTheImageShows()
+{
+    FadeSteps = 10;
+    TFadeFixture f(Gfx.path(), Placeholder);
+    // An earlier fade leaves black and white in the work bitmaps.
+    f.Catalog.ShowPictureFaded(52, &f.Image, 1);
+    f.Catalog.ShowPictureFaded(51, &f.Image, 2);
+    f.Catalog.FinishFade();
+    // From a picture the library lacks, the fade starts from what the image shows (red here),
+    // not from what an earlier fade left behind.
+    f.Catalog.LastPictureId = 35;
+    f.Image.Picture().fill(Qt::red);
+    f.Catalog.ShowPictureFaded(52, &f.Image, 2);
+    QCOMPARE(f.Image.Picture().pixelColor(5, 5), QColor(Qt::red));
+    f.Now = 20;
+    QTRY_COMPARE(f.Image.Picture().pixelColor(5, 5), QColor(127, 0, 0));
+    // To a picture the library lacks there is nothing to fade to: the old picture stays.
+    f.Catalog.FinishFade();
+    f.Catalog.ShowPictureFaded(35, &f.Image, 21);
+    QVERIFY(!f.Image.Fading());
+    QCOMPARE(f.Image.Picture().pixel(5, 5), Grey(0));
 }
 
 void TestPictures::emptyPictureIsTheFadeBackground()
@@ -244,7 +350,7 @@ void TestPictures::emptyPictureIsTheFadeBackground()
     fadeImage.resize(321, 377);
     catalog.Calibrate(&fadeImage, &background, QRect(385, 89, 321, 377));
     QCOMPARE(catalog.LastPictureId, 34);
-    QVERIFY(FadeSteps >= 1 && FadeSteps <= 255);
+    QVERIFY(FadeSteps >= 10 && FadeSteps <= 16);
     // The region behind the pictures at the top-left corner, the rest the plain background.
     QCOMPARE(catalog.FadeBackground.pixelColor(0, 0), QColor(240, 241, 242));
     QCOMPARE(catalog.FadeBackground.pixelColor(320, 376), QColor(240, 241, 242));
@@ -262,22 +368,33 @@ void TestPictures::emptyPictureIsTheFadeBackground()
     QCOMPARE(image.Picture().pixelColor(10, 10), QColor(Qt::black));
 }
 
-void TestPictures::calibration_data()
+void TestPictures::liftFadeOnEveryScreen_data()
 {
-    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<double>("refreshRate");
     QTest::addColumn<int>("steps");
-    QTest::newRow("0 ms") << qint64(0) << 255;
-    QTest::newRow("78 ms") << qint64(78) << 253;
-    QTest::newRow("199 ms") << qint64(199) << 100;
-    QTest::newRow("399 ms") << qint64(399) << 50;
-    QTest::newRow("20 s") << qint64(20000) << 1;
-    QTest::newRow("30 s") << qint64(30000) << 1;
+    QTest::newRow("unknown") << 0.0 << 12;
+    QTest::newRow("30 Hz") << 30.0 << 10;
+    QTest::newRow("50 Hz") << 50.0 << 10;
+    QTest::newRow("59.94 Hz") << 59.94 << 12;
+    QTest::newRow("60 Hz") << 60.0 << 12;
+    QTest::newRow("75 Hz") << 75.0 << 15;
+    QTest::newRow("144 Hz") << 144.0 << 16;
+    QTest::newRow("240 Hz") << 240.0 << 16;
 }
 
-void TestPictures::calibration()
+void TestPictures::liftFadeOnEveryScreen()
 {
-    QFETCH(qint64, elapsed);
-    QTEST(TPictureCatalog::FadeStepsFor(elapsed), "steps");
+    QFETCH(double, refreshRate);
+    QTEST(TPictureCatalog::FadeStepsFor(refreshRate), "steps");
+    // The lift's fade of 2 x FadeSteps + 1 blend steps lasts 0.4 s within 10 % and shows at
+    // least 20 distinct blends.
+    FadeSteps = TPictureCatalog::FadeStepsFor(refreshRate);
+    const int blendSteps = 2 * FadeSteps + 1;
+    QVERIFY(qAbs(TPictureCatalog::FadeDuration(blendSteps) - 400) <= 40);
+    QSet<int> weights;
+    for (int i = 0; i <= blendSteps; ++i)
+        weights << i * 32 / blendSteps;
+    QVERIFY(weights.size() >= 20);
 }
 
 void TestPictures::paintPictureFramesInWhite()

@@ -260,28 +260,6 @@ QImage ButtonFace(int scale)
     return image;
 }
 
-QImage Icon(int scale)
-{
-    QImage image(256 * scale, 256 * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, 256);
-    g.setColorAt(0, colour::AccentLight);
-    g.setColorAt(0.45, colour::Accent);
-    g.setColorAt(1, colour::AccentDark);
-    p.setBrush(g);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(8, 8, 240, 240), 48, 48);
-    p.setBrush(QColor(255, 255, 255, 40));
-    p.drawRoundedRect(QRectF(8, 8, 240, 110), 48, 48);
-    p.translate(34, 30);
-    p.scale(1.9, 1.9);
-    BrandMark(p, Qt::white, 6.5);
-    return image;
-}
-
 QImage Background(int scale)
 {
     const QSize size(775, 540);
@@ -350,6 +328,34 @@ QString ScaledName(const QString& name, int scale)
     const QString mark = QStringLiteral("@%1x").arg(scale);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? name + mark : name.left(dot) + mark + name.mid(dot);
+}
+
+void PaintIcon(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, IconCanvas);
+    g.setColorAt(0, colour::AccentLight);
+    g.setColorAt(0.45, colour::Accent);
+    g.setColorAt(1, colour::AccentDark);
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 48, 48);
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawRoundedRect(QRectF(8, 8, 240, 110), 48, 48);
+    p.translate(34, 30);
+    p.scale(1.9, 1.9);
+    BrandMark(p, Qt::white, 6.5);
+}
+
+QImage Icon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    const double scale = static_cast<double>(size) / IconCanvas;
+    p.scale(scale, scale);
+    PaintIcon(p);
+    return image;
 }
 
 QImage Compose(const QImage& picture, const QImage& overlay)
@@ -430,7 +436,7 @@ std::vector<Picture> AllPictures()
 
     design("placeholder.bmp", item, [](int scale) { return Placeholder(scale); });
     design("buttonface.bmp", {97, 25}, [](int scale) { return ButtonFace(scale); });
-    design("icon.png", {256, 256}, [](int scale) { return Icon(scale); });
+    design("icon.png", {IconCanvas, IconCanvas}, [](int scale) { return Icon(IconCanvas * scale); });
 
     library(0, item, [](int scale) { return ProductMark(scale); });
     for (int frame = 0; frame < 11; ++frame) {

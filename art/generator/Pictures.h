@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -34,6 +35,12 @@ QString ScaledName(const QString& name, int scale);
 constexpr QRgb OverlayTransparent = qRgb(112, 175, 216);
 
 std::vector<Picture> AllPictures();
+
+// The program's icon, drawn on a square canvas of IconCanvas units, so that any size and the
+// scalable version come from the same drawing.
+constexpr int IconCanvas = 256;
+void PaintIcon(QPainter& p);
+QImage Icon(int size);
 
 // The valve overlay laid over a vacuum picture as the summary does: every overlay pixel that
 // is not the transparent colour replaces the picture's.

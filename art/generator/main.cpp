@@ -1,12 +1,14 @@
 // Draws every product picture. Run by the build:
 //
-//   rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE [--expect NAME...]
+//   rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE
+//               [--icons DIR --icon-sizes N,...] [--expect NAME...]
 //
 // --gfx receives the picture folder's bitmaps, --design the program's own pictures, --library
 // the packed pictures of the picture library and --library2x the same at twice the size, --sheet
-// a contact sheet of everything for review. Every file picture is also drawn at twice its size
-// as "NAME@2x.bmp" beside "NAME.bmp". --expect lists the file names (at scale 1) the build
-// expects; any difference from the table is an error.
+// a contact sheet of everything for review, --icons (optional) the desktop's icons: icon.svg and
+// icon-<size>.png for each of --icon-sizes (a comma-separated list of pixel sizes). Every file
+// picture is also drawn at twice its size as "NAME@2x.bmp" beside "NAME.bmp". --expect lists
+// the file names (at scale 1) the build expects; any difference from the table is an error.
 
 #include "Bmp.h"
 #include "Paint.h"
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QStringList>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -29,7 +32,7 @@
 namespace {
 
 struct Options {
-    QString gfx, design, library, library2x, sheet;
+    QString gfx, design, library, library2x, sheet, icons, iconSizes;
     QStringList expect;
 };
 
@@ -46,6 +49,8 @@ bool Parse(const QStringList& args, Options& options)
                    : arg == QLatin1String("--library") ? &options.library
                    : arg == QLatin1String("--library2x") ? &options.library2x
                    : arg == QLatin1String("--sheet") ? &options.sheet
+                   : arg == QLatin1String("--icons") ? &options.icons
+                   : arg == QLatin1String("--icon-sizes") ? &options.iconSizes
                                                       : nullptr;
             if (!target && !expecting)
                 return false;
@@ -222,6 +227,20 @@ void InParallel(std::size_t count, const Work& work)
         thread.join();
 }
 
+bool WriteSvgIcon(const QString& path)
+{
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize({art::IconCanvas, art::IconCanvas});
+    svg.setViewBox(QRect(0, 0, art::IconCanvas, art::IconCanvas));
+    svg.setTitle(QStringLiteral("Solvix Rotationsverdampfer"));
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    art::PaintIcon(p);
+    return p.end();
+}
+
 int Fail(const QString& message)
 {
     std::fprintf(stderr, "rota_artgen: %s\n", qPrintable(message));
@@ -242,7 +261,8 @@ int main(int argc, char** argv)
 
     Options options;
     if (!Parse(QCoreApplication::arguments(), options))
-        return Fail(QStringLiteral("usage: rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE [--expect NAME...]"));
+        return Fail(QStringLiteral("usage: rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE "
+                                   "[--icons DIR --icon-sizes N,...] [--expect NAME...]"));
 
     const std::vector<art::Picture> pictures = art::AllPictures();
     QSet<QString> drawn;
@@ -279,6 +299,25 @@ int main(int argc, char** argv)
             library[at][job.picture->number] = std::move(job.bitmap);
         byName[at][job.picture->name] = job.image;
         sheet[at].items.push_back({art::ScaledName(job.picture->name, job.scale), std::move(job.image)});
+    }
+
+    if (!options.icons.isEmpty()) {
+        QDir().mkpath(options.icons);
+        const QDir icons(options.icons);
+        for (const QString& sizeText : options.iconSizes.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int size = sizeText.toInt(&ok);
+            if (!ok || size < 16 || size > 1024)
+                return Fail(QStringLiteral("not an icon size: %1").arg(sizeText));
+            const QString name = QStringLiteral("icon-%1.png").arg(size);
+            const QImage icon = art::Icon(size);
+            if (!icon.save(icons.filePath(name), "PNG"))
+                return Fail(QStringLiteral("cannot write %1").arg(name));
+            if (size < art::IconCanvas)
+                sheet[0].items.push_back({name, icon});
+        }
+        if (!WriteSvgIcon(icons.filePath(QStringLiteral("icon.svg"))))
+            return Fail(QStringLiteral("cannot write icon.svg"));
     }
 
     // The overlays as the vacuum summary shows them.

@@ -293,6 +293,14 @@ void TImage::Draw(const QImage& source)
     update();
 }
 
+void TImage::SetFading(bool fading)
+{
+    const bool ended = FadeRunning && !fading;
+    FadeRunning = fading;
+    if (ended)
+        emit FadeFinished();
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
     if (Canvas.isNull())

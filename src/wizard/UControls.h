@@ -155,11 +155,20 @@ public:
     // Draws source at (0, 0), cut at the picture's right and bottom edges.
     void Draw(const QImage& source);
 
+    // True while a soft cross-fade draws into the image; set by the picture catalogue.
+    bool Fading() const { return FadeRunning; }
+    void SetFading(bool fading);
+
+signals:
+    // A cross-fade into this image has ended: the image shows its new picture.
+    void FadeFinished();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage Canvas;
+    bool FadeRunning = false;
 };
 
 // Picture overlay: holds one picture and its transparent colour; takes no input.

@@ -1,6 +1,6 @@
 #include "UMessages.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -11,11 +11,26 @@ TMessageHandler& Handler()
     return handler;
 }
 
+// A message belongs to the window the user works in. Without a transient parent Wayland may put
+// the box anywhere, even behind the window it blocks.
+QWidget* MessageParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // No window has the focus yet (or the compositor told nobody): the main window, the only plain one.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::Window && !window->isHidden())
+            return window;
+    return nullptr;
+}
+
 void ShowMessageBox(const QString& text, const QString& caption)
 {
     QMessageBox box(QMessageBox::NoIcon,
                     caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption, text,
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, MessageParent());
     box.exec();
 }
 

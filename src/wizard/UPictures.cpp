@@ -3,14 +3,17 @@
 #include "UBlend.h"
 #include "UControls.h"
 #include "UKolmaris.h"
+#include "UMessages.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 int FadeSteps = 1;
@@ -97,15 +100,15 @@ QImage Decode(const QByteArray& bytes)
     return As24Bit(reader.read());
 }
 
-// Draws source at (0, 0) into target, cut at target's edges.
+// Draws source at (0, 0) into target, cut at target's edges; white where it does not reach, so
+// that nothing of an earlier fade remains.
 void DrawInto(QImage& target, const QImage& source)
 {
-    if (source.isNull())
-        return;
     if (source.size() == target.size() && source.format() == target.format()) {
         target = source.copy();
         return;
     }
+    target.fill(Qt::white);
     QPainter p(&target);
     p.drawImage(0, 0, source);
 }
@@ -127,6 +130,18 @@ TPictureCatalog::TPictureCatalog(QString pictureFolder, TBitmapFunction library,
     , Config(config)
     , Placeholder(As24Bit(placeholder))
 {
+    Clock = [] {
+        using namespace std::chrono;
+        return static_cast<qint64>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
+    FrameTimer.setSingleShot(true);
+    FrameTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&FrameTimer, &QTimer::timeout, &FrameTimer, [this] { Guarded([this] { NextFrame(); }); });
+}
+
+qint64 TPictureCatalog::Now() const
+{
+    return Clock ? Clock() : 0;
 }
 
 QString TPictureCatalog::FileName(std::uint8_t number) const
@@ -220,56 +235,109 @@ void TPictureCatalog::ShowPictureFaded(std::uint8_t number, TImage* image, int b
 {
     if (OnShow)
         OnShow(number, image, blendSteps);
+    FinishFade();
     if (!image)
         return;
     blendSteps = std::max(blendSteps, 1);
+
+    QImage oldPicture = LastPictureId == 53 ? FadeBackground : GetPicture(LastPictureId);
+    const QImage newPicture = number == 53 ? FadeBackground : GetPicture(number);
+    LastPictureId = number;
+    if (blendSteps == 1 || newPicture.isNull()) {
+        // An immediate switch; a picture the library lacks leaves the old one in place.
+        const QImage& shown = newPicture.isNull() ? oldPicture : newPicture;
+        if (!shown.isNull())
+            image->Draw(shown);
+        return;
+    }
+
     const QSize size = image->size();
     Fit(OldCopy, size);
     Fit(NewCopy, size);
     Fit(MixCopy, size);
-
-    const QImage oldPicture = LastPictureId == 53 ? FadeBackground : GetPicture(LastPictureId);
-    const QImage newPicture = number == 53 ? FadeBackground : GetPicture(number);
+    // Without an old picture the fade starts from what the image shows, never from what the work
+    // bitmaps kept of an earlier fade.
+    if (oldPicture.isNull())
+        oldPicture = image->Picture().copy();
     DrawInto(NewCopy, newPicture);
     DrawInto(MixCopy, oldPicture);
     DrawInto(OldCopy, oldPicture);
-    if (!oldPicture.isNull())
-        image->Draw(oldPicture);
-
-    // When the image's own picture has the work bitmaps' layout, it is the mix itself, which
-    // saves copying every pass onto it.
-    QImage& shown = image->Picture();
-    const bool inPlace = shown.size() == MixCopy.size() && shown.format() == MixCopy.format();
-    if (inPlace)
-        DrawInto(shown, MixCopy);
-    uchar* mix = inPlace ? shown.bits() : MixCopy.bits();
-    const auto bytes = static_cast<std::size_t>(MixCopy.sizeInBytes());
-    for (int i = 0; i <= blendSteps; ++i) {
-        const int weight = static_cast<int>((static_cast<qint64>(i) * 32) / blendSteps);
-        if (weight != 0)
-            BlendBytes(OldCopy.constBits(), NewCopy.constBits(), mix, bytes, weight);
-        if (!inPlace)
-            image->Draw(MixCopy);
-        image->repaint();
-    }
-    if (!newPicture.isNull())
-        image->Draw(newPicture);
-    LastPictureId = number;
+    image->Draw(oldPicture);
+    Fade.NewPicture = newPicture;
+    Fade.Steps = blendSteps;
+    Fade.Weight = 0;
+    Fade.Start = Now();
+    Fade.Duration = FadeDuration(blendSteps);
+    Fade.Image = image;
+    image->SetFading(true);
+    NextFrame();
 }
 
-int TPictureCatalog::FadeStepsFor(qint64 elapsedMs)
+void TPictureCatalog::NextFrame()
 {
-    const qint64 steps = 20000 / (std::max<qint64>(elapsedMs, 0) + 1);
-    return static_cast<int>(std::clamp<qint64>(steps, 1, 255));
+    TImage* image = Fade.Image;
+    // A hidden image shows no frame; its fade ends with the step that showed it.
+    if (!image || !image->isVisible()) {
+        FinishFade();
+        return;
+    }
+    const qint64 elapsed = Now() - Fade.Start;
+    if (elapsed >= Fade.Duration) {
+        FinishFade();
+        return;
+    }
+    // Pass i of the fade is on screen from i / Steps of its duration until the next pass.
+    const qint64 pass = std::max<qint64>(elapsed, 0) * Fade.Steps / Fade.Duration;
+    const int weight = static_cast<int>(pass * 32 / Fade.Steps);
+    if (weight != Fade.Weight) {
+        // When the image's own picture has the work bitmaps' layout, it is the mix itself, which
+        // saves copying every frame onto it.
+        QImage& shown = image->Picture();
+        const bool inPlace = shown.size() == MixCopy.size() && shown.format() == MixCopy.format();
+        uchar* mix = inPlace ? shown.bits() : MixCopy.bits();
+        BlendBytes(OldCopy.constBits(), NewCopy.constBits(), mix, static_cast<std::size_t>(MixCopy.sizeInBytes()),
+                   weight);
+        if (inPlace)
+            image->update();
+        else
+            image->Draw(MixCopy);
+        Fade.Weight = weight;
+    }
+    // Wake up when the next pass is due.
+    const qint64 next = Fade.Start + ((pass + 1) * Fade.Duration + Fade.Steps - 1) / Fade.Steps;
+    FrameTimer.start(static_cast<int>(std::clamp<qint64>(next - Now(), 1, Fade.Duration)));
+}
+
+void TPictureCatalog::FinishFade()
+{
+    FrameTimer.stop();
+    const QPointer<TImage> image = Fade.Image;
+    const QImage newPicture = Fade.NewPicture;
+    Fade = {};
+    if (!image)
+        return;
+    image->Draw(newPicture);
+    image->SetFading(false);
+}
+
+int TPictureCatalog::FadeStepsFor(double refreshRate)
+{
+    if (!(refreshRate > 0))
+        refreshRate = 60;
+    return static_cast<int>(std::clamp(std::lround(std::min(refreshRate, 1000.0) / 5), 10L, 16L));
+}
+
+qint64 TPictureCatalog::FadeDuration(int blendSteps)
+{
+    return static_cast<qint64>(blendSteps) * 200 / std::max(FadeSteps, 1);
 }
 
 void TPictureCatalog::Calibrate(TImage* fadeImage, const TImage* background, const QRect& behindPictures)
 {
-    FadeSteps = 100;
-    QElapsedTimer clock;
-    clock.start();
-    ShowPictureFaded(34, fadeImage, FadeSteps);
-    FadeSteps = FadeStepsFor(clock.elapsed());
+    const QScreen* screen = fadeImage->screen();
+    FadeSteps = FadeStepsFor(screen ? screen->refreshRate() : 0);
+    // The first picture a step shows starts from picture 34.
+    ShowPictureFaded(34, fadeImage, 1);
 
     FadeBackground = background->Picture().copy();
     QPainter p(&FadeBackground);

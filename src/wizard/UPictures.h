@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +15,8 @@ class TKolmaris;
 // The picture library's one function: the bytes of a Windows bitmap file, or null.
 using TBitmapFunction = const unsigned char* (*)(unsigned char number, unsigned int* size);
 
-// Blend steps of a soft cross-fade lasting about 200 ms here; calibrated once at start-up.
+// Blend steps of a soft cross-fade lasting 200 ms: one step per frame of the screen, set once at
+// start-up from its refresh rate.
 extern int FadeSteps;
 
 // Turns picture numbers into pictures (files in the picture folder, names composed from the
@@ -35,21 +38,34 @@ public:
     void PaintPicture(TImage* image, std::uint8_t number);
     static void PaintPicture(TImage* image, const QImage& picture);
 
-    // Shows number in image, cross-fading from the last picture in blendSteps + 1 passes.
-    // Number 53 stands for the fade background here.
+    // Shows number in image after the last picture shown. One blend step switches at once; more
+    // cross-fade in blendSteps + 1 passes, each an exact blend, paced by the clock over
+    // FadeDuration(blendSteps) and drawn from the event loop. A new request first ends a fade
+    // still running. Number 53 stands for the fade background here.
     void ShowPictureFaded(std::uint8_t number, TImage* image, int blendSteps);
 
-    // Measures a fade to set FadeSteps, then makes the fade background from the window
-    // background: the region behind the picture panels, at its top-left corner.
+    // True while a soft cross-fade runs.
+    bool Fading() const { return !Fade.Image.isNull(); }
+    // Ends a running cross-fade at once: its image shows the new picture.
+    void FinishFade();
+
+    // Sets FadeSteps for the screen the window is on, then makes the fade background from the
+    // window background: the region behind the picture panels, at its top-left corner.
     void Calibrate(TImage* fadeImage, const TImage* background, const QRect& behindPictures);
 
-    // Computes FadeSteps from the duration of a 100-step calibration fade.
-    static int FadeStepsFor(qint64 elapsedMs);
+    // FadeSteps for a screen refreshed so many times a second: the frames of 200 ms, kept between
+    // 10 and 16 so that a lift fade shows at least 20 distinct blends and no more than the 33
+    // weights there are.
+    static int FadeStepsFor(double refreshRate);
+    // How long a cross-fade of so many blend steps lasts: 200 ms for FadeSteps of them.
+    static qint64 FadeDuration(int blendSteps);
 
     std::uint8_t LastPictureId = 0;
     QImage FadeBackground;
     // Sees every request before it is shown; tests follow animations with it.
     std::function<void(std::uint8_t number, TImage* image, int blendSteps)> OnShow;
+    // Milliseconds that pace the cross-fades; tests set a clock of their own.
+    std::function<qint64()> Clock;
 
     // A picture file larger than this in either direction is treated as unreadable.
     static constexpr int MaxPictureSide = 4096;
@@ -59,6 +75,8 @@ public:
     QImage Load(const QString& fileName);
 
 private:
+    void NextFrame();
+    qint64 Now() const;
 
     QString Folder;
     TBitmapFunction Library;
@@ -67,4 +85,15 @@ private:
     QHash<QString, QImage> Files;
     QHash<std::uint8_t, QImage> LibraryPictures;
     QImage OldCopy, NewCopy, MixCopy;
+
+    // The running cross-fade; its image is null when none runs.
+    struct TFade {
+        QPointer<TImage> Image;
+        QImage NewPicture;
+        int Steps = 0;
+        int Weight = 0;
+        qint64 Start = 0;
+        qint64 Duration = 0;
+    } Fade;
+    QTimer FrameTimer;
 };

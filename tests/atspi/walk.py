@@ -61,6 +61,19 @@ def act(app, role, name):
     press(wait_for(lambda: find(app, role, name), '%s "%s"' % (role, name)))
 
 
+def checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def choose(app, name, other):
+    """Toggles the radio box name and waits until it alone of the two is checked."""
+    box, rest = (wait_for(lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, n), 'the box "%s"' % n, seconds=10)
+                 for n in (name, other))
+    press(box)
+    wait_for(lambda: True if checked(box) and not checked(rest) else None,
+             '"%s" checked and "%s" not' % (name, other), seconds=10)
+
+
 def texts(app):
     labels = pyatspi.findAllDescendants(app, lambda n: n.getRole() == pyatspi.ROLE_LABEL and showing(n))
     return [l.name for l in labels]
@@ -68,14 +81,13 @@ def texts(app):
 
 def main():
     app = wait_for(application, 'the program on the accessibility bus', seconds=90)
-    # The same button serves every step; while the lift animation keeps the program busy, a search
-    # of the whole tree would crawl, so it is found once.
-    nxt = wait_for(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>'), 'the Next button')
+    nxt = (pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>')
+    wait_for(lambda: find(app, *nxt), 'the Next button')
     greeting = ' '.join(texts(app))
     assert 'Herzlich Willkommen bei der' in greeting, greeting
 
-    press(nxt)           # advantages
-    press(nxt)           # base questions
+    act(app, *nxt)       # advantages
+    act(app, *nxt)       # base questions
     act(app, pyatspi.ROLE_RADIO_BUTTON, 'Ja')                 # digital display: yes
     second = wait_for(lambda: [n for n in pyatspi.findAllDescendants(
         app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.name == 'Nein' and showing(n))][1:] or None,
@@ -84,11 +96,16 @@ def main():
     time.sleep(0.5)
     wait_for(lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, 'Lumbra: Das Standardsystem'), 'the model step')
     act(app, pyatspi.ROLE_RADIO_BUTTON, 'Orvex: Automatische Destillationssteuerung')
-    # Found before the lift step runs its animation, for the same reason as the Next button.
-    hand = wait_for(lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, 'Handlift', on_screen=False), 'the hand lift')
-    press(nxt)           # lift
-    press(hand)
-    press(nxt)           # glass questions (Orvex)
+    act(app, *nxt)       # lift
+    # The lift step's controls are looked up only now, while its animation runs: the program must
+    # answer a screen reader within seconds.
+    wait_for(lambda: find(app, pyatspi.ROLE_LABEL, 'Bitte beachten Sie, dass es sich hier um eine '
+                          'Beispielkonfiguration handelt.'), 'the lift step', seconds=10)
+    motor = wait_for(lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, 'Motorlift'), 'the motor lift', seconds=10)
+    assert checked(motor), 'a new arrival offers the motor lift'
+    choose(app, 'Handlift', 'Motorlift')
+    choose(app, 'Motorlift', 'Handlift')
+    act(app, *nxt)       # glass questions (Orvex)
     act(app, pyatspi.ROLE_RADIO_BUTTON, 'Ja')                 # automatic programmes: yes
     rows = wait_for(lambda: [n for n in pyatspi.findAllDescendants(
         app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.name == 'Ja' and showing(n))][1:] or None,
@@ -96,9 +113,9 @@ def main():
     rows[0].queryAction().doAction(0)                         # reflux: yes -> Q8
     time.sleep(0.5)
     for _ in range(4):                                        # glass set, coating, protection, joint
-        press(nxt)
+        act(app, *nxt)
     summary = ' | '.join(texts(app))
-    for expected in ('Solvix Orvex (HL)', 'mit Glassatz Q8 beschichtet', 'Standardschliff NS 29/32', 'Schutzhaube'):
+    for expected in ('Solvix Orvex (ML)', 'mit Glassatz Q8 beschichtet', 'Standardschliff NS 29/32', 'Schutzhaube'):
         assert expected in summary, 'summary lacks %r: %s' % (expected, summary)
     assert 'T(auto)' in summary, summary                      # the automatic sensor note for Orvex Q8
     print('AT-SPI walk passed:', summary)

@@ -20,10 +20,21 @@ TStepLift::TStepLift(QWidget* owner, TStepId id)
 {
     TimerLift.setObjectName(QStringLiteral("TimerLift"));
     TimerLift.setInterval(100);
-    QObject::connect(&TimerLift, &QTimer::timeout, &TimerLift, [this] {
-        if (OnTimerLift)
+    // The animation moves on once per completed cross-fade: a tick that comes while the picture
+    // still fades waits for the fade's end.
+    const auto tick = [this] {
+        if (!OnTimerLift)
+            return;
+        TickPending = View->ImageLift->Fading();
+        if (!TickPending)
             Guarded(OnTimerLift);
-    });
+    };
+    QObject::connect(&TimerLift, &QTimer::timeout, &TimerLift, tick);
+    // Queued, so that the next picture is never requested from inside the request that ended a fade.
+    QObject::connect(View->ImageLift, &TImage::FadeFinished, &TimerLift, [this, tick] {
+        if (TickPending && TimerLift.isActive())
+            tick();
+    }, Qt::QueuedConnection);
 }
 
 bool TStepLift::SampleNoteVisible()
@@ -76,12 +87,14 @@ void TStepLift::ShowFrame()
 void TStepLift::HideFrame()
 {
     TimerLift.stop();
+    TickPending = false;
     TStep::HideFrame();
 }
 
 void TStepLift::ShowAnimationPicture()
 {
     // A soft cross-fade of twice the calibrated length: about 0.4 s on any machine.
+    TickPending = false;
     ShowPicture(AnimationPicture, View->ImageLift, 2 * FadeSteps + 1);
 }
 

@@ -32,4 +32,6 @@ private:
     void ShowAnimationPicture();
 
     TNotify OnTimerLift;
+    // A tick came while the picture was still fading; it runs when the fade ends.
+    bool TickPending = false;
 };
