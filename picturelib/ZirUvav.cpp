@@ -1,13 +1,15 @@
 // The picture library: numbered Windows bitmaps compiled into the library itself, so that the
-// program needs no further files for them. The generator in art/ packs them into one blob:
+// program needs no further files for them. "Bitmap" serves them at their size, "Bitmap2x" the
+// same pictures drawn at twice the size for high-density screens; a program that knows only
+// "Bitmap" is served as before. The generator in art/ packs each set into one blob:
 //
 //   256 entries of (offset, size), both 32-bit little-endian, offset from the blob's start,
 //   size 0 for a number that is not served; then the bitmap files, each starting on a 4-byte
 //   boundary.
 //
-// GCC and Clang embed the blob with the assembler's .incbin, which costs no compile time
-// however large it is. MSVC has no inline assembler on x64; there the blob goes into the
-// DLL as an RCDATA resource (ZirUvav.rc, made by CMake) and is found with FindResource.
+// GCC and Clang embed the blobs with the assembler's .incbin, which costs no compile time
+// however large they are. MSVC has no inline assembler on x64; there the blobs go into the
+// DLL as RCDATA resources (ZirUvav.rc, made by CMake) and are found with FindResource.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,13 +27,14 @@
 
 namespace {
 
-const unsigned char* PictureBlob(std::size_t* length)
+const unsigned char* PictureBlob(bool doubled, std::size_t* length)
 {
     HMODULE self = nullptr;
     if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                             reinterpret_cast<LPCWSTR>(&PictureBlob), &self))
         return nullptr;
-    HRSRC found = FindResourceW(self, L"ZIRUVAV_PICTURES", MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+    HRSRC found = FindResourceW(self, doubled ? L"ZIRUVAV_PICTURES_2X" : L"ZIRUVAV_PICTURES",
+                                MAKEINTRESOURCEW(10) /* RT_RCDATA */);
     HGLOBAL loaded = found ? LoadResource(self, found) : nullptr;
     if (!loaded)
         return nullptr;
@@ -57,30 +60,36 @@ const unsigned char* PictureBlob(std::size_t* length)
 #define ZIRUVAV_LOCAL(name) ".hidden " ZIRUVAV_SYMBOL(name) "\n"
 #endif
 
-// The path comes from CMake; the symbols stay inside the library.
+// The paths come from CMake; the symbols stay inside the library.
+#define ZIRUVAV_INCBIN(name, path)                                                                 \
+    ".balign 16\n"                                                                                 \
+    ".globl " ZIRUVAV_SYMBOL(name) "\n" ZIRUVAV_LOCAL(name) ZIRUVAV_SYMBOL(name) ":\n"               \
+    ".incbin \"" path "\"\n"                                                                       \
+    ".globl " ZIRUVAV_SYMBOL(name##_end) "\n" ZIRUVAV_LOCAL(name##_end) ZIRUVAV_SYMBOL(name##_end) ":\n"
+
 __asm__(".pushsection " ZIRUVAV_SECTION "\n"
-        ".balign 16\n"
-        ".globl " ZIRUVAV_SYMBOL(ziruvav_pictures) "\n" ZIRUVAV_LOCAL(ziruvav_pictures)
-        ZIRUVAV_SYMBOL(ziruvav_pictures) ":\n"
-        ".incbin \"" ZIRUVAV_PICTURES_PATH "\"\n"
-        ".globl " ZIRUVAV_SYMBOL(ziruvav_pictures_end) "\n" ZIRUVAV_LOCAL(ziruvav_pictures_end)
-        ZIRUVAV_SYMBOL(ziruvav_pictures_end) ":\n"
+        ZIRUVAV_INCBIN(ziruvav_pictures, ZIRUVAV_PICTURES_PATH)
+        ZIRUVAV_INCBIN(ziruvav_pictures_2x, ZIRUVAV_PICTURES_2X_PATH)
         ".popsection\n");
 
 #if defined(_WIN32)
-extern "C" const unsigned char ziruvav_pictures[];
-extern "C" const unsigned char ziruvav_pictures_end[];
+#define ZIRUVAV_BLOB extern "C" const unsigned char
 #else
-extern "C" __attribute__((visibility("hidden"))) const unsigned char ziruvav_pictures[];
-extern "C" __attribute__((visibility("hidden"))) const unsigned char ziruvav_pictures_end[];
+#define ZIRUVAV_BLOB extern "C" __attribute__((visibility("hidden"))) const unsigned char
 #endif
+ZIRUVAV_BLOB ziruvav_pictures[];
+ZIRUVAV_BLOB ziruvav_pictures_end[];
+ZIRUVAV_BLOB ziruvav_pictures_2x[];
+ZIRUVAV_BLOB ziruvav_pictures_2x_end[];
 
 namespace {
 
-const unsigned char* PictureBlob(std::size_t* length)
+const unsigned char* PictureBlob(bool doubled, std::size_t* length)
 {
-    *length = static_cast<std::size_t>(ziruvav_pictures_end - ziruvav_pictures);
-    return ziruvav_pictures;
+    const unsigned char* begin = doubled ? ziruvav_pictures_2x : ziruvav_pictures;
+    const unsigned char* end = doubled ? ziruvav_pictures_2x_end : ziruvav_pictures_end;
+    *length = static_cast<std::size_t>(end - begin);
+    return begin;
 }
 
 } // namespace
@@ -98,14 +107,12 @@ std::uint32_t ReadLittleEndian32(const unsigned char* bytes)
            static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
-} // namespace
-
-extern "C" ZIRUVAV_EXPORT const unsigned char* Bitmap(unsigned char number, unsigned int* size)
+const unsigned char* Lookup(bool doubled, unsigned char number, unsigned int* size)
 {
     if (size)
         *size = 0;
     std::size_t length = 0;
-    const unsigned char* blob = PictureBlob(&length);
+    const unsigned char* blob = PictureBlob(doubled, &length);
     if (!blob || length < TableBytes)
         return nullptr;
     const unsigned char* entry = blob + std::size_t{number} * 8;
@@ -116,4 +123,20 @@ extern "C" ZIRUVAV_EXPORT const unsigned char* Bitmap(unsigned char number, unsi
     if (size)
         *size = bytes;
     return blob + offset;
+}
+
+} // namespace
+
+// The bytes of the Windows bitmap file of a picture, or null for a number not served; *size,
+// when asked for, receives its length (0 for null). The bytes stay valid while the library is
+// loaded.
+extern "C" ZIRUVAV_EXPORT const unsigned char* Bitmap(unsigned char number, unsigned int* size)
+{
+    return Lookup(false, number, size);
+}
+
+// The same picture drawn at twice the width and height, for the same numbers.
+extern "C" ZIRUVAV_EXPORT const unsigned char* Bitmap2x(unsigned char number, unsigned int* size)
+{
+    return Lookup(true, number, size);
 }

@@ -452,8 +452,12 @@ void TestPictures::shippedPicturesDecodeAsQtDoes()
     TKolmaris config;
     TPictureCatalog shipped(gfx.path(), FakeLibrary, &config, Placeholder);
     for (const QString& name : names) {
-        QImage expected(gfx.filePath(name), "BMP");
-        QCOMPARE(shipped.Load(name), expected.convertToFormat(QImage::Format_RGB888));
+        // The pixels only: Qt's reader also takes a device pixel ratio from an "@2x" name.
+        QImage expected = QImage(gfx.filePath(name), "BMP").convertToFormat(QImage::Format_RGB888);
+        QImage loaded = shipped.Load(name);
+        expected.setDevicePixelRatio(1);
+        loaded.setDevicePixelRatio(1);
+        QCOMPARE(loaded, expected);
     }
     TPictureCatalog local(Gfx.path(), FakeLibrary, &config, Placeholder);
     QCOMPARE(local.Load("topdown.bmp"), topDown);

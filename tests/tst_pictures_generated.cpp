@@ -1,11 +1,13 @@
 // The pictures the build generates: the picture folder beside the executable, the picture
-// library and the program's design resource, checked as the program will read them.
+// library and the program's design resource, checked as the program will read them. Every
+// picture also comes at twice its size for high-density screens.
 
 #include <QtTest>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLibrary>
 
 #include <vector>
@@ -75,6 +77,18 @@ QImage LoadGfx(const QString& name)
     return QImage(AppDir() + QStringLiteral("/gfx/") + name).convertToFormat(QImage::Format_RGB32);
 }
 
+// "NAME@2x.bmp" for "NAME.bmp", as Qt names high-density partners.
+QString Doubled(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
+QImage FromBytes(const unsigned char* bytes, unsigned int size)
+{
+    return QImage::fromData(bytes, static_cast<int>(size), "BMP").convertToFormat(QImage::Format_RGB32);
+}
+
 // Mean absolute difference per channel of two equally sized pictures.
 double Difference(const QImage& a, const QImage& b)
 {
@@ -87,6 +101,19 @@ double Difference(const QImage& a, const QImage& b)
                    std::abs(qBlue(la[x]) - qBlue(lb[x]));
     }
     return sum / (3.0 * a.width() * a.height());
+}
+
+// Empty when the picture at twice the size is the same drawing as the one at its size: scaled
+// down it looks like it. The generated pairs differ by less than one level on average; a
+// shifted, resized or wrong drawing differs by several.
+QString PartnerProblem(const QImage& one, const QImage& two)
+{
+    if (two.size() != one.size() * 2)
+        return QStringLiteral("twice the size is %1 x %2").arg(two.width()).arg(two.height());
+    const double down = Difference(two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), one);
+    if (down > 2.0)
+        return QStringLiteral("scaled down it differs by %1 levels on average").arg(down);
+    return {};
 }
 
 struct Served {
@@ -124,6 +151,7 @@ private slots:
 private:
     QLibrary m_library;
     BitmapFunction m_bitmap = nullptr;
+    BitmapFunction m_bitmap2x = nullptr; // the same numbers at twice the size
 };
 
 void TestPicturesGenerated::initTestCase()
@@ -131,7 +159,9 @@ void TestPicturesGenerated::initTestCase()
     m_library.setFileName(LibraryFile(AppDir(), QStringLiteral("ZirUvav")));
     QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
     m_bitmap = reinterpret_cast<BitmapFunction>(m_library.resolve("Bitmap"));
+    m_bitmap2x = reinterpret_cast<BitmapFunction>(m_library.resolve("Bitmap2x"));
     QVERIFY(m_bitmap);
+    QVERIFY(m_bitmap2x);
 }
 
 void TestPicturesGenerated::pictureFolder_data()
@@ -160,17 +190,24 @@ void TestPicturesGenerated::pictureFolder()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    QFile file(AppDir() + QStringLiteral("/gfx/") + name);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    const QString problem = BitmapProblem(file.readAll(), size);
+    for (const auto& [file, expected] : {std::pair{name, size}, std::pair{Doubled(name), size * 2}}) {
+        QFile bitmap(AppDir() + QStringLiteral("/gfx/") + file);
+        QVERIFY2(bitmap.open(QIODevice::ReadOnly), qPrintable(bitmap.fileName()));
+        const QString problem = BitmapProblem(bitmap.readAll(), expected);
+        QVERIFY2(problem.isEmpty(), qPrintable(file + QStringLiteral(": ") + problem));
+    }
+    const QString problem = PartnerProblem(LoadGfx(name), LoadGfx(Doubled(name)));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestPicturesGenerated::overlaysAreTransparentAroundTheValve_data()
 {
     QTest::addColumn<QString>("overlay");
-    QTest::newRow("valve") << QStringLiteral("vakuumventil.bmp");
-    QTest::newRow("valve with Woulff bottle") << QStringLiteral("vakuumventil-woulffsche-fl.bmp");
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 2}) {
+        QTest::addRow("valve %dx", scale) << QStringLiteral("vakuumventil.bmp") << scale;
+        QTest::addRow("valve with Woulff bottle %dx", scale) << QStringLiteral("vakuumventil-woulffsche-fl.bmp") << scale;
+    }
 }
 
 // The summary lays the overlay over every vacuum picture pixel by pixel, so the valve must
@@ -179,24 +216,45 @@ void TestPicturesGenerated::overlaysAreTransparentAroundTheValve_data()
 void TestPicturesGenerated::overlaysAreTransparentAroundTheValve()
 {
     QFETCH(QString, overlay);
-    const QImage valve = LoadGfx(overlay);
-    QCOMPARE(valve.size(), QSize(321, 345));
+    QFETCH(int, scale);
+    const auto load = [scale](const QString& name) { return LoadGfx(scale == 1 ? name : Doubled(name)); };
+    const QImage valve = load(overlay);
+    QCOMPARE(valve.size(), QSize(321, 345) * scale);
     int transparent = 0, drawn = 0;
     for (int y = 0; y < valve.height(); ++y)
         for (int x = 0; x < valve.width(); ++x)
             (valve.pixel(x, y) == Transparent ? transparent : drawn)++;
-    QVERIFY(drawn > 2000);
+    QVERIFY(drawn > 2000 * scale * scale);
     QVERIFY(transparent > valve.width() * valve.height() / 2);
     // The corners are background, so nothing of the valve reaches the pictures' edges there.
-    for (const QPoint& corner : {QPoint(320, 0), QPoint(320, 344), QPoint(0, 0)})
+    for (const QPoint& corner : {QPoint(valve.width() - 1, 0), QPoint(valve.width() - 1, valve.height() - 1), QPoint(0, 0)})
         QCOMPARE(valve.pixel(corner), Transparent);
 
-    const QImage empty = LoadGfx(QStringLiteral("vakuumempty.bmp"));
+    // At twice the size the valve covers the same place: a pixel is drawn at its size where
+    // its four pixels at twice the size are, but for the soft edge of the drawing.
+    if (scale == 2) {
+        const QImage small = LoadGfx(overlay);
+        int differing = 0, drawnSmall = 0;
+        for (int y = 0; y < small.height(); ++y) {
+            for (int x = 0; x < small.width(); ++x) {
+                const bool drawnHere = small.pixel(x, y) != Transparent;
+                int drawnThere = 0;
+                for (int dy : {0, 1})
+                    for (int dx : {0, 1})
+                        drawnThere += valve.pixel(2 * x + dx, 2 * y + dy) != Transparent;
+                drawnSmall += drawnHere;
+                differing += drawnHere ? drawnThere == 0 : drawnThere == 4;
+            }
+        }
+        QVERIFY2(differing < drawnSmall / 100, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(drawnSmall)));
+    }
+
+    const QImage empty = load(QStringLiteral("vakuumempty.bmp"));
     for (const char* pump : {"pumora-valve-control.bmp", "pumora-valve-contr-mit-kuehler.bmp", "pumora-valve-tec.bmp",
                              "pumora-valve-tec-mit-kuehler.bmp", "pumora-vario-control.bmp",
                              "pumora-vario-contr-mit-kuehler.bmp", "pumora-vario-tec.bmp",
                              "pumora-vario-tec-mit-kuehler.bmp"}) {
-        const QImage picture = LoadGfx(QString::fromLatin1(pump));
+        const QImage picture = load(QString::fromLatin1(pump));
         int covered = 0;
         for (int y = 0; y < valve.height(); ++y) {
             for (int x = 0; x < valve.width(); ++x) {
@@ -217,13 +275,20 @@ void TestPicturesGenerated::libraryServesItsNumbers()
         for (int number = range.first; number <= range.last; ++number) {
             if (number == 35)
                 continue;
-            unsigned int size = 0;
-            const unsigned char* bytes = m_bitmap(static_cast<unsigned char>(number), &size);
-            QVERIFY2(bytes && size > 0, qPrintable(QStringLiteral("picture %1 missing").arg(number)));
-            const QString problem = BitmapProblem(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)), range.size);
+            QImage pictures[2];
+            for (int scale : {1, 2}) {
+                const BitmapFunction bitmap = scale == 1 ? m_bitmap : m_bitmap2x;
+                unsigned int size = 0;
+                const unsigned char* bytes = bitmap(static_cast<unsigned char>(number), &size);
+                QVERIFY2(bytes && size > 0, qPrintable(QStringLiteral("picture %1 at %2x missing").arg(number).arg(scale)));
+                const QString problem = BitmapProblem(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)), range.size * scale);
+                QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("picture %1 at %2x: %3").arg(number).arg(scale).arg(problem)));
+                // The size is optional, and the picture stays where it is.
+                QCOMPARE(bitmap(static_cast<unsigned char>(number), nullptr), bytes);
+                pictures[scale - 1] = FromBytes(bytes, size);
+            }
+            const QString problem = PartnerProblem(pictures[0], pictures[1]);
             QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("picture %1: %2").arg(number).arg(problem)));
-            // The size is optional, and the picture stays where it is.
-            QCOMPARE(m_bitmap(static_cast<unsigned char>(number), nullptr), bytes);
         }
     }
 }
@@ -236,10 +301,12 @@ void TestPicturesGenerated::libraryServesNothingElse()
             served = served || (number >= range.first && number <= range.last && number != 35);
         if (served)
             continue;
-        unsigned int size = 12345;
-        QVERIFY2(!m_bitmap(static_cast<unsigned char>(number), &size), qPrintable(QStringLiteral("picture %1").arg(number)));
-        QCOMPARE(size, 0u);
-        QVERIFY(!m_bitmap(static_cast<unsigned char>(number), nullptr));
+        for (const BitmapFunction bitmap : {m_bitmap, m_bitmap2x}) {
+            unsigned int size = 12345;
+            QVERIFY2(!bitmap(static_cast<unsigned char>(number), &size), qPrintable(QStringLiteral("picture %1").arg(number)));
+            QCOMPARE(size, 0u);
+            QVERIFY(!bitmap(static_cast<unsigned char>(number), nullptr));
+        }
     }
 }
 
@@ -253,7 +320,7 @@ void TestPicturesGenerated::liftAnimationLoopsWithoutAJump()
             unsigned int size = 0;
             const unsigned char* bytes = m_bitmap(static_cast<unsigned char>(number), &size);
             QVERIFY(bytes);
-            frames.push_back(QImage::fromData(bytes, static_cast<int>(size), "BMP").convertToFormat(QImage::Format_RGB32));
+            frames.push_back(FromBytes(bytes, size));
         }
         double largest = 0;
         for (int i = 0; i + 1 < 11; ++i) {
@@ -284,22 +351,30 @@ void TestPicturesGenerated::designResource()
         QSize size;
     } pictures[] = {{":/design/placeholder.bmp", {321, 377}}, {":/design/buttonface.bmp", {97, 25}}, {":/design/icon.png", {256, 256}}};
     for (const auto& picture : pictures) {
-        const QImage image(QString::fromLatin1(picture.path));
-        QVERIFY2(!image.isNull(), picture.path);
+        const QString path = QString::fromLatin1(picture.path);
+        const QImage image(path), doubled(Doubled(path));
+        QVERIFY2(!image.isNull() && !doubled.isNull(), picture.path);
         QCOMPARE(image.size(), picture.size);
+        const QString problem = PartnerProblem(image.convertToFormat(QImage::Format_RGB32), doubled.convertToFormat(QImage::Format_RGB32));
+        QVERIFY2(problem.isEmpty(), qPrintable(path + QStringLiteral(": ") + problem));
     }
-    QFile placeholder(QStringLiteral(":/design/placeholder.bmp"));
-    QVERIFY(placeholder.open(QIODevice::ReadOnly));
-    const QString problem = BitmapProblem(placeholder.readAll(), {321, 377});
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY(QImage(QStringLiteral(":/design/icon.png")).hasAlphaChannel());
+    for (const QString& path : {QStringLiteral(":/design/placeholder.bmp"), QStringLiteral(":/design/placeholder@2x.bmp")}) {
+        QFile placeholder(path);
+        QVERIFY(placeholder.open(QIODevice::ReadOnly));
+        const QString problem = BitmapProblem(placeholder.readAll(), QImage(path).size());
+        QVERIFY2(problem.isEmpty(), qPrintable(path + QStringLiteral(": ") + problem));
+    }
+    QVERIFY(QImage(QStringLiteral(":/design/icon@2x.png")).hasAlphaChannel());
 }
 
 void TestPicturesGenerated::contactSheet()
 {
+    // Both sizes make the sheet larger than Qt reads by default.
+    QImageReader::setAllocationLimit(512);
     const QImage sheet(AppDir() + QStringLiteral("/../art/contact-sheet.png"));
     QVERIFY(!sheet.isNull());
-    QVERIFY(sheet.width() >= 775 && sheet.height() >= 377 * 10);
+    // Both sizes: the background at twice its size fits across.
+    QVERIFY(sheet.width() >= 775 * 2 && sheet.height() >= 377 * 2 * 10);
 }
 
 QTEST_MAIN(TestPicturesGenerated)

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 
 namespace art {
 
@@ -49,15 +49,16 @@ QByteArray EncodeBmp24(const QImage& image)
     Put32(out, 0);
     Put32(out, 0);
 
-    QByteArray row(static_cast<qsizetype>(rowBytes), '\0');
-    for (int y = rgb.height() - 1; y >= 0; --y) {
+    // Rows written in place: pictures at twice the size make this loop count.
+    out.resize(static_cast<qsizetype>(headerBytes + pixelBytes), '\0');
+    auto* row = reinterpret_cast<uchar*>(out.data()) + headerBytes;
+    for (int y = rgb.height() - 1; y >= 0; --y, row += rowBytes) {
         const uchar* source = rgb.constScanLine(y);
         for (quint32 x = 0; x < width; ++x) {
-            row[x * 3 + 0] = static_cast<char>(source[x * 3 + 2]);
-            row[x * 3 + 1] = static_cast<char>(source[x * 3 + 1]);
-            row[x * 3 + 2] = static_cast<char>(source[x * 3 + 0]);
+            row[x * 3 + 0] = source[x * 3 + 2];
+            row[x * 3 + 1] = source[x * 3 + 1];
+            row[x * 3 + 2] = source[x * 3 + 0];
         }
-        out.append(row);
     }
     return out;
 }
@@ -65,11 +66,10 @@ QByteArray EncodeBmp24(const QImage& image)
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    // A plain write: these are build outputs, which a failed run makes the build redo, so
+    // they need neither a rename nor a sync to disk, which cost seconds at twice the size.
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 } // namespace art

@@ -14,17 +14,19 @@ namespace {
 
 using Draw = std::function<void(QPainter&)>;
 
-QImage Blank(const QSize& size)
+// A white picture of size at the scale; a painter on it draws in the coordinates of scale 1.
+QImage Blank(const QSize& size, int scale)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     return image;
 }
 
 // An object picture: the stage, then the drawing on it.
-QImage OnStage(const QSize& size, const Draw& draw)
+QImage OnStage(const QSize& size, int scale, const Draw& draw)
 {
-    QImage image = Blank(size);
+    QImage image = Blank(size, scale);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     FillStage(p, size);
@@ -35,14 +37,14 @@ QImage OnStage(const QSize& size, const Draw& draw)
 
 // An overlay: drawn on the same stage as the pictures it is laid over, so that its soft edges
 // and shadow match them; every pixel the drawing left untouched becomes transparent.
-QImage Overlay(const QSize& size, const Draw& draw)
+QImage Overlay(const QSize& size, int scale, const Draw& draw)
 {
-    const QImage stage = OnStage(size, {});
-    QImage image = OnStage(size, draw);
-    for (int y = 0; y < size.height(); ++y) {
+    const QImage stage = OnStage(size, scale, {});
+    QImage image = OnStage(size, scale, draw);
+    for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const auto* plain = reinterpret_cast<const QRgb*>(stage.constScanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
+        for (int x = 0; x < image.width(); ++x) {
             if (line[x] == plain[x])
                 line[x] = OverlayTransparent;
             else if ((line[x] & 0xFFFFFF) == (OverlayTransparent & 0xFFFFFF))
@@ -62,9 +64,9 @@ void PlaceEvaporator(QPainter& p, const QPointF& offset, double scale, const Eva
     p.restore();
 }
 
-QImage BaseUnit(Model model, bool motorLift)
+QImage BaseUnit(Model model, bool motorLift, int scale)
 {
-    return OnStage({321, 345}, [=](QPainter& p) {
+    return OnStage({321, 345}, scale, [=](QPainter& p) {
         EvaporatorPose pose;
         pose.model = model;
         pose.motorLift = motorLift;
@@ -77,10 +79,10 @@ QImage BaseUnit(Model model, bool motorLift)
 // last frame leads smoothly back into the first. Sampling a quarter frame off the turning
 // points keeps any two neighbouring frames apart; on the turning points an odd number of
 // frames would show the same position twice in a row at the bottom.
-QImage LiftFrame(bool motorLift, int frame)
+QImage LiftFrame(bool motorLift, int frame, int scale)
 {
     const double phase = 2 * std::numbers::pi * (frame + 0.25) / 11.0;
-    return OnStage({261, 377}, [=](QPainter& p) {
+    return OnStage({261, 377}, scale, [=](QPainter& p) {
         EvaporatorPose pose;
         pose.model = Model::Lumbra;
         pose.motorLift = motorLift;
@@ -90,9 +92,9 @@ QImage LiftFrame(bool motorLift, int frame)
     });
 }
 
-QImage GlassSetPicture(int set)
+QImage GlassSetPicture(int set, int scale)
 {
-    return OnStage({321, 377}, [=](QPainter& p) {
+    return OnStage({321, 377}, scale, [=](QPainter& p) {
         p.translate(8, 30);
         GlassSet(p, set);
     });
@@ -104,14 +106,14 @@ constexpr QPointF SummaryPump(215, 318);
 constexpr QPointF SummaryValve(64, 318);
 constexpr double SummaryValveScale = 1.25;
 
-QImage SummaryPumpPicture(PumpKind kind, bool cooler)
+QImage SummaryPumpPicture(PumpKind kind, bool cooler, int scale)
 {
-    return OnStage({321, 345}, [=](QPainter& p) { Pump(p, kind, SummaryPump, 1.0, cooler); });
+    return OnStage({321, 345}, scale, [=](QPainter& p) { Pump(p, kind, SummaryPump, 1.0, cooler); });
 }
 
-QImage NoPumpPicture()
+QImage NoPumpPicture(int scale)
 {
-    return OnStage({321, 345}, [](QPainter& p) {
+    return OnStage({321, 345}, scale, [](QPainter& p) {
         // Only a faint dashed outline where a pump would stand.
         const QRectF footprint(SummaryPump.x() - 86, SummaryPump.y() - 92, 172, 92);
         FloorShadow(p, SummaryPump + QPointF(0, 1), 100, 6, 0.35);
@@ -121,26 +123,26 @@ QImage NoPumpPicture()
     });
 }
 
-QImage PumpPicture(PumpKind kind)
+QImage PumpPicture(PumpKind kind, int scale)
 {
     const bool control = kind == PumpKind::ValveControl || kind == PumpKind::VarioControl;
-    return OnStage({321, 377}, [=](QPainter& p) { Pump(p, kind, {160, 336}, control ? 1.5 : 1.7, false); });
+    return OnStage({321, 377}, scale, [=](QPainter& p) { Pump(p, kind, {160, 336}, control ? 1.5 : 1.7, false); });
 }
 
-QImage CoolerPicture(PumpKind kind)
+QImage CoolerPicture(PumpKind kind, int scale)
 {
     const bool control = kind == PumpKind::ValveControl || kind == PumpKind::VarioControl;
-    return OnStage({321, 377}, [=](QPainter& p) { Pump(p, kind, {156, 344}, control ? 1.18 : 1.35, true); });
+    return OnStage({321, 377}, scale, [=](QPainter& p) { Pump(p, kind, {156, 344}, control ? 1.18 : 1.35, true); });
 }
 
-QImage AccessoryPicture(void (*draw)(QPainter&))
+QImage AccessoryPicture(void (*draw)(QPainter&), int scale)
 {
-    return OnStage({321, 377}, [=](QPainter& p) { draw(p); });
+    return OnStage({321, 377}, scale, [=](QPainter& p) { draw(p); });
 }
 
-QImage ProductMark()
+QImage ProductMark(int scale)
 {
-    return OnStage({321, 377}, [](QPainter& p) {
+    return OnStage({321, 377}, scale, [](QPainter& p) {
         p.save();
         p.translate(95, 80);
         p.scale(1.3, 1.3);
@@ -161,11 +163,11 @@ void OnCork(QPainter& p, void (*draw)(QPainter&, const Vessel&), const Vessel& v
     CorkRing(p, at, ring, true);
 }
 
-QImage AdditionalGlass(int kind)
+QImage AdditionalGlass(int kind, int scale)
 {
     constexpr double FloorY = 344;
     const double rest = FloorY - 8; // the bulb sits a little inside its ring
-    return OnStage({321, 377}, [=](QPainter& p) {
+    return OnStage({321, 377}, scale, [=](QPainter& p) {
         switch (kind) {
         case 32: // evaporating flasks in three sizes
             OnCork(p, RoundFlask, Standing(98, rest, 70, 26, 36), FloorY);
@@ -204,9 +206,9 @@ QImage AdditionalGlass(int kind)
     });
 }
 
-QImage ValveOverlay(bool woulff)
+QImage ValveOverlay(bool woulff, int scale)
 {
-    return Overlay({321, 345}, [=](QPainter& p) {
+    return Overlay({321, 345}, scale, [=](QPainter& p) {
         if (woulff)
             ValveOnWoulffBottle(p, SummaryValve, SummaryValveScale);
         else
@@ -214,9 +216,9 @@ QImage ValveOverlay(bool woulff)
     });
 }
 
-QImage Placeholder()
+QImage Placeholder(int scale)
 {
-    return OnStage({321, 377}, [](QPainter& p) {
+    return OnStage({321, 377}, scale, [](QPainter& p) {
         p.setPen(QPen(QColor(176, 186, 196), 1.5, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(14.5, 14.5, 292, 348), 10, 10);
@@ -234,13 +236,14 @@ QImage Placeholder()
     });
 }
 
-QImage ButtonFace()
+QImage ButtonFace(int scale)
 {
-    QImage image = Blank({97, 25});
+    const QSize size(97, 25);
+    QImage image = Blank(size, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // The face is stretched over wider buttons, so it keeps to gradients and a thin frame.
-    p.fillRect(image.rect(), QColor(236, 241, 245));
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(236, 241, 245));
     const QRectF r(0.5, 0.5, 96, 24);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, QColor(255, 255, 255));
@@ -257,15 +260,16 @@ QImage ButtonFace()
     return image;
 }
 
-QImage Background()
+QImage Background(int scale)
 {
-    QImage image = Blank({775, 540});
+    const QSize size(775, 540);
+    QImage image = Blank(size, scale);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     QLinearGradient base(0, 0, 0, 540);
     base.setColorAt(0, QColor(238, 242, 245));
     base.setColorAt(1, QColor(222, 229, 235));
-    p.fillRect(image.rect(), base);
+    p.fillRect(QRect(QPoint(0, 0), size), base);
 
     // Header: brand mark and name on the left, a fine accent line under it; the right of the
     // header stays plain for the cart button.
@@ -317,6 +321,15 @@ QImage Background()
 
 } // namespace
 
+QString ScaledName(const QString& name, int scale)
+{
+    if (scale == 1)
+        return name;
+    const QString mark = QStringLiteral("@%1x").arg(scale);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name + mark : name.left(dot) + mark + name.mid(dot);
+}
+
 void PaintIcon(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
@@ -362,22 +375,22 @@ QImage Compose(const QImage& picture, const QImage& overlay)
 std::vector<Picture> AllPictures()
 {
     std::vector<Picture> all;
-    auto file = [&](const char* name, QSize size, std::function<QImage()> render) {
+    auto file = [&](const char* name, QSize size, std::function<QImage(int)> render) {
         all.push_back({Destination::Gfx, QString::fromLatin1(name), -1, size, std::move(render)});
     };
-    auto design = [&](const char* name, QSize size, std::function<QImage()> render) {
+    auto design = [&](const char* name, QSize size, std::function<QImage(int)> render) {
         all.push_back({Destination::Design, QString::fromLatin1(name), -1, size, std::move(render)});
     };
-    auto library = [&](int number, QSize size, std::function<QImage()> render) {
+    auto library = [&](int number, QSize size, std::function<QImage(int)> render) {
         all.push_back({Destination::Library, QStringLiteral("#%1").arg(number), number, size, std::move(render)});
     };
     const QSize model(321, 345), item(321, 377), lift(261, 377);
 
-    file("kasto_hl.bmp", model, [] { return BaseUnit(Model::Kasto, false); });
-    file("lumbra_hl.bmp", model, [] { return BaseUnit(Model::Lumbra, false); });
-    file("lumbra_ml.bmp", model, [] { return BaseUnit(Model::Lumbra, true); });
-    file("orvex_hl.bmp", model, [] { return BaseUnit(Model::Orvex, false); });
-    file("orvex_ml.bmp", model, [] { return BaseUnit(Model::Orvex, true); });
+    file("kasto_hl.bmp", model, [](int scale) { return BaseUnit(Model::Kasto, false, scale); });
+    file("lumbra_hl.bmp", model, [](int scale) { return BaseUnit(Model::Lumbra, false, scale); });
+    file("lumbra_ml.bmp", model, [](int scale) { return BaseUnit(Model::Lumbra, true, scale); });
+    file("orvex_hl.bmp", model, [](int scale) { return BaseUnit(Model::Orvex, false, scale); });
+    file("orvex_ml.bmp", model, [](int scale) { return BaseUnit(Model::Orvex, true, scale); });
 
     struct Pumps {
         PumpKind kind;
@@ -388,53 +401,53 @@ std::vector<Picture> AllPictures()
                               Pumps{PumpKind::ValveTec, "pumora-valve-tec.bmp", "pumora-valve-tec-mit-kuehler.bmp"},
                               Pumps{PumpKind::VarioControl, "pumora-vario-control.bmp", "pumora-vario-contr-mit-kuehler.bmp"},
                               Pumps{PumpKind::VarioTec, "pumora-vario-tec.bmp", "pumora-vario-tec-mit-kuehler.bmp"}}) {
-        file(pump.summary, model, [=] { return SummaryPumpPicture(pump.kind, false); });
-        file(pump.summaryCooler, model, [=] { return SummaryPumpPicture(pump.kind, true); });
+        file(pump.summary, model, [=](int scale) { return SummaryPumpPicture(pump.kind, false, scale); });
+        file(pump.summaryCooler, model, [=](int scale) { return SummaryPumpPicture(pump.kind, true, scale); });
     }
-    file("vakuumempty.bmp", model, [] { return NoPumpPicture(); });
-    file("vakuumventil.bmp", model, [] { return ValveOverlay(false); });
-    file("vakuumventil-woulffsche-fl.bmp", model, [] { return ValveOverlay(true); });
+    file("vakuumempty.bmp", model, [](int scale) { return NoPumpPicture(scale); });
+    file("vakuumventil.bmp", model, [](int scale) { return ValveOverlay(false, scale); });
+    file("vakuumventil-woulffsche-fl.bmp", model, [](int scale) { return ValveOverlay(true, scale); });
 
-    file("Frigon.bmp", item, [] { return AccessoryPicture([](QPainter& p) { ChillerPicture(p, false); }); });
-    file("Frigon_mini.bmp", item, [] { return AccessoryPicture([](QPainter& p) { ChillerPicture(p, true); }); });
-    file("ventil.bmp", item, [] { return OnStage(QSize(321, 377), [](QPainter& p) { VacuumValve(p, {160, 318}, 2.4); }); });
-    file("regulon_automatic.bmp", item, [] { return AccessoryPicture(VacuumControllerPicture); });
-    file("sensari_t.bmp", item, [] { return AccessoryPicture(TemperatureSensorPicture); });
-    file("Pumora_valve_tec.bmp", item, [] { return PumpPicture(PumpKind::ValveTec); });
-    file("Pumora_vario_control.bmp", item, [] { return PumpPicture(PumpKind::VarioControl); });
-    file("Pumora_vario_tec.bmp", item, [] { return PumpPicture(PumpKind::VarioTec); });
-    file("fernbedienung.bmp", item, [] { return AccessoryPicture(RemoteControlPicture); });
-    file("fuehler.bmp", item, [] { return AccessoryPicture(BoilingSensorPicture); });
-    file("bremse.bmp", item, [] { return AccessoryPicture(FoamBrakePicture); });
-    file("platte.bmp", item, [] { return AccessoryPicture(BasePlatePicture); });
-    file("haube.bmp", item, [] { return AccessoryPicture(HoodPicture); });
-    file("schild.bmp", item, [] { return AccessoryPicture(ShieldPicture); });
-    file("empty.bmp", item, [] { return OnStage({321, 377}, {}); });
-    file("Kondensatkuehler_PumoraValve.bmp", item, [] { return CoolerPicture(PumpKind::ValveControl); });
-    file("Kondensatkuehler_PumoraValveTec.bmp", item, [] { return CoolerPicture(PumpKind::ValveTec); });
-    file("Kondensatkuehler_PumoraVario.bmp", item, [] { return CoolerPicture(PumpKind::VarioControl); });
-    file("Kondensatkuehler_PumoraVarioTec.bmp", item, [] { return CoolerPicture(PumpKind::VarioTec); });
-    file("ventil_woulff.bmp", item, [] { return OnStage(QSize(321, 377), [](QPainter& p) { ValveOnWoulffBottle(p, {176, 338}, 1.9); }); });
-    file("schlauch.bmp", item, [] { return AccessoryPicture(HoseSetPicture); });
-    file("heizbad.bmp", item, [] { return AccessoryPicture(BathFluidPicture); });
-    file("handregler.bmp", item, [] { return AccessoryPicture(HandRegulatorPicture); });
-    file("switchbox.bmp", item, [] { return AccessoryPicture(SwitchboxPicture); });
-    file("Hintergrund.bmp", {775, 540}, [] { return Background(); });
+    file("Frigon.bmp", item, [](int scale) { return AccessoryPicture([](QPainter& p) { ChillerPicture(p, false); }, scale); });
+    file("Frigon_mini.bmp", item, [](int scale) { return AccessoryPicture([](QPainter& p) { ChillerPicture(p, true); }, scale); });
+    file("ventil.bmp", item, [](int scale) { return OnStage(QSize(321, 377), scale, [](QPainter& p) { VacuumValve(p, {160, 318}, 2.4); }); });
+    file("regulon_automatic.bmp", item, [](int scale) { return AccessoryPicture(VacuumControllerPicture, scale); });
+    file("sensari_t.bmp", item, [](int scale) { return AccessoryPicture(TemperatureSensorPicture, scale); });
+    file("Pumora_valve_tec.bmp", item, [](int scale) { return PumpPicture(PumpKind::ValveTec, scale); });
+    file("Pumora_vario_control.bmp", item, [](int scale) { return PumpPicture(PumpKind::VarioControl, scale); });
+    file("Pumora_vario_tec.bmp", item, [](int scale) { return PumpPicture(PumpKind::VarioTec, scale); });
+    file("fernbedienung.bmp", item, [](int scale) { return AccessoryPicture(RemoteControlPicture, scale); });
+    file("fuehler.bmp", item, [](int scale) { return AccessoryPicture(BoilingSensorPicture, scale); });
+    file("bremse.bmp", item, [](int scale) { return AccessoryPicture(FoamBrakePicture, scale); });
+    file("platte.bmp", item, [](int scale) { return AccessoryPicture(BasePlatePicture, scale); });
+    file("haube.bmp", item, [](int scale) { return AccessoryPicture(HoodPicture, scale); });
+    file("schild.bmp", item, [](int scale) { return AccessoryPicture(ShieldPicture, scale); });
+    file("empty.bmp", item, [](int scale) { return OnStage({321, 377}, scale, {}); });
+    file("Kondensatkuehler_PumoraValve.bmp", item, [](int scale) { return CoolerPicture(PumpKind::ValveControl, scale); });
+    file("Kondensatkuehler_PumoraValveTec.bmp", item, [](int scale) { return CoolerPicture(PumpKind::ValveTec, scale); });
+    file("Kondensatkuehler_PumoraVario.bmp", item, [](int scale) { return CoolerPicture(PumpKind::VarioControl, scale); });
+    file("Kondensatkuehler_PumoraVarioTec.bmp", item, [](int scale) { return CoolerPicture(PumpKind::VarioTec, scale); });
+    file("ventil_woulff.bmp", item, [](int scale) { return OnStage(QSize(321, 377), scale, [](QPainter& p) { ValveOnWoulffBottle(p, {176, 338}, 1.9); }); });
+    file("schlauch.bmp", item, [](int scale) { return AccessoryPicture(HoseSetPicture, scale); });
+    file("heizbad.bmp", item, [](int scale) { return AccessoryPicture(BathFluidPicture, scale); });
+    file("handregler.bmp", item, [](int scale) { return AccessoryPicture(HandRegulatorPicture, scale); });
+    file("switchbox.bmp", item, [](int scale) { return AccessoryPicture(SwitchboxPicture, scale); });
+    file("Hintergrund.bmp", {775, 540}, [](int scale) { return Background(scale); });
 
-    design("placeholder.bmp", item, [] { return Placeholder(); });
-    design("buttonface.bmp", {97, 25}, [] { return ButtonFace(); });
-    design("icon.png", {IconCanvas, IconCanvas}, [] { return Icon(IconCanvas); });
+    design("placeholder.bmp", item, [](int scale) { return Placeholder(scale); });
+    design("buttonface.bmp", {97, 25}, [](int scale) { return ButtonFace(scale); });
+    design("icon.png", {IconCanvas, IconCanvas}, [](int scale) { return Icon(IconCanvas * scale); });
 
-    library(0, item, [] { return ProductMark(); });
+    library(0, item, [](int scale) { return ProductMark(scale); });
     for (int frame = 0; frame < 11; ++frame) {
-        library(6 + frame, lift, [=] { return LiftFrame(true, frame); });
-        library(17 + frame, lift, [=] { return LiftFrame(false, frame); });
+        library(6 + frame, lift, [=](int scale) { return LiftFrame(true, frame, scale); });
+        library(17 + frame, lift, [=](int scale) { return LiftFrame(false, frame, scale); });
     }
     for (int set = 0; set < 4; ++set)
-        library(28 + set, item, [=] { return GlassSetPicture(set); });
+        library(28 + set, item, [=](int scale) { return GlassSetPicture(set, scale); });
     for (int kind : {32, 33, 34, 36, 37})
-        library(kind, item, [=] { return AdditionalGlass(kind); });
-    library(43, item, [] { return PumpPicture(PumpKind::ValveControl); });
+        library(kind, item, [=](int scale) { return AdditionalGlass(kind, scale); });
+    library(43, item, [](int scale) { return PumpPicture(PumpKind::ValveControl, scale); });
     return all;
 }
 

@@ -19,9 +19,17 @@ struct Picture {
     Destination destination;
     QString name; // file name; for the library "#<number>"
     int number;   // library number, or -1
-    QSize size;
-    std::function<QImage()> render;
+    QSize size;   // at scale 1
+    // Draws the picture at scale times its size: the same drawing on a finer pixel grid, for
+    // high-density screens, so lines and text stay as crisp as the screen's own text.
+    std::function<QImage(int scale)> render;
 };
+
+// The scales every picture is drawn at.
+constexpr int Scales[] = {1, 2};
+
+// The file name of a picture at a scale, in Qt's naming: "NAME@2x.bmp" beside "NAME.bmp".
+QString ScaledName(const QString& name, int scale);
 
 // Colour that the vacuum summary treats as transparent in its overlays.
 constexpr QRgb OverlayTransparent = qRgb(112, 175, 216);

@@ -1,12 +1,14 @@
 // Draws every product picture. Run by the build:
 //
-//   rota_artgen --gfx DIR --design DIR --library FILE --sheet FILE [--icons DIR --icon-sizes N,...] [--expect NAME...]
+//   rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE
+//               [--icons DIR --icon-sizes N,...] [--expect NAME...]
 //
 // --gfx receives the picture folder's bitmaps, --design the program's own pictures, --library
-// the packed pictures of the picture library, --sheet a contact sheet of everything for review,
-// --icons (optional) the desktop's icons: icon.svg and icon-<size>.png for each of --icon-sizes
-// (a comma-separated list of pixel sizes).
-// --expect lists the file names the build expects; any difference from the table is an error.
+// the packed pictures of the picture library and --library2x the same at twice the size, --sheet
+// a contact sheet of everything for review, --icons (optional) the desktop's icons: icon.svg and
+// icon-<size>.png for each of --icon-sizes (a comma-separated list of pixel sizes). Every file
+// picture is also drawn at twice its size as "NAME@2x.bmp" beside "NAME.bmp". --expect lists
+// the file names (at scale 1) the build expects; any difference from the table is an error.
 
 #include "Bmp.h"
 #include "Paint.h"
@@ -21,13 +23,16 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <map>
+#include <thread>
 
 namespace {
 
 struct Options {
-    QString gfx, design, library, sheet, icons, iconSizes;
+    QString gfx, design, library, library2x, sheet, icons, iconSizes;
     QStringList expect;
 };
 
@@ -42,6 +47,7 @@ bool Parse(const QStringList& args, Options& options)
             target = arg == QLatin1String("--gfx") ? &options.gfx
                    : arg == QLatin1String("--design") ? &options.design
                    : arg == QLatin1String("--library") ? &options.library
+                   : arg == QLatin1String("--library2x") ? &options.library2x
                    : arg == QLatin1String("--sheet") ? &options.sheet
                    : arg == QLatin1String("--icons") ? &options.icons
                    : arg == QLatin1String("--icon-sizes") ? &options.iconSizes
@@ -57,7 +63,8 @@ bool Parse(const QStringList& args, Options& options)
             return false;
         }
     }
-    return !options.gfx.isEmpty() && !options.design.isEmpty() && !options.library.isEmpty() && !options.sheet.isEmpty();
+    return !options.gfx.isEmpty() && !options.design.isEmpty() && !options.library.isEmpty() &&
+           !options.library2x.isEmpty() && !options.sheet.isEmpty();
 }
 
 void AppendLittleEndian32(QByteArray& out, quint32 value)
@@ -71,6 +78,10 @@ QByteArray PackLibrary(const std::map<int, QByteArray>& bitmaps)
 {
     QByteArray table, data;
     const quint32 tableBytes = 256 * 8;
+    qsizetype total = 0;
+    for (const auto& [number, bitmap] : bitmaps)
+        total += bitmap.size() + 3;
+    data.reserve(total);
     for (int number = 0; number < 256; ++number) {
         const auto found = bitmaps.find(number);
         if (found == bitmaps.end()) {
@@ -92,30 +103,52 @@ struct SheetItem {
     QImage image;
 };
 
-QImage ContactSheet(const std::vector<SheetItem>& items)
+struct SheetSection {
+    QString title;
+    std::vector<SheetItem> items;
+};
+
+// Six pictures a row at twice the size keep the sheet below 16 000 pixels in height, which
+// common image viewers and ImageMagick's default limits take.
+QImage ContactSheet(const std::vector<SheetSection>& sections)
 {
-    const int width = 1720, gap = 16, captionHeight = 22;
+    const int gap = 16, captionHeight = 22, titleHeight = 34, width = 6 * 642 + 7 * gap;
     // Lay the items out in rows first to know the height.
     struct Placed {
         const SheetItem* item;
         QPoint at;
     };
+    struct Title {
+        const QString* text;
+        int y;
+    };
     std::vector<Placed> placed;
-    int x = gap, y = gap, rowHeight = 0;
-    for (const SheetItem& item : items) {
-        if (x + item.image.width() + gap > width && x > gap) {
-            x = gap;
-            y += rowHeight + captionHeight + gap;
-            rowHeight = 0;
+    std::vector<Title> titles;
+    int y = 0;
+    for (const SheetSection& section : sections) {
+        titles.push_back({&section.title, y + gap});
+        y += gap + titleHeight;
+        int x = gap, rowHeight = 0;
+        for (const SheetItem& item : section.items) {
+            if (x + item.image.width() + gap > width && x > gap) {
+                x = gap;
+                y += rowHeight + captionHeight + gap;
+                rowHeight = 0;
+            }
+            placed.push_back({&item, QPoint(x, y)});
+            x += item.image.width() + gap;
+            rowHeight = std::max(rowHeight, item.image.height());
         }
-        placed.push_back({&item, QPoint(x, y)});
-        x += item.image.width() + gap;
-        rowHeight = std::max(rowHeight, item.image.height());
+        y += rowHeight + captionHeight + gap;
     }
-    const int height = y + rowHeight + captionHeight + gap;
-    QImage sheet(width, height, QImage::Format_RGB32);
+    // Three bytes a pixel: the sheet is large, and it has no transparency.
+    QImage sheet(width, y, QImage::Format_RGB888);
     sheet.fill(QColor(96, 104, 112));
     QPainter p(&sheet);
+    p.setPen(Qt::white);
+    p.setFont(art::Font(20, true));
+    for (const Title& title : titles)
+        p.drawText(QRect(gap, title.y, width - 2 * gap, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, *title.text);
     p.setFont(art::Font(13));
     for (const Placed& place : placed) {
         const QImage& image = place.item->image;
@@ -126,11 +159,72 @@ QImage ContactSheet(const std::vector<SheetItem>& items)
                     p.fillRect(place.at.x() + cx, place.at.y() + cy, 8, 8, ((cx + cy) / 8) % 2 ? QColor(200, 200, 200) : QColor(240, 240, 240));
         }
         p.drawImage(place.at, image);
-        p.setPen(Qt::white);
         p.drawText(QRect(place.at.x(), place.at.y() + image.height() + 2, image.width() + gap, captionHeight),
                    Qt::AlignLeft | Qt::AlignVCenter, place.item->caption);
     }
     return sheet;
+}
+
+// One picture at one scale, drawn and written by one of the worker threads.
+struct Job {
+    const art::Picture* picture;
+    int scale;
+    QImage image;      // at the scale, device pixel ratio 1
+    QByteArray bitmap; // the library's bitmap file
+    QString error;
+};
+
+void Draw(Job& job, const Options& options)
+{
+    const art::Picture& picture = *job.picture;
+    QImage image = picture.render(job.scale);
+    if (image.size() != picture.size * job.scale) {
+        job.error = QStringLiteral("%1 at scale %2 came out %3 x %4")
+                        .arg(picture.name).arg(job.scale).arg(image.width()).arg(image.height());
+        return;
+    }
+    // From here on the pixels are the picture; the sheet places them one to one. Bitmaps hold
+    // three bytes a pixel, so convert once for the file and the sheet alike.
+    image.setDevicePixelRatio(1);
+    if (!image.hasAlphaChannel())
+        image.convertTo(QImage::Format_RGB888);
+    const QString name = art::ScaledName(picture.name, job.scale);
+    bool written = true;
+    switch (picture.destination) {
+    case art::Destination::Gfx:
+        written = art::WriteFile(QDir(options.gfx).filePath(name), art::EncodeBmp24(image));
+        break;
+    case art::Destination::Design:
+        if (name.endsWith(QLatin1String(".png"))) {
+            QDir().mkpath(options.design);
+            written = image.save(QDir(options.design).filePath(name), "PNG");
+        } else {
+            written = art::WriteFile(QDir(options.design).filePath(name), art::EncodeBmp24(image));
+        }
+        break;
+    case art::Destination::Library:
+        job.bitmap = art::EncodeBmp24(image);
+        break;
+    }
+    if (!written)
+        job.error = QStringLiteral("cannot write %1").arg(name);
+    job.image = std::move(image);
+}
+
+// Runs work(0) .. work(count - 1) on every core; painting on images is thread-safe in Qt.
+template <typename Work>
+void InParallel(std::size_t count, const Work& work)
+{
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, count);
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (std::size_t i = next++; i < count; i = next++)
+                work(i);
+        });
+    for (std::thread& thread : pool)
+        thread.join();
 }
 
 bool WriteSvgIcon(const QString& path)
@@ -167,7 +261,8 @@ int main(int argc, char** argv)
 
     Options options;
     if (!Parse(QCoreApplication::arguments(), options))
-        return Fail(QStringLiteral("usage: rota_artgen --gfx DIR --design DIR --library FILE --sheet FILE [--icons DIR --icon-sizes N,...] [--expect NAME...]"));
+        return Fail(QStringLiteral("usage: rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE "
+                                   "[--icons DIR --icon-sizes N,...] [--expect NAME...]"));
 
     const std::vector<art::Picture> pictures = art::AllPictures();
     QSet<QString> drawn;
@@ -185,37 +280,26 @@ int main(int argc, char** argv)
         }
     }
 
-    std::map<int, QByteArray> library;
-    std::map<QString, QImage> byName;
-    std::vector<SheetItem> sheet;
-    for (const art::Picture& picture : pictures) {
-        const QImage image = picture.render();
-        if (image.size() != picture.size)
-            return Fail(QStringLiteral("%1 came out %2 x %3").arg(picture.name).arg(image.width()).arg(image.height()));
-        bool written = true;
-        switch (picture.destination) {
-        case art::Destination::Gfx:
-            written = art::WriteFile(QDir(options.gfx).filePath(picture.name), art::EncodeBmp24(image));
-            break;
-        case art::Destination::Design:
-            if (picture.name.endsWith(QLatin1String(".png"))) {
-                QDir().mkpath(options.design);
-                written = image.save(QDir(options.design).filePath(picture.name), "PNG");
-            } else {
-                written = art::WriteFile(QDir(options.design).filePath(picture.name), art::EncodeBmp24(image));
-            }
-            break;
-        case art::Destination::Library:
-            library[picture.number] = art::EncodeBmp24(image);
-            break;
-        }
-        if (!written)
-            return Fail(QStringLiteral("cannot write %1").arg(picture.name));
-        byName[picture.name] = image;
-        sheet.push_back({picture.name, image});
+    // The larger pictures first, so that no thread is left with a long one at the end.
+    std::vector<Job> jobs;
+    for (int scale : {2, 1})
+        for (const art::Picture& picture : pictures)
+            jobs.push_back({&picture, scale, {}, {}, {}});
+    InParallel(jobs.size(), [&](std::size_t i) { Draw(jobs[i], options); });
+
+    std::map<int, QByteArray> library[2];
+    std::map<QString, QImage> byName[2];
+    std::vector<SheetSection> sheet{{QStringLiteral("At their size"), {}},
+                                    {QStringLiteral("At twice the size, for high-density screens"), {}}};
+    for (Job& job : jobs) {
+        if (!job.error.isEmpty())
+            return Fail(job.error);
+        const int at = job.scale == 1 ? 0 : 1;
+        if (job.picture->destination == art::Destination::Library)
+            library[at][job.picture->number] = std::move(job.bitmap);
+        byName[at][job.picture->name] = job.image;
+        sheet[at].items.push_back({art::ScaledName(job.picture->name, job.scale), std::move(job.image)});
     }
-    if (!art::WriteFile(options.library, PackLibrary(library)))
-        return Fail(QStringLiteral("cannot write %1").arg(options.library));
 
     if (!options.icons.isEmpty()) {
         QDir().mkpath(options.icons);
@@ -230,19 +314,35 @@ int main(int argc, char** argv)
             if (!icon.save(icons.filePath(name), "PNG"))
                 return Fail(QStringLiteral("cannot write %1").arg(name));
             if (size < art::IconCanvas)
-                sheet.push_back({name, icon});
+                sheet[0].items.push_back({name, icon});
         }
         if (!WriteSvgIcon(icons.filePath(QStringLiteral("icon.svg"))))
             return Fail(QStringLiteral("cannot write icon.svg"));
     }
 
     // The overlays as the vacuum summary shows them.
-    for (const char* overlay : {"vakuumventil.bmp", "vakuumventil-woulffsche-fl.bmp"})
-        for (const char* base : {"vakuumempty.bmp", "pumora-valve-control.bmp", "pumora-vario-tec-mit-kuehler.bmp"})
-            sheet.push_back({QStringLiteral("%1 + %2").arg(QLatin1String(base).chopped(4), QLatin1String(overlay).chopped(4)),
-                             art::Compose(byName[QLatin1String(base)], byName[QLatin1String(overlay)])});
+    for (int at : {0, 1})
+        for (const char* overlay : {"vakuumventil.bmp", "vakuumventil-woulffsche-fl.bmp"})
+            for (const char* base : {"vakuumempty.bmp", "pumora-valve-control.bmp", "pumora-vario-tec-mit-kuehler.bmp"})
+                sheet[at].items.push_back(
+                    {QStringLiteral("%1 + %2").arg(QLatin1String(base).chopped(4), QLatin1String(overlay).chopped(4)),
+                     art::Compose(byName[at][QLatin1String(base)], byName[at][QLatin1String(overlay)])});
+    byName[0].clear();
+    byName[1].clear();
+    // The large sheet is compressed while the libraries are packed and written.
     QDir().mkpath(QFileInfo(options.sheet).absolutePath());
-    if (!ContactSheet(sheet).save(options.sheet, "PNG", 80))
-        return Fail(QStringLiteral("cannot write %1").arg(options.sheet));
-    return 0;
+    bool sheetWritten = false;
+    std::thread sheetWriter([&] {
+        const QImage composed = ContactSheet(sheet);
+        sheet.clear();
+        sheetWritten = composed.save(options.sheet, "PNG", 80);
+    });
+    QString failure;
+    for (const auto& [file, at] : {std::pair{options.library, 0}, std::pair{options.library2x, 1}})
+        if (failure.isEmpty() && !art::WriteFile(file, PackLibrary(library[at])))
+            failure = QStringLiteral("cannot write %1").arg(file);
+    sheetWriter.join();
+    if (failure.isEmpty() && !sheetWritten)
+        failure = QStringLiteral("cannot write %1").arg(options.sheet);
+    return failure.isEmpty() ? 0 : Fail(failure);
 }
