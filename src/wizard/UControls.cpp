@@ -94,10 +94,12 @@ void TCoolLabel::mousePressEvent(QMouseEvent* event)
 
 void TCoolLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The second press of a double click arrives as this event alone; the base class would hand
+    // it to mousePressEvent, and the press would count twice.
     const Qt::MouseButton button = event->button();
     if (OnMouseDown)
         Guarded([&] { OnMouseDown(button); });
-    QLabel::mouseDoubleClickEvent(event);
+    event->accept();
 }
 
 TRotatedLabel::TRotatedLabel(QWidget* parent)
@@ -172,11 +174,13 @@ TCoolEdit::TCoolEdit(QWidget* parent)
 
 void TCoolEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Only a typed character reaches the filter: a printable one, or backspace. Editing keys and
+    // shortcuts carry control codes as their text on X (Delete U+007F, Ctrl+V U+0016) and are
+    // the edit box's own.
     const QString typed = event->text();
-    const bool dialogKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-                           || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
-                           || event->key() == Qt::Key_Escape;
-    if (!OnKeyPress || typed.isEmpty() || dialogKey) {
+    const char16_t code = typed.isEmpty() ? 0 : typed.front().unicode();
+    const bool controlKey = typed.size() == 1 && (code < 0x20 || code == 0x7F) && code != 8;
+    if (!OnKeyPress || typed.isEmpty() || controlKey) {
         QLineEdit::keyPressEvent(event);
         return;
     }

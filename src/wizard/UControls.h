@@ -97,7 +97,8 @@ public:
 };
 
 // Single-line edit box with a key filter: the filter may replace the typed character; a
-// replacement by code 0 swallows it. Only keys that type a character reach the filter.
+// replacement by code 0 swallows it. Only keys that type a character (a printable one or
+// backspace) reach the filter.
 class TCoolEdit : public QLineEdit
 {
     Q_OBJECT
