@@ -43,8 +43,9 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
     program->Rota = std::make_unique<TFormRota>(appDir, screenDpi);
     if (!program->Rota->Created())
         return program;
-    program->Warenkorb = std::make_unique<TFormWarenkorb>(screenDpi);
-    program->Details = std::make_unique<TFormDetails>(screenDpi);
+    // Children of the main window, so that they open centred over it.
+    program->Warenkorb = std::make_unique<TFormWarenkorb>(screenDpi, program->Rota.get());
+    program->Details = std::make_unique<TFormDetails>(screenDpi, program->Rota.get());
     program->Rota->Warenkorb = program->Warenkorb.get();
     program->Rota->Details = program->Details.get();
     program->Language = std::make_unique<TFormLanguage>(program->Rota.get());

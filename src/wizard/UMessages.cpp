@@ -1,6 +1,8 @@
 #include "UMessages.h"
 
-#include <QGuiApplication>
+#include "UScale.h"
+
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -11,11 +13,33 @@ TMessageHandler& Handler()
     return handler;
 }
 
+QString& Title()
+{
+    static QString title = QStringLiteral("Zuduzivozozevidadu Rotationsverdampfer");
+    return title;
+}
+
+// Centred over the window it answers, on the screen when there is none yet. Its size is known
+// only once its show event has laid it out, still before it appears.
+class TMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        CentreOver(this, parentWidget());
+    }
+};
+
 void ShowMessageBox(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::NoIcon,
-                    caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption, text,
-                    QMessageBox::Ok);
+    QWidget* over = QApplication::activeModalWidget();
+    if (!over)
+        over = QApplication::activeWindow();
+    TMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? Title() : caption, text, QMessageBox::Ok, over);
     box.exec();
 }
 
@@ -36,6 +60,16 @@ void ShowMessage(const QString& text, const QString& caption)
         Handler()(text, caption);
     else
         ShowMessageBox(text, caption);
+}
+
+QString ApplicationTitle()
+{
+    return Title();
+}
+
+void SetApplicationTitle(const QString& title)
+{
+    Title() = title;
 }
 
 TMessageHandler SetMessageHandler(TMessageHandler handler)
