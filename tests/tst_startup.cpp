@@ -283,19 +283,24 @@ void TestStartup::cartWindow()
     TOrderList many;
     for (int i = 0; i < 40; ++i)
         many.append({i + 1, QString("Beschreibung %1").arg(i), QString("481-%1").arg(i, 5, 10, QChar('0'))});
-    bool scrolls = false;
+    QTreeWidget* tree = cart->LvListe;
+    bool scrolls = false, sideways = true;
+    int columns = 0, description = 0, viewport = 0;
     QTimer::singleShot(0, [&] {
-        auto* tree = cart->LvListe;
-        QTRY_VERIFY(tree->verticalScrollBar()->isVisible());
-        scrolls = true;
-        QCOMPARE(tree->columnWidth(0) + tree->columnWidth(1) + tree->columnWidth(2), tree->viewport()->width());
-        QCOMPARE(tree->columnWidth(1), tree->viewport()->width() - 210);
-        QVERIFY(!tree->horizontalScrollBar()->isVisible());
+        scrolls = QTest::qWaitFor([&] { return tree->verticalScrollBar()->isVisible(); });
+        QApplication::processEvents();
+        columns = tree->columnWidth(0) + tree->columnWidth(1) + tree->columnWidth(2);
+        description = tree->columnWidth(1);
+        viewport = tree->viewport()->width();
+        sideways = tree->horizontalScrollBar()->isVisible();
         cart->accept();
     });
     cart->FillList(many);
     cart->exec();
     QVERIFY(scrolls);
+    QCOMPARE(columns, viewport);
+    QCOMPARE(description, viewport - 210);
+    QVERIFY(!sideways);
 
     // An empty list still shows the three headers.
     cart->FillList({});

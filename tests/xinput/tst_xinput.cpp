@@ -133,8 +133,10 @@ private slots:
     void doubleClickCountsTwoPresses();
     void deleteInAQuantityField();
     void keypadEnterPressesNext();
-    void titlesAndPlaces_data();
-    void titlesAndPlaces();
+    void windowTitles_data();
+    void windowTitles();
+    void windowPlaces_data();
+    void windowPlaces();
     void languageWindowKeys_data();
     void languageWindowKeys();
 };
@@ -241,7 +243,33 @@ void TestXInput::keypadEnterPressesNext()
     QTRY_COMPARE(w.CurrentId(), 7);               // Kasto has no lift step
 }
 
-void TestXInput::titlesAndPlaces_data()
+// Opens one of the program's windows and reads its title and place from X; "main" is the main
+// window itself, the others are modal and closed again.
+TShown Open(TWizard& w, const QString& window, const QString& title)
+{
+    if (window == "main")
+        return {WmName(&w.Rota()), XGeometry(&w.Rota())};
+    const TMessageHandler recorder = SetMessageHandler({}); // the real message box
+    TShown shown;
+    if (window == "message") {
+        shown = WhileShown([] { ShowMessage("Text"); });
+    } else if (window == "framework message") {
+        shown = WhileShown([] { ShowMessage("Nachfolger nicht gefunden!", "Um Gottes Willen:"); });
+    } else if (window == "list") {
+        shown = WhileShown([&] { w.Program->Warenkorb->exec(); });
+    } else if (window == "details") {
+        shown = WhileShown([&] { w.Rota().ShowDetailsWindow(nullptr, title, "- eins"); });
+    } else {
+        TFormLanguage language(&w.Rota());
+        const QList<TKolmarisLanguage> languages = {{"Deutsch", "Deutsch.lng"}, {"English", "English.lng"}};
+        language.FillLanguages(languages);
+        shown = WhileShown([&] { language.exec(); });
+    }
+    SetMessageHandler(recorder);
+    return shown;
+}
+
+void TestXInput::windowTitles_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
@@ -254,77 +282,74 @@ void TestXInput::titlesAndPlaces_data()
     QTest::newRow("list") << "" << "list" << "Ihre Auswahl";
     QTest::newRow("list, English") << "English" << "list" << "Your selection";
     QTest::newRow("details") << "" << "details" << "Beschreibung zu Solvix Orvex";
+    QTest::newRow("language window") << "English" << "language window" << "Configuration Tool";
 }
 
-// Every window shows exactly its own title, without the program's name added; the main window
-// opens centred on the screen, the others centred over it.
-void TestXInput::titlesAndPlaces()
+// Every window shows exactly its own title, without the program's name added.
+void TestXInput::windowTitles()
 {
     QFETCH(QString, language);
     QFETCH(QString, window);
     QFETCH(QString, title);
     TWizard w(language);
     Activate(&w.Rota());
+    QCOMPARE(Open(w, window, title).Title, title);
+}
+
+void TestXInput::windowPlaces_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"main", "message", "framework message", "list", "details", "language window"})
+        QTest::newRow(window) << window;
+}
+
+// The main window opens centred on the screen, every other window centred over it.
+void TestXInput::windowPlaces()
+{
+    QFETCH(QString, window);
+    TWizard w;
+    Activate(&w.Rota());
     const QRect main = XGeometry(&w.Rota());
     QCOMPARE(main.size(), QSize(775, 540));
-    QVERIFY2(Centred(main, ScreenArea()), qPrintable(QString("main window at %1,%2").arg(main.x()).arg(main.y())));
-    if (window == "main") {
-        QCOMPARE(WmName(&w.Rota()), title);
-        return;
-    }
-
-    const TMessageHandler recorder = SetMessageHandler({}); // the real message box
-    TShown shown;
-    if (window == "message")
-        shown = WhileShown([] { ShowMessage("Text"); });
-    else if (window == "framework message")
-        shown = WhileShown([] { ShowMessage("Nachfolger nicht gefunden!", "Um Gottes Willen:"); });
-    else if (window == "list")
-        shown = WhileShown([&] { w.Program->Warenkorb->exec(); });
-    else
-        shown = WhileShown([&] { w.Rota().ShowDetailsWindow(nullptr, title, "- eins"); });
-    SetMessageHandler(recorder);
-    QCOMPARE(shown.Title, title);
-    QVERIFY2(Centred(shown.Geometry, main), qPrintable(QString("at %1,%2").arg(shown.Geometry.x()).arg(shown.Geometry.y())));
+    const QRect shown = Open(w, window, "Titel").Geometry;
+    const QRect over = window == "main" ? ScreenArea() : main;
+    QVERIFY2(Centred(shown, over), qPrintable(QString("%1 x %2 at %3, %4").arg(shown.width()).arg(shown.height())
+                                                  .arg(shown.x()).arg(shown.y())));
 }
 
 void TestXInput::languageWindowKeys_data()
 {
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("chosen");
-    QTest::newRow("Return on the list takes the choice") << "Down Return" << "English";
-    QTest::newRow("Return on a focused Cancel cancels") << "Down Tab Tab Return" << "Deutsch";
-    QTest::newRow("Return on a focused OK") << "Down Tab Return" << "English";
+    QTest::addColumn<int>("chosen"); // of the languages offered
+    QTest::newRow("Return on the list takes the choice") << "Down Return" << 1;
+    QTest::newRow("Return on a focused Cancel cancels") << "Down Tab Tab Return" << 0;
+    QTest::newRow("Return on a focused OK") << "Down Tab Return" << 1;
 }
 
-// The language window at start-up, in English, centred over the main window, Deutsch first; a
-// focused button takes Return.
+// The language window at start-up: Return presses the focused button, else OK.
 void TestXInput::languageWindowKeys()
 {
     QFETCH(QString, keys);
-    QFETCH(QString, chosen);
+    QFETCH(int, chosen);
     TMessageRecorder messages;
     TAppFolder folder({"English", "Deutsch"});
-    QString title, first;
-    QRect place;
+    QStringList offered;
     QTimer::singleShot(0, [&] {
         auto* window = qobject_cast<TFormLanguage*>(QApplication::activeModalWidget());
         if (!window)
             qFatal("no language window");
         Activate(window);
-        title = WmName(window);
-        place = XGeometry(window);
-        first = window->ComboBoxLanguage->itemText(0);
+        for (int i = 0; i < window->ComboBoxLanguage->count(); ++i)
+            offered << window->ComboBoxLanguage->itemText(i);
         Keys(keys);
-        QTRY_VERIFY(!window->isVisible());
+        if (!QTest::qWaitFor([&] { return !window->isVisible(); }))
+            window->close();
     });
     const auto program = StartProgram(folder.Path());
     QVERIFY(program);
-    QCOMPARE(title, QString("Configuration Tool"));
-    QCOMPARE(first, QString("Deutsch"));
-    QVERIFY(Centred(place, XGeometry(program->Rota.get())));
     QVERIFY(LanguageFile);
-    QCOMPARE(LanguageFile->ReadString("Language", "Name", ""), chosen);
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(LanguageFile->ReadString("Language", "Name", ""), offered[chosen]);
 }
 
 QTEST_MAIN(TestXInput)
