@@ -54,6 +54,19 @@ TCoolButton::TCoolButton(QWidget* parent)
     connect(this, &QPushButton::clicked, this, [this] { Run(OnClick); });
 }
 
+void TCoolButton::keyPressEvent(QKeyEvent* event)
+{
+    // A focused button takes Enter, as on Windows; outside a dialog Qt would pass it on to the
+    // window, whose Enter presses Next, even from a focused "<< Zurück".
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void TCoolButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QShowEvent>
 
 namespace {
 
@@ -30,7 +31,8 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        CentreOver(this, parentWidget());
+        if (!event->spontaneous())
+            CentreOver(this, parentWidget());
     }
 };
 

@@ -132,7 +132,7 @@ private slots:
     void focusNeverFallsOnCancel();
     void doubleClickCountsTwoPresses();
     void deleteInAQuantityField();
-    void keypadEnterPressesNext();
+    void enterKeys();
     void windowTitles_data();
     void windowTitles();
     void windowPlaces_data();
@@ -231,8 +231,9 @@ void TestXInput::deleteInAQuantityField()
     QTRY_COMPARE(field->text(), QString("2"));
 }
 
-// The keypad's Enter presses Next as Return does, also while a radio box has the focus.
-void TestXInput::keypadEnterPressesNext()
+// The keypad's Enter presses Next as Return does, also while a radio box has the focus; a
+// focused button takes Enter itself.
+void TestXInput::enterKeys()
 {
     TWizard w;
     QVERIFY(w.NextUntil(5));
@@ -241,6 +242,12 @@ void TestXInput::keypadEnterPressesNext()
     QTRY_COMPARE(FocusName(), QString("RadioBasisKasto"));
     Keys("KP_Enter");
     QTRY_COMPARE(w.CurrentId(), 7);               // Kasto has no lift step
+    w.Rota().BtBack->setFocus();
+    Keys("Return");
+    QTRY_COMPARE(w.CurrentId(), 5);
+    QCOMPARE(FocusName(), QString("BtNext"));
+    Keys("KP_Enter");
+    QTRY_COMPARE(w.CurrentId(), 7);
 }
 
 // Opens one of the program's windows and reads its title and place from X; "main" is the main
