@@ -8,8 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rotationsverdampfer"));
-    QApplication::setDesktopFileName(QStringLiteral("de.varnholt.Rotationsverdampfer"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zuduzivozozevidadu Rotationsverdampfer"));
+    // Known to the desktop by these; no display name, which Qt would append to every window title.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.varnholt.Rotationsverdampfer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/icon.png")));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);

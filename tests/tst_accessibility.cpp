@@ -89,6 +89,7 @@ class TestAccessibility : public QObject
 
 private slots:
     void keyboardOnlyWalk();
+    void fieldsNamedInTheChosenLanguage();
 };
 
 void TestAccessibility::keyboardOnlyWalk()
@@ -191,6 +192,24 @@ void TestAccessibility::keyboardOnlyWalk()
 
     QCOMPARE(visited.size(), 18);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+}
+
+// A screen reader names the number and contact fields in the language chosen, as their labels.
+void TestAccessibility::fieldsNamedInTheChosenLanguage()
+{
+    TWizard w("English");
+    QVERIFY(w.NextUntil(24));
+    QVERIFY(w.Moves("CheckGlasAuswahlDS N") == QList<int>{28});
+    const auto name = [&](const char* control) {
+        return QAccessible::queryAccessibleInterface(w.Find(control))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("EditNumDSNum6DH"), QString("Spider with 6 distillation sleeves of 20 ml"));
+    QCOMPARE(name("EditNumDSNumK100"), QString("Spider with 5 flasks of 100 ml"));
+    QVERIFY(w.NextUntil(33));
+    QCOMPARE(name("EditAngebotFirma"), QString("Company"));
+    QCOMPARE(name("EditAngebotPLZ"), QString("Postcode"));
+    QCOMPARE(name("EditAngebotEmail"), QString("E-mail"));
+    QCOMPARE(name("MemoAngebotAnmerkungen"), QString("Remarks"));
 }
 
 QTEST_MAIN(TestAccessibility)

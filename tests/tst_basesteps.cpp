@@ -81,6 +81,8 @@ class TestBaseSteps : public QObject
     Q_OBJECT
 
 private slots:
+    void greetingAndAdvantages_data();
+    void greetingAndAdvantages();
     void baseQuestionsDecide_data();
     void baseQuestionsDecide();
     void baseQuestionsBack();
@@ -101,6 +103,52 @@ private slots:
     void englishTexts();
     void languageKeys();
 };
+
+void TestBaseSteps::greetingAndAdvantages_data()
+{
+    QTest::addColumn<QString>("language"); // lines of a language file; empty: none
+    QTest::addColumn<QStringList>("greeting");
+    QTest::addColumn<QStringList>("advantages");
+    QStringList builtIn;
+    for (const char* line : {"Abnehmbares Panel für die Bedienung außerhalb geschlossener Abzugshauben",
+                             "Übertemperaturschutz schaltet das Heizbad 5 ° über der eingestellten Temperatur ab",
+                             "Das Heizbadkabel erfüllt die hohe Schutzklasse IP 67",
+                             "Ein separater Ein/Aus Schalter für Heizfunktion verhindert ungewolltes Aufheizen",
+                             "Heizbäder mit einer Höchsttemperatur von 210 °C", "Heizbäder sind geeignet für 5 L Kolben",
+                             "Ausgießer am Heizbad für ein sicheres Wechseln der Badflüssigkeit"})
+        builtIn << "- " + QString::fromUtf8(line) << "";
+    builtIn.removeLast();
+    QTest::newRow("built in") << ""
+                              << QStringList{"Herzlich Willkommen bei der", "Varnholt",
+                                             "Rotationsverdampfer Zuduzivozozevidadu!"}
+                              << builtIn;
+    // "*|*" breaks a line; a missing advantage leaves its bullet alone, the empty lines stay.
+    QTest::newRow("line break, missing keys")
+        << "[Misc]\nWelcome1=Hallo\nWelcome2=Firma*|*Varnholt\nWelcome3=Ende\nBasisAll1=Eins\nBasisAll2=Zwei\n"
+           "BasisAll4=Vier\nBasisAll5=Fünf\nBasisAll6=Sechs\nBasisAll7=Sieben\n"
+        << QStringList{"Hallo", "Firma", "Varnholt", "Ende"}
+        << QStringList{"- Eins", "", "- Zwei", "", "- ", "", "- Vier", "", "- Fünf", "", "- Sechs", "", "- Sieben"};
+}
+
+// The greeting's lines centred on the welcome screen, and the advantages one bullet each with an
+// empty line between, as translated.
+void TestBaseSteps::greetingAndAdvantages()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, greeting);
+    QFETCH(QStringList, advantages);
+    TWizard w;
+    const auto scope = language.isEmpty() ? std::make_unique<TLanguageScope>() : std::make_unique<TLanguageScope>(language);
+    w.Manager().TranslateAll();
+
+    auto* label = Control<QLabel>(w, 2, "LblWillkommenTitle");
+    QCOMPARE(label->text().split(kCrLf), greeting);
+    QApplication::processEvents();
+    const int panel = w.Current()->Frame->MainPanel()->width();
+    QCOMPARE(label->x(), (panel - label->width()) / 2);
+    QVERIFY(label->width() > 0 && label->width() < panel);
+    QCOMPARE(MemoLines(Control<QPlainTextEdit>(w, 3, "MemoBasisAllText")), advantages);
+}
 
 void TestBaseSteps::baseQuestionsDecide_data()
 {

@@ -128,9 +128,9 @@ void TestCatalog::settings()
     QTEST(s.SalesAddress, "address");
     QFETCH(QString, problem);
     if (problem.isEmpty())
-        QVERIFY(s.Problem.isEmpty());
+        QVERIFY(s.Problem().isEmpty());
     else
-        QVERIFY2(s.Problem.contains(problem), qPrintable(s.Problem));
+        QVERIFY2(s.Problem().contains(problem), qPrintable(s.Problem()));
 
     const TSettings shipped = TSettings::Load(SourceDataDir() + "/settings.ini");
     QVERIFY(!shipped.SalesAddress.isEmpty());

@@ -132,17 +132,24 @@ void TestControls::codeUnchecksEveryRadioBox()
     QCOMPARE(runs, 0);
 }
 
+// Presses reach the label as the windowing system delivers them: a double click is press,
+// release, double click, release, and counts two presses.
 void TestControls::labelReportsEveryPress()
 {
-    TCoolLabel label;
-    label.resize(60, 20);
+    QWidget window;
+    window.resize(100, 40);
+    auto* label = new TCoolLabel(&window);
+    label->setGeometry(10, 10, 60, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QList<Qt::MouseButton> presses;
-    label.OnMouseDown = [&](Qt::MouseButton b) { presses << b; };
-    QTest::mousePress(&label, Qt::LeftButton);
-    QTest::mouseRelease(&label, Qt::LeftButton);
-    QTest::mouseDClick(&label, Qt::LeftButton);
-    QTest::mousePress(&label, Qt::RightButton);
-    QTest::mousePress(&label, Qt::MiddleButton);
+    label->OnMouseDown = [&](Qt::MouseButton b) { presses << b; };
+    QWindow* handle = window.windowHandle();
+    const QPoint at = label->geometry().center();
+    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
+    QTest::mouseClick(handle, Qt::RightButton, {}, at);
+    QTest::mouseClick(handle, Qt::MiddleButton, {}, at);
     QCOMPARE(presses, (QList<Qt::MouseButton>{Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
                                                Qt::MiddleButton}));
 }
@@ -163,6 +170,21 @@ void TestControls::editKeyFilter()
     QCOMPARE(edit.text(), QString("12"));
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QCOMPARE(edit.text(), QString("1"));
+
+    // Editing keys are the box's own, with the texts X gives them: Delete U+007F, Ctrl+A U+0001.
+    edit.setText("12");
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    const auto press = [&](Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::sendKeyEvent(QTest::Click, edit.windowHandle(), key, text, modifiers);
+    };
+    press(Qt::Key_Home, {});
+    press(Qt::Key_Delete, QString(QChar(0x7F)));
+    QCOMPARE(edit.text(), QString("2"));
+    press(Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    QCOMPARE(edit.selectedText(), QString("2"));
+    press(Qt::Key_X, "x");
+    QCOMPARE(edit.text(), QString("2"));
 
     QChar key('7');
     step.FilterDigitKey(&edit, key);

@@ -89,6 +89,8 @@ private slots:
     void chain();
     void uncheckedKindAfterBack();
     void pictureOfTheKindClicked();
+    void everyRowItsOwnEntry_data();
+    void everyRowItsOwnEntry();
     void sizeLabels();
     void numberFields();
     void notAWholeNumber();
@@ -216,6 +218,40 @@ void TestGlassQuantity::pictureOfTheKindClicked()
     w->Click("CheckGlasAuswahlVZ");
     QVERIFY(!panel->isHidden());
     QCOMPARE(w->PictureRequests, (QList<std::uint8_t>{34}));
+}
+
+void TestGlassQuantity::everyRowItsOwnEntry_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("rows"); // top to bottom
+    QTest::newRow("VK") << 0 << QStringList{"50", "100", "250", "500", "1000", "2000", "3000"};
+    QTest::newRow("PK") << 1 << QStringList{"500", "1000", "2000"};
+    QTest::newRow("VZ") << 2 << QStringList{"500", "1500"};
+    QTest::newRow("DS") << 3 << QStringList{"6DH", "12DH", "20DH", "K50", "K100"};
+    QTest::newRow("AK") << 4 << QStringList{"100", "250", "500", "1000", "2000", "3000"};
+}
+
+// Row i pressed i + 1 times lands as i + 1 in entry i, so two swapped rows show.
+void TestGlassQuantity::everyRowItsOwnEntry()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, rows);
+    auto w = OnGlassChoice();
+    w->Click(QString("CheckGlasAuswahl") + kKinds[kind]);
+    w->Next();
+    QCOMPARE(w->CurrentId(), kQuantitySteps[kind]);
+    const QString k = kKinds[kind];
+    std::vector<std::int32_t> expected;
+    for (int i = 0; i < rows.size(); ++i) {
+        for (int press = 0; press <= i; ++press)
+            Press(*w, "LblNum" + k + "Num" + rows[i], Qt::LeftButton);
+        QCOMPARE(Field(*w, "EditNum" + k + "Num" + rows[i]), QString::number(i + 1));
+        expected.push_back(i + 1);
+    }
+    w->Next();
+    QCOMPARE(w->CurrentId(), TStepId(30));
+    const std::span<std::int32_t> counts = Counts(w->Config(), kind);
+    QCOMPARE(std::vector<std::int32_t>(counts.begin(), counts.end()), expected);
 }
 
 void TestGlassQuantity::sizeLabels()

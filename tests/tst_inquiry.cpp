@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // Records every message handed to it and answers with Result.
@@ -176,7 +178,7 @@ const QString kClipboard = QString::fromUtf8(
 // Words of a PDF with their boxes, page by page, from pdftotext -bbox.
 struct TWord {
     int Page;
-    double X, Y;
+    double X, Y, Right;
     QString Text;
 };
 QList<TWord> PdfWords(const QString& pdf)
@@ -187,12 +189,13 @@ QList<TWord> PdfWords(const QString& pdf)
         qFatal("pdftotext -bbox failed");
     QList<TWord> words;
     int page = 0;
-    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re");
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
         if (line.contains("<page "))
             ++page;
         if (const auto m = word.match(line); m.hasMatch())
-            words << TWord{page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)};
+            words << TWord{page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                           m.captured(4)};
     }
     return words;
 }
@@ -220,6 +223,34 @@ QStringList TextLines(const QString& page)
     return lines;
 }
 
+// The printout's columns in PDF points from the paper's edge: A4 printable width W, text width
+// 8/10 W, left margin 2/3 of the rest, description at 11 % and article number at 74 % of the text
+// width; the printer's own margin comes first.
+struct TColumns {
+    double Left, Description, Article, Right;
+};
+TColumns PrintColumns()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const double toPoints = 72.0 / printer.resolution();
+    const int width = printer.width();
+    const int text = width * 8 / 10, left = (width - text) * 2 / 3;
+    const double margin = printer.pageLayout().paintRectPixels(printer.resolution()).left() * toPoints;
+    return {margin + left * toPoints, margin + (text * 11 / 100 + left) * toPoints,
+            margin + (text + left - text * 26 / 100) * toPoints, margin + (left + text) * toPoints};
+}
+
+// Words made to be found again: prefix and a running number, joined by blanks up to length.
+QString Words(const QString& prefix, int length)
+{
+    QString text;
+    for (int n = 1; text.size() + prefix.size() + 4 <= length; ++n)
+        text += (text.isEmpty() ? "" : " ") + prefix + QString("%1").arg(n, 3, 10, QChar('0'));
+    return text;
+}
+
 } // namespace
 
 class TestInquiry : public QObject
@@ -239,9 +270,13 @@ private slots:
     void remarksLimit();
     void mailBody();
     void mailWithoutOptionalLines();
+    void mailFailures_data();
     void mailFailures();
     void clipboard();
     void printout();
+    void printoutWrapsLongTexts_data();
+    void printoutWrapsLongTexts();
+    void printoutWrapsTableCells();
     void printoutOfManyPages();
     void printCancelledOrFailing();
     void enteringAgainEmptiesTheForm();
@@ -507,32 +542,56 @@ void TestInquiry::mailWithoutOptionalLines()
     QCOMPARE(mail.Mail().Sent.front().Subject, QString("Inquiry rotary evaporator"));
 }
 
-// A failed hand-off and a missing sales address are told; nothing is sent without an address.
+void TestInquiry::mailFailures_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    const QString base = QString::fromUtf8(
+        "Die Anfrage kann nicht per Email gesendet werden: Es ist keine gültige Empfängeradresse eingerichtet.");
+    QTest::newRow("German") << ""
+                            << QStringList{"Die Email konnte nicht gesendet werden.",
+                                           base + "\r\n\r\nIn der Einstellungsdatei \"settings.ini\" fehlt der Eintrag "
+                                                  "\"[Inquiry] SalesAddress\".",
+                                           base + QString::fromUtf8("\r\n\r\nDer Eintrag \"[Inquiry] SalesAddress\" in der "
+                                                                    "Einstellungsdatei \"settings.ini\" ist keine gültige "
+                                                                    "E-Mail-Adresse: \"vertrieb %1\"."),
+                                           base};
+    const QString english = "The inquiry cannot be sent by e-mail: no valid recipient address has been set up.";
+    QTest::newRow("English") << "English"
+                             << QStringList{"The e-mail could not be sent.",
+                                            english + "\r\n\r\nThe settings file \"settings.ini\" lacks the entry "
+                                                      "\"[Inquiry] SalesAddress\".",
+                                            english + "\r\n\r\nThe entry \"[Inquiry] SalesAddress\" in the settings file "
+                                                      "\"settings.ini\" is not a valid e-mail address: \"vertrieb %1\".",
+                                            english};
+}
+
+// A failed hand-off and a missing sales address are told in the chosen language, the reason
+// too; nothing is sent without an address.
 void TestInquiry::mailFailures()
 {
-    auto w = OnInquiry();
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    auto w = OnInquiry(language);
     const TMailScope mail;
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     mail.Mail().Result = 3;
     Press(*w, "BtAngebotMail");
-    QCOMPARE(w->Messages.Texts(), QStringList{"Die Email konnte nicht gesendet werden."});
 
     const TSettings* shipped = Settings;
     TSettings broken;
-    broken.Problem = "Der Eintrag fehlt.";
+    broken.File = "settings.ini";
     Settings = &broken;
-    w->Messages.Messages.clear();
+    broken.Issue = TSettings::TProblem::EntryMissing;
+    Press(*w, "BtAngebotMail");
+    broken.Issue = TSettings::TProblem::NotAnAddress;
+    broken.Entry = "vertrieb %1";
     Press(*w, "BtAngebotMail");
     Settings = nullptr;
     Press(*w, "BtAngebotMail");
     Settings = shipped;
     QCOMPARE(mail.Mail().Sent.size(), 1);
-    const QStringList texts = w->Messages.Texts();
-    QCOMPARE(texts.size(), 2);
-    const QString base = QString::fromUtf8(
-        "Die Anfrage kann nicht per Email gesendet werden: es ist keine gültige Empfängeradresse eingerichtet.");
-    QCOMPARE(texts[0], base + "\r\n\r\nDer Eintrag fehlt.");
-    QCOMPARE(texts[1], base);
+    QCOMPARE(w->Messages.Texts(), texts);
 }
 
 // The order list on the clipboard, also with an empty contact form.
@@ -592,16 +651,8 @@ void TestInquiry::printout()
     };
     QCOMPARE(lines, expected);
 
-    // Columns and line step in the page geometry: A4 printable width W, text width 8/10 W, left
-    // margin 2/3 of the rest, the description at 11 % and the article number at 74 % of the text
-    // width; the PDF counts from the paper's edge, so the printer's margin comes first.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    const double toPoints = 72.0 / printer.resolution();
-    const int width = printer.width();
-    const int text = width * 8 / 10, left = (width - text) * 2 / 3;
-    const double margin = printer.pageLayout().paintRectPixels(printer.resolution()).left() * toPoints;
+    // Columns and line step in the page geometry.
+    const TColumns columns = PrintColumns();
     const QList<TWord> words = PdfWords(pdf);
     const auto find = [&](const QString& s) {
         for (const TWord& word : words)
@@ -609,13 +660,112 @@ void TestInquiry::printout()
                 return word;
         qFatal("no word %s", qPrintable(s));
     };
-    QVERIFY(qAbs(find("Anzahl").X - (margin + left * toPoints)) < 1.0);
-    QVERIFY(qAbs(find("Bezeichnung").X - (margin + (text * 11 / 100 + left) * toPoints)) < 1.0);
-    QVERIFY(qAbs(find("Artikelnummer").X - (margin + (text + left - text * 26 / 100) * toPoints)) < 1.0);
+    QVERIFY(qAbs(find("Anzahl").X - columns.Left) < 1.0);
+    QVERIFY(qAbs(find("Bezeichnung").X - columns.Description) < 1.0);
+    QVERIFY(qAbs(find("Artikelnummer").X - columns.Article) < 1.0);
     QCOMPARE(find("Artikelnummer").Y, find("Anzahl").Y);
     // Twelve-point text, lines 13/10 of its height apart.
     const double step = find("Fax:").Y - find("Telefon:").Y;
     QVERIFY2(step > 15 && step < 21, qPrintable(QString::number(step)));
+}
+
+void TestInquiry::printoutWrapsLongTexts_data()
+{
+    QTest::addColumn<QString>("firstName");
+    QTest::newRow("long names") << Words("Vorname", 50);
+    QTest::newRow("no first name") << QString();
+}
+
+// A one-line remark of 500 characters and a name line of 100 wrap at the text width: every word
+// is on the paper, in order, none beyond the right edge, and the blocks below move down by the
+// lines the wrapping added. A name without a first name starts at the margin.
+void TestInquiry::printoutWrapsLongTexts()
+{
+    QFETCH(QString, firstName);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("wrapped.pdf");
+    auto w = OnInquiry();
+    const TPrintScope print(pdf);
+    const QString lastName = Words("Nachname", 50);
+    const QString remark = Words("Bemerkung", 500);
+    QVERIFY(remark.size() > 490 && remark.size() <= 500 && !remark.contains('\n'));
+    Fill(*w, {"Firma", "Abteilung", firstName, lastName, "Strasse", "12345", "Ort", "Land", "0731"});
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText(remark);
+    Press(*w, "BtAngebotDruck");
+    QVERIFY(w->Messages.Texts().isEmpty());
+
+    const TColumns columns = PrintColumns();
+    const QList<TWord> words = PdfWords(pdf);
+    QStringList printed;
+    for (const TWord& word : words) {
+        printed << word.Text;
+        QVERIFY2(word.Right <= columns.Right + 0.5, qPrintable(word.Text));
+    }
+    const auto at = [&](const QString& text) {
+        for (const TWord& word : words)
+            if (word.Text == text)
+                return word;
+        qFatal("%s is not on the paper", qPrintable(text));
+    };
+    // Every word, in order, on as many lines as it takes.
+    const QStringList name = (firstName.isEmpty() ? lastName : firstName + " " + lastName).split(' ');
+    const QStringList remarkWords = remark.split(' ');
+    for (const QStringList& block : {name, remarkWords}) {
+        const qsizetype from = printed.indexOf(block.front());
+        QVERIFY(from >= 0);
+        QCOMPARE(printed.mid(from, block.size()), block);
+    }
+
+    // Lines stand one step apart; each block starts on the line after the one before it ends.
+    const double step = at("Abteilung").Y - at("Firma").Y;
+    QVERIFY2(step > 15 && step < 21, qPrintable(QString::number(step)));
+    const auto lines = [&](const QStringList& block) { return qRound((at(block.back()).Y - at(block.front()).Y) / step) + 1; };
+    const int nameLines = lines(name), remarkLines = lines(remarkWords);
+    QCOMPARE(nameLines, firstName.isEmpty() ? 1 : 2);
+    QVERIFY2(remarkLines >= 5, qPrintable(QString::number(remarkLines)));
+    const auto below = [&](const QString& word, const QString& above, int count) {
+        return qAbs(at(word).Y - at(above).Y - count * step) < 0.05;
+    };
+    QVERIFY(below(name.front(), "Abteilung", 1));
+    QVERIFY(below("Strasse", name.back(), 1));
+    QVERIFY(below(remarkWords.front(), "Anmerkungen:", 1));
+    QVERIFY(below("Anzahl", remarkWords.back(), 3));
+    for (const QString& word : name + remarkWords)
+        QVERIFY(qAbs(std::fmod(at(word).Y - at("Firma").Y + step / 2, step) - step / 2) < 0.05);
+    QVERIFY(qAbs(at(name.front()).X - at("Firma").X) < 0.5);
+}
+
+// An order line too wide for its columns wraps inside them, and the next line starts below it.
+void TestInquiry::printoutWrapsTableCells()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("table.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString description = Words("Teil", 150), article = Words("Nr", 40);
+    QVERIFY(PrintInquiryPages(printer, TKolmaris(), {{12, description, article}, {3, "Kolben", "485-11005-24"}}));
+
+    const TColumns columns = PrintColumns();
+    const QList<TWord> words = PdfWords(pdf);
+    double lastY = 0;
+    QStringList printed;
+    for (const TWord& word : words) {
+        printed << word.Text;
+        if (word.Text.startsWith("Teil")) {
+            QVERIFY(word.X >= columns.Description - 0.5 && word.Right < columns.Article);
+            lastY = std::max(lastY, word.Y);
+        } else if (word.Text.startsWith("Nr")) {
+            QVERIFY(word.X >= columns.Article - 0.5 && word.Right <= columns.Right + 0.5);
+            lastY = std::max(lastY, word.Y);
+        }
+    }
+    for (const QString& word : description.split(' ') + article.split(' '))
+        QVERIFY2(printed.contains(word), qPrintable(word));
+    const auto kolben = std::find_if(words.begin(), words.end(), [](const TWord& w) { return w.Text == "Kolben"; });
+    QVERIFY(kolben != words.end());
+    QVERIFY(kolben->Y > lastY);
 }
 
 // Remarks at the limit with many line breaks: the printout runs over several pages, each

@@ -48,7 +48,8 @@ QMap<QString, QString> KeysInCode()
 
 struct TDesign {
     QString Section;
-    QStringList Captions; // component names with a design caption to translate
+    QStringList Captions;         // component names with a design caption to translate
+    QMap<QString, QString> Texts; // their design captions
 };
 
 // Designed windows and frames with the components whose captions a translation must carry.
@@ -80,8 +81,10 @@ QList<TDesign> Designs()
                 const bool untranslated = xml.attributes().value("notr") == QLatin1String("true");
                 const QString text = xml.readElementText();
                 // Placeholders named like their control are always replaced at run time.
-                if (!untranslated && !text.trimmed().isEmpty() && text != names.back() && names.size() > 1)
+                if (!untranslated && !text.trimmed().isEmpty() && text != names.back() && names.size() > 1) {
                     design.Captions << names.back();
+                    design.Texts.insert(names.back(), text);
+                }
             }
         }
         if (xml.hasError())
@@ -101,6 +104,9 @@ private slots:
     void shippedFiles_data();
     void shippedFiles();
     void namesDiffer();
+    void germanWordingKept_data();
+    void germanWordingKept();
+    void germanChangesListed();
 };
 
 void TestLanguages::shippedFiles_data()
@@ -167,6 +173,57 @@ void TestLanguages::namesDiffer()
         QVERIFY2(!files.contains(name), qPrintable(name + " in " + files.value(name) + " and " + path));
         files.insert(name, path);
     }
+}
+
+void TestLanguages::germanWordingKept_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    const QString extra = QString::fromUtf8("Bitte beachten Sie, dass wir Ihnen automatisch einen Temperaturfühler T(auto) "
+                                            "konfigurieren, damit Sie Ihren Verdampfer auch optimal nutzen können.");
+    QTest::newRow("hood") << "Misc" << "Haube.Caption2" << QString::fromUtf8("Hohe Visibilität");
+    QTest::newRow("regulator, two sentences") << "Misc" << "HandRegler.Caption5" << QString::fromUtf8("Montage am Verdampfer möglich. Stativ im");
+    QTest::newRow("Kasto") << "Misc" << "Basis.Kasto1" << "Einstellung Temperatur und Drehzahl";
+    QTest::newRow("heating switch") << "Misc" << "BasisAll4"
+                                    << QString::fromUtf8("Ein separater Ein/Aus-Schalter für Heizfunktion verhindert ungewolltes Aufheizen");
+    QTest::newRow("vario tec") << "Misc" << "PumpeVario.Caption11" << "Maximaler Enddruck 12 mbar";
+    QTest::newRow("vario tec details") << "Misc" << "PumpeVario.Details12" << "Maximaler Enddruck 12 mbar";
+    QTest::newRow("sensor note") << "FrameZusammenfassung" << "FrameZusammenfassung.LblZusTextExtra.Caption" << extra;
+    QTest::newRow("sensor note, vacuum") << "FrameZusammenfassungVakuum" << "FrameZusammenfassungVakuum.LblZusTextExtra.Caption" << extra;
+    QTest::newRow("additional glass") << "FrameGlasAuswahl" << "FrameGlasAuswahl.LblGlasAuswahlTitle.Caption"
+                                      << QString::fromUtf8("Im Lieferumfang ist ein 1000-ml-Verdampfungskolben sowie ein "
+                                                           "1000-ml-Auffangkolben enthalten. Benötigen Sie darüber hinaus "
+                                                           "noch zusätzliches Glas?");
+}
+
+// The German file mends spelling, units, punctuation and plain errors, but keeps the words.
+void TestLanguages::germanWordingKept()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    const TIniFile german(SourceDataDir() + "/lng/Deutsch.lng");
+    QCOMPARE(german.ReadString(section, key, "(missing)"), text);
+}
+
+// Every designed caption the German file words differently is listed, with its reason, where
+// the next reader looks for it.
+void TestLanguages::germanChangesListed()
+{
+    QFile doc(ROTA_SOURCE_DIR "/docs/german-texts.md");
+    QVERIFY(doc.open(QIODevice::ReadOnly));
+    const QString listed = QString::fromUtf8(doc.readAll());
+    const TIniFile german(SourceDataDir() + "/lng/Deutsch.lng");
+    QStringList unlisted;
+    for (const TDesign& design : Designs())
+        for (auto it = design.Texts.cbegin(); it != design.Texts.cend(); ++it) {
+            const QString key = design.Section + "." + it.key() + ".Caption";
+            const QString value = german.ReadString(design.Section, key, "");
+            if (!value.isEmpty() && value != it.value() && !listed.contains("`" + key + "`"))
+                unlisted << key;
+        }
+    QVERIFY2(unlisted.isEmpty(), qPrintable("not in docs/german-texts.md: " + unlisted.join(", ")));
 }
 
 QTEST_MAIN(TestLanguages)

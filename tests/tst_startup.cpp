@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
@@ -65,6 +66,7 @@ private slots:
     void cleanup();
     void languages_data();
     void languages();
+    void languagesSortedByFileName();
     void unusableLanguageFiles();
     void oneLanguageTranslatesEverything();
     void mainWindowFrame();
@@ -98,7 +100,7 @@ void TestStartup::languages()
     QFETCH(Answer, answer);
     QFETCH(int, chosen);
     TMessageRecorder messages;
-    TAppFolder folder({"Deutsch", "English"});
+    TAppFolder folder({"English", "Deutsch"});
     TLanguageAnswer seen;
     AnswerLanguageWindow(answer, seen);
     auto program = StartProgram(folder.Path());
@@ -107,10 +109,7 @@ void TestStartup::languages()
     QCOMPARE(seen.Title, QString("Configuration Tool"));
     QCOMPARE(program->Language->LabelLanguage->text(), QString("Please select your language:"));
     QCOMPARE(program->Language->BtCancel->text(), QString("Cancel"));
-    // The order the file system lists them in.
-    QStringList expected;
-    for (const TKolmarisLanguage& l : DiscoverLanguages(folder.Path() + "/lng"))
-        expected << l.DisplayName;
+    const QStringList expected = {"Deutsch", "English"};
     QCOMPARE(seen.Items, expected);
     QCOMPARE(seen.Preselected, 0);
 
@@ -119,6 +118,20 @@ void TestStartup::languages()
     QCOMPARE(LanguageFile->ReadString("Language", "Name", ""), name);
     QCOMPARE(program->Rota->BtNext->text(), name == "English" ? QString("Next >>") : QString("Weiter >>"));
     QVERIFY(messages.Messages.isEmpty());
+}
+
+// Sorted by file name without regard to case, compared in upper case as Windows does (so "_"
+// comes after the letters), whatever order the files were written in.
+void TestStartup::languagesSortedByFileName()
+{
+    TAppFolder folder;
+    QVERIFY(QDir(folder.Path()).mkdir("lng"));
+    for (const char* file : {"zulu.lng", "_Test.lng", "english.lng", "Deutsch.lng", "BASIC.lng", "Ab.lng", "aa.lng"})
+        folder.Write(QString("lng/") + file, QByteArray("[Language]\nName=") + file + "\n");
+    QStringList names;
+    for (const TKolmarisLanguage& language : DiscoverLanguages(folder.Path() + "/lng"))
+        names << language.DisplayName;
+    QCOMPARE(names, (QStringList{"aa.lng", "Ab.lng", "BASIC.lng", "Deutsch.lng", "english.lng", "zulu.lng", "_Test.lng"}));
 }
 
 void TestStartup::unusableLanguageFiles()
@@ -247,7 +260,7 @@ void TestStartup::cartWindow()
             seen << QString("%1|%2|%3").arg(header->text(0), header->text(1), header->text(2));
             QCOMPARE(shown->LvListe->columnWidth(0), 70);
             QCOMPARE(shown->LvListe->columnWidth(2), 140);
-            QCOMPARE(shown->LvListe->columnWidth(1), shown->LvListe->contentsRect().width() - 210);
+            QCOMPARE(shown->LvListe->columnWidth(1), shown->LvListe->viewport()->width() - 210);
             for (int i = 0; i < shown->LvListe->topLevelItemCount(); ++i) {
                 const QTreeWidgetItem* row = shown->LvListe->topLevelItem(i);
                 seen << QString("%1|%2|%3").arg(row->text(0), row->text(1), row->text(2));
@@ -264,6 +277,30 @@ void TestStartup::cartWindow()
     QVERIFY(seen[1].startsWith("1|Solvix "));
     QCOMPARE(seen[2], "|" + list[1].Description + "|"); // information line: no quantity, no number
     QCOMPARE(seen.mid(rows), seen.mid(0, rows));
+
+    // A list longer than the window: the vertical scroll bar takes its width from the
+    // description, so the article numbers stay in view and nothing scrolls sideways.
+    TOrderList many;
+    for (int i = 0; i < 40; ++i)
+        many.append({i + 1, QString("Beschreibung %1").arg(i), QString("481-%1").arg(i, 5, 10, QChar('0'))});
+    QTreeWidget* tree = cart->LvListe;
+    bool scrolls = false, sideways = true;
+    int columns = 0, description = 0, viewport = 0;
+    QTimer::singleShot(0, [&] {
+        scrolls = QTest::qWaitFor([&] { return tree->verticalScrollBar()->isVisible(); });
+        QApplication::processEvents();
+        columns = tree->columnWidth(0) + tree->columnWidth(1) + tree->columnWidth(2);
+        description = tree->columnWidth(1);
+        viewport = tree->viewport()->width();
+        sideways = tree->horizontalScrollBar()->isVisible();
+        cart->accept();
+    });
+    cart->FillList(many);
+    cart->exec();
+    QVERIFY(scrolls);
+    QCOMPARE(columns, viewport);
+    QCOMPARE(description, viewport - 210);
+    QVERIFY(!sideways);
 
     // An empty list still shows the three headers.
     cart->FillList({});

@@ -3,8 +3,11 @@
 #include "UControls.h"
 #include "UKolmaris.h"
 #include "UStepManager.h"
+#include "Wizard.h"
 
 #include <QtTest>
+
+#include <typeinfo>
 
 namespace {
 
@@ -92,6 +95,8 @@ private slots:
     void backRefusedAndEmptyHistory();
     void historyAfterChangingPath();
     void translateAllAndWiring();
+    void productStepTable_data();
+    void productStepTable();
 
 private:
     void Make(const std::vector<TStepManager::TStepRow>& rows);
@@ -342,6 +347,105 @@ void TestStepManager::translateAllAndWiring()
     Spy(2)->ShowPicture(1, nullptr, -1);
     QCOMPARE(pictures, 1);
     QCOMPARE(details, 1);
+}
+
+void TestStepManager::productStepTable_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<int>("next");     // NextStepId right after creation
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<bool>("cart");
+    QTest::addColumn<QString>("progress"); // the key the progress caption is looked up with
+    const struct {
+        int Id;
+        const char* Type;
+        int Next;
+        const char* Events;
+        bool Cart;
+        const char* Progress;
+    } rows[] = {
+        {2, "TStepWelcome", 3, "", false, "Progress.Willkommen"},
+        {3, "TStepBasisAll", 4, "NR", false, "Progress.Vorteile"},
+        {4, "TStepBasisFragen", 0, "NR", false, "Progress.Basis"},
+        {5, "TStepBasis", 5, "PD", false, "Progress.Basis"},
+        {6, "TStepLift", 0, "P", false, "Progress.Basis"},
+        {7, "TStepGlasFragen", 0, "NR", false, "Progress.Glas"},
+        {8, "TStepGlas", 9, "P", false, "Progress.Glas"},
+        {9, "TStepGlasBesch", 31, "", false, "Progress.Glas"},
+        {31, "TStepZubehoer1", 10, "P", false, "Progress.Zubehoer"},
+        {10, "TStepGlasSchliff", 11, "", false, "Progress.Glasschliff"},
+        {11, "TStepZusammenfassung", 13, "P", true, ""},
+        {13, "TStepVakuum", 1, "", true, "Progress.Vakuumzubehoer"},
+        {14, "TStepVakuumQuelle", 1, "", true, "Progress.Vakuumzubehoer"},
+        {12, "TStepZusammenfassungVakuum", 24, "P", true, "Progress.Vakuumzubehoer"},
+        {23, "TStepVakuumKontrolleZub2", 12, "P", true, "Progress.Vakuumzubehoer"},
+        {21, "TStepVakuumKontrolle", 1, "", true, "Progress.Vakuumzubehoer"},
+        {17, "TStepPumpeCType", 18, "", false, "Progress.Vakuumzubehoer"},
+        {15, "TStepPumpeED", 1, "PD", true, "Progress.Vakuumzubehoer"},
+        {16, "TStepPumpeEDValveZub", 19, "PD", true, "Progress.Vakuumzubehoer"},
+        {18, "TStepPumpeC", 1, "PD", true, "Progress.Vakuumzubehoer"},
+        {19, "TStepPumpeCVarioZub", 12, "P", true, "Progress.Vakuumzubehoer"},
+        {20, "TStepPumpeCValveZub", 12, "P", true, "Progress.Vakuumzubehoer"},
+        {22, "TStepVakuumKontrolleZub1", 12, "P", true, "Progress.Vakuumzubehoer"},
+        {24, "TStepGlasAuswahl", 1, "P", true, "Progress.Glaskolben"},
+        {25, "TStepNumVK", 1, "P", true, "Progress.Glaskolben"},
+        {26, "TStepNumPK", 1, "P", true, "Progress.Glaskolben"},
+        {27, "TStepNumVZ", 1, "P", true, "Progress.Glaskolben"},
+        {28, "TStepNumDS", 1, "", true, "Progress.Glaskolben"},
+        {29, "TStepNumAK", 30, "P", true, "Progress.Glaskolben"},
+        {30, "TStepUmlaufkuehler", 32, "P", true, "Progress.Kuehler"},
+        {32, "TStepZubehoer2", 33, "P", true, "Progress.Zubehoer"},
+        {33, "TStepAngebot", 0, "", true, "Progress.Kontakt"},
+    };
+    int position = 0;
+    for (const auto& r : rows)
+        QTest::addRow("%d %s", r.Id, r.Type) << position++ << r.Id << QByteArray(r.Type) << r.Next << QString(r.Events)
+                                             << r.Cart << QString(r.Progress);
+}
+
+// The product's steps against the designed table: order, class, successor at creation, the
+// events wired into each, the cart button and the progress caption's key.
+void TestStepManager::productStepTable()
+{
+    QFETCH(int, position);
+    QFETCH(int, id);
+    QFETCH(QByteArray, type);
+    QFETCH(int, next);
+    QFETCH(QString, events);
+    QFETCH(bool, cart);
+    QFETCH(QString, progress);
+
+    TWizard w;
+    QCOMPARE(int(w.Manager().Steps().size()), 32);
+    TStep* step = w.Manager().Steps()[std::size_t(position)].get();
+    QCOMPARE(int(step->StepId), id);
+    const QByteArray actual = typeid(*step).name(); // "12TStepWelcome" (Itanium) or "class TStepWelcome"
+    QVERIFY2(actual == QByteArray::number(type.size()) + type || actual == "class " + type, actual.constData());
+    QCOMPARE(int(step->NextStepId), next);
+    QString wired;
+    if (step->OnNextEnabled)
+        wired += 'N';
+    if (step->OnRequestNext)
+        wired += 'R';
+    if (step->OnShowPicture)
+        wired += 'P';
+    if (step->OnShowDetails)
+        wired += 'D';
+    QCOMPARE(wired, events);
+    QCOMPARE(step->CartButtonVisible(), cart);
+    QCOMPARE(step->SampleNoteVisible(), id == 6);
+
+    const QStringList keys = {"Progress.Willkommen", "Progress.Vorteile", "Progress.Basis", "Progress.Glas",
+                              "Progress.Zubehoer", "Progress.Glasschliff", "Progress.Vakuumzubehoer",
+                              "Progress.Glaskolben", "Progress.Kuehler", "Progress.Kontakt"};
+    QString language = "[Misc]\n";
+    for (const QString& key : keys)
+        language += key + "=" + key + "\n";
+    const TLanguageScope scope(language);
+    step->Translate();
+    QCOMPARE(step->ProgressCaption, progress);
 }
 
 QTEST_MAIN(TestStepManager)

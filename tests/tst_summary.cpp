@@ -88,6 +88,7 @@ private slots:
     void OverlayFiles_data();
     void OverlayFiles();
     void NoVacuumViewWithoutPumpOrValve();
+    void SensorNoteOnlyInTheBaseView();
     void CoolerLine_data();
     void CoolerLine();
 };
@@ -365,6 +366,23 @@ void TestSummary::NoVacuumViewWithoutPumpOrValve()
     QCOMPARE(w->PictureRequests.last(), 65);
     QVERIFY(!w->PictureRequests.contains(68));
     QCOMPARE(w->Rota().LblProgress->text(), QString::fromUtf8("Vakuumzubehör"));
+}
+
+// Orvex with glass set Q4 shows the sensor note under the base lines; the vacuum view hides it,
+// the base view shows it again.
+void TestSummary::SensorNoteOnlyInTheBaseView()
+{
+    auto w = Start(2);
+    w->Config().GlassSet = 1;
+    w->Step<TStepZusammenfassung>(11)->Enter(w->Config());
+    w->Moves("N N RadioVakuumQuelleNein N CheckPumpeCRPMPump N CheckPumpeCTec N N");
+    QCOMPARE(w->CurrentId(), TStepId(12));
+    QVERIFY(w->Config().AutoSensor);
+    QVERIFY(Shown(*w, "LblZusTextExtra"));
+    w->Click("RadioZusVakuum");
+    QVERIFY(!Shown(*w, "LblZusTextExtra"));
+    w->Click("RadioZusGrund");
+    QVERIFY(Shown(*w, "LblZusTextExtra"));
 }
 
 void TestSummary::CoolerLine_data()

@@ -1,6 +1,7 @@
 #include "USettings.h"
 
 #include "UIniFile.h"
+#include "UIniLang.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,11 +20,11 @@ bool TSettings::IsEmailAddress(const QString& text)
 
 TSettings TSettings::Load(const QString& path)
 {
-    TSettings settings;
-    const QString file = QDir::toNativeSeparators(path);
     const TIniFile ini(path);
     if (!QFileInfo(path).isFile() || !ini.IsReadable()) {
-        settings.Problem = QStringLiteral("Die Einstellungsdatei \"%1\" fehlt oder kann nicht gelesen werden.").arg(file);
+        TSettings settings;
+        settings.Issue = TProblem::FileUnreadable;
+        settings.File = QDir::toNativeSeparators(path);
         return settings;
     }
     return FromIni(ini, path);
@@ -32,14 +33,34 @@ TSettings TSettings::Load(const QString& path)
 TSettings TSettings::FromIni(const TIniFile& ini, const QString& path)
 {
     TSettings settings;
-    const QString file = QDir::toNativeSeparators(path);
+    settings.File = QDir::toNativeSeparators(path);
     const QString address = ini.ReadString(QStringLiteral("Inquiry"), QStringLiteral("SalesAddress"), QString());
-    if (address.isEmpty())
-        settings.Problem = QStringLiteral("In der Einstellungsdatei \"%1\" fehlt der Eintrag \"[Inquiry] SalesAddress\".").arg(file);
-    else if (!IsEmailAddress(address))
-        settings.Problem = QStringLiteral("Der Eintrag \"[Inquiry] SalesAddress\" in der Einstellungsdatei \"%1\" "
-                                          "ist keine gültige E-Mail-Adresse: \"%2\".").arg(file, address);
-    else
+    if (address.isEmpty()) {
+        settings.Issue = TProblem::EntryMissing;
+    } else if (!IsEmailAddress(address)) {
+        settings.Issue = TProblem::NotAnAddress;
+        settings.Entry = address;
+    } else {
         settings.SalesAddress = address;
+    }
     return settings;
+}
+
+QString TSettings::Problem() const
+{
+    switch (Issue) {
+    case TProblem::None:
+        return {};
+    case TProblem::FileUnreadable:
+        return GetText(QStringLiteral("Die Einstellungsdatei \"%1\" fehlt oder kann nicht gelesen werden."),
+                       QStringLiteral("Anfrage.EinstellungenFehlen")).arg(File);
+    case TProblem::EntryMissing:
+        return GetText(QStringLiteral("In der Einstellungsdatei \"%1\" fehlt der Eintrag \"[Inquiry] SalesAddress\"."),
+                       QStringLiteral("Anfrage.AdresseFehlt")).arg(File);
+    case TProblem::NotAnAddress:
+        return GetText(QStringLiteral("Der Eintrag \"[Inquiry] SalesAddress\" in der Einstellungsdatei \"%1\" ist keine "
+                                      "gültige E-Mail-Adresse: \"%2\"."),
+                       QStringLiteral("Anfrage.AdresseUngueltig")).arg(File, Entry);
+    }
+    return {};
 }

@@ -17,8 +17,14 @@ public:
 
     // The address inquiries are e-mailed to; empty when the setting is missing or not an address.
     QString SalesAddress;
-    // Why SalesAddress is empty, for the user; empty when it is valid.
-    QString Problem;
+    // Why SalesAddress is empty.
+    enum class TProblem { None, FileUnreadable, EntryMissing, NotAnAddress };
+    TProblem Issue = TProblem::None;
+    QString File;     // the settings file, as the user names it
+    QString Entry;    // the entry that is not an address
+    // Why SalesAddress is empty, for the user in the chosen language; empty when it is valid.
+    // Composed when asked, since the settings are read before the language is chosen.
+    QString Problem() const;
 
     static bool IsEmailAddress(const QString& text);
 };

@@ -3,8 +3,11 @@
 #include "UControls.h"
 #include "UIniFile.h"
 #include "UMessages.h"
+#include "UScale.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 QList<TKolmarisLanguage> Languages;
 
@@ -12,8 +15,14 @@ QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder)
 {
     QList<TKolmarisLanguage> found;
     const QDir dir(folder);
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.lng")},
-                                                  QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    QFileInfoList files = dir.entryInfoList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden | QDir::System,
+                                            QDir::Unsorted);
+    // By file name without regard to case, compared in upper case as Windows lists them, so that
+    // "Deutsch" comes first whatever order the file system keeps.
+    std::ranges::sort(files, [](const QFileInfo& a, const QFileInfo& b) {
+        const QString x = a.fileName().toUpper(), y = b.fileName().toUpper();
+        return x != y ? x < y : a.fileName() < b.fileName();
+    });
     for (const QFileInfo& file : files) {
         const QString path = file.absoluteFilePath();
         const QString name = TIniFile(path).ReadString(QStringLiteral("Language"), QStringLiteral("Name"), QString());
@@ -30,6 +39,7 @@ TFormLanguage::TFormLanguage(QWidget* parent)
     setupUi(this);
     ApplyDesignFonts(this);
     setFixedSize(size());
+    CentreOverParentWhenShown(this);
     // No language is known yet, so the window speaks English.
     setWindowTitle(QStringLiteral("Configuration Tool"));
     LabelLanguage->setText(QStringLiteral("Please select your language:"));

@@ -14,10 +14,11 @@ public:
     QString Path;
 };
 
-// The languages found at start-up, in the order the file system returned them; live until exit.
+// The languages found at start-up, sorted by file name; they live until exit.
 extern QList<TKolmarisLanguage> Languages;
 
-// Finds "*.lng" files in folder whose section "Language" names them; others are not offered.
+// Finds "*.lng" files in folder whose section "Language" names them, sorted by file name without
+// regard to case; others are not offered.
 QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder);
 
 // The modal language choice. It is never translated: no language is known yet.

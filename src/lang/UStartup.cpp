@@ -43,7 +43,8 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
     program->Rota = std::make_unique<TFormRota>(appDir, screenDpi);
     if (!program->Rota->Created())
         return program;
-    // The main window is their transient parent: Wayland places a dialog only relative to it.
+    // Children of the main window: it is their transient parent, so they open over it (Wayland
+    // places a dialog only relative to its parent).
     program->Warenkorb = std::make_unique<TFormWarenkorb>(screenDpi, program->Rota.get());
     program->Details = std::make_unique<TFormDetails>(screenDpi, program->Rota.get());
     program->Rota->Warenkorb = program->Warenkorb.get();

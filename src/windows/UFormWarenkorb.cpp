@@ -4,6 +4,7 @@
 #include "UPictures.h"
 #include "UWindowFrame.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 TFormWarenkorb::TFormWarenkorb(int screenDpi, QWidget* parent)
@@ -15,6 +16,26 @@ TFormWarenkorb::TFormWarenkorb(int screenDpi, QWidget* parent)
     // Report view: column headers, one line per row.
     LvListe->header()->setStretchLastSection(false);
     LvListe->header()->setSectionsMovable(false);
+    // The columns fill the visible width, also when the vertical scroll bar comes or goes, so
+    // the article numbers never hide under it and nothing needs scrolling sideways.
+    LvListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LvListe->viewport()->installEventFilter(this);
+}
+
+bool TFormWarenkorb::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == LvListe->viewport() && event->type() == QEvent::Resize)
+        SetColumnWidths();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormWarenkorb::SetColumnWidths()
+{
+    if (LvListe->columnCount() < 3)
+        return;
+    LvListe->setColumnWidth(0, 70);
+    LvListe->setColumnWidth(2, 140);
+    LvListe->setColumnWidth(1, LvListe->viewport()->width() - 210);
 }
 
 void TFormWarenkorb::SetBackground(const QImage& picture)
@@ -35,7 +56,5 @@ void TFormWarenkorb::FillList(const TOrderList& list)
         row->setText(1, item.Description);
         row->setText(2, item.ArticleNumber);
     }
-    LvListe->setColumnWidth(0, 70);
-    LvListe->setColumnWidth(2, 140);
-    LvListe->setColumnWidth(1, LvListe->contentsRect().width() - 210);
+    SetColumnWidths();
 }

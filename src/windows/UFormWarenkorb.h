@@ -15,4 +15,11 @@ public:
 
     void SetBackground(const QImage& picture);
     void FillList(const TOrderList& list);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Quantity 70 pixels, article number 140, the description the rest of the visible width.
+    void SetColumnWidths();
 };

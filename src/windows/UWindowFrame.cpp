@@ -16,4 +16,5 @@ void SetUpModalWindow(QDialog* window, TImage* background, TCoolButton* close, i
     window->setFixedSize(background->size());
     close->OnClick = [window] { window->accept(); };
     close->setDefault(true);
+    CentreOverParentWhenShown(window);
 }

@@ -54,6 +54,19 @@ TCoolButton::TCoolButton(QWidget* parent)
     connect(this, &QPushButton::clicked, this, [this] { Run(OnClick); });
 }
 
+void TCoolButton::keyPressEvent(QKeyEvent* event)
+{
+    // A focused button takes Enter, as on Windows; outside a dialog Qt would pass it on to the
+    // window, whose Enter presses Next, even from a focused "<< Zurück".
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void TCoolButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -94,10 +107,12 @@ void TCoolLabel::mousePressEvent(QMouseEvent* event)
 
 void TCoolLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The second press of a double click arrives as this event alone; the base class would hand
+    // it to mousePressEvent, and the press would count twice.
     const Qt::MouseButton button = event->button();
     if (OnMouseDown)
         Guarded([&] { OnMouseDown(button); });
-    QLabel::mouseDoubleClickEvent(event);
+    event->accept();
 }
 
 TRotatedLabel::TRotatedLabel(QWidget* parent)
@@ -172,11 +187,13 @@ TCoolEdit::TCoolEdit(QWidget* parent)
 
 void TCoolEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Only a typed character reaches the filter: a printable one, or backspace. Editing keys and
+    // shortcuts carry control codes as their text on X (Delete U+007F, Ctrl+V U+0016) and are
+    // the edit box's own.
     const QString typed = event->text();
-    const bool dialogKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-                           || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
-                           || event->key() == Qt::Key_Escape;
-    if (!OnKeyPress || typed.isEmpty() || dialogKey) {
+    const char16_t code = typed.isEmpty() ? 0 : typed.front().unicode();
+    const bool controlKey = typed.size() == 1 && (code < 0x20 || code == 0x7F) && code != 8;
+    if (!OnKeyPress || typed.isEmpty() || controlKey) {
         QLineEdit::keyPressEvent(event);
         return;
     }

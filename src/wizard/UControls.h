@@ -26,7 +26,8 @@ void ApplyDesignFonts(QWidget* root);
 // 10 points 13 pixels).
 void SetFontStyle(QWidget* control, bool bold, int pixelSize);
 
-// Push button whose face is a bitmap stretched over it, caption centred, no shadow.
+// Push button whose face is a bitmap stretched over it, caption centred, no shadow. Enter
+// presses it while it has the focus.
 class TCoolButton : public QPushButton
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
     TNotify OnClick;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -97,7 +99,8 @@ public:
 };
 
 // Single-line edit box with a key filter: the filter may replace the typed character; a
-// replacement by code 0 swallows it. Only keys that type a character reach the filter.
+// replacement by code 0 swallows it. Only keys that type a character (a printable one or
+// backspace) reach the filter.
 class TCoolEdit : public QLineEdit
 {
     Q_OBJECT

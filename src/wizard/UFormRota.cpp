@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <tuple>
@@ -76,6 +78,10 @@ TFormRota::TFormRota(const QString& appDir, int screenDpi)
         LblLiftNote->setVisible(visible);
         // The last report after every move: the screen is complete now.
         OrderTabs();
+        if (Manager->Current() != FocusedStep) {
+            FocusedStep = Manager->Current();
+            PlaceFocus();
+        }
     };
     Manager->PictureHandler = [this](TObject*, TImage* image, std::uint8_t number, int steps) {
         Catalog->ShowPictureFaded(number, image, steps);
@@ -96,6 +102,7 @@ TFormRota::TFormRota(const QString& appDir, int screenDpi)
     BtCart->OnClick = [this] { BtCartClick(); };
 
     Catalog->Calibrate(ImageFadeHintergrund, ImgBackground, kPictureArea);
+    CentreOver(this, nullptr);
     show();
     raise();
 }
@@ -133,7 +140,7 @@ void TFormRota::ApplyLanguage()
         Manager->TranslateAll();
     const QString caption = GetText(QStringLiteral("Zuduzivozozevidadu Rotationsverdampfer"), QStringLiteral("FormRota.Caption"));
     setWindowTitle(caption);
-    QGuiApplication::setApplicationDisplayName(caption);
+    SetApplicationTitle(caption);
 }
 
 void TFormRota::ShowDetailsWindow(TObject*, const QString& title, const QString& text)
@@ -195,17 +202,63 @@ void TFormRota::OrderTabs()
     setTabOrder(BtBack, BtNext);
 }
 
+QWidget* TFormRota::FocusTarget() const
+{
+    const auto usable = [this](const QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); };
+    // The step's first unanswered control in tab order: a radio group without a checked box, an
+    // empty edit box.
+    if (const TStep* step = Manager ? Manager->Current() : nullptr; step && step->Frame) {
+        const QWidget* panel = step->Frame->MainPanel();
+        for (QWidget* w = BtCart->nextInFocusChain(); w != BtCart && w != BtCancel; w = w->nextInFocusChain()) {
+            if (!panel->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !usable(w))
+                continue;
+            if (const auto* edit = qobject_cast<const QLineEdit*>(w); edit && !edit->isReadOnly() && edit->text().isEmpty())
+                return w;
+            if (const auto* radio = qobject_cast<const QRadioButton*>(w)) {
+                bool answered = false;
+                for (const QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                    answered = answered || (other->isChecked() && other->autoExclusive());
+                if (!answered)
+                    return w;
+            }
+        }
+    }
+    if (usable(BtNext))
+        return BtNext;
+    if (usable(BtBack))
+        return BtBack;
+    return const_cast<TFormRota*>(this);
+}
+
+void TFormRota::PlaceFocus()
+{
+    FocusTarget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormRota::focusNextPrevChild(bool next)
+{
+    // Qt moves the focus on by itself when the focused control is hidden or disabled, and next
+    // in the chain stands "Abbrechen", where one Space would end the program.
+    if (const QWidget* focus = focusWidget(); focus && focus != this && (!focus->isVisibleTo(this) || !focus->isEnabled())) {
+        PlaceFocus();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void TFormRota::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (BtNext->isEnabled())
-        BtNext->setFocus();
+    if (!event->spontaneous())
+        PlaceFocus();
 }
 
 void TFormRota::keyPressEvent(QKeyEvent* event)
 {
-    // Enter presses the default button unless the focused control took it (a memo, a button).
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    // Enter, also the keypad's, presses the default button unless the focused control took it
+    // (a memo, the default button itself).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (BtNext->isEnabled() && BtNext->isVisible())
             BtNext->click();
         event->accept();

@@ -50,10 +50,15 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool LoadPictureLibrary(const QString& appDir);
     void OrderTabs();
+    // After a step change, or when the focused control went away: the step's first unanswered
+    // control, else "Weiter >>", else "<< Zurück"; never "Abbrechen".
+    QWidget* FocusTarget() const;
+    void PlaceFocus();
     void ClosePrematurely(const QString& message);
 
     QLibrary PictureLibrary;
@@ -61,4 +66,5 @@ private:
     std::unique_ptr<TPictureCatalog> Catalog;
     std::unique_ptr<TKolmaris> ConfigRecord;
     std::unique_ptr<TStepManager> Manager;
+    const TStep* FocusedStep = nullptr;
 };

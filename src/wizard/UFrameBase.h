@@ -16,6 +16,10 @@ public:
 
     virtual QWidget* MainPanel() const = 0;
 
+    // Every edit box "Edit<X>" takes the caption of its label "Lbl<X>" as its accessible name,
+    // so that a screen reader names it in the chosen language. Run after translating.
+    void NameEditsByTheirLabels();
+
 protected:
     // Call at the end of a derived constructor, right after setupUi: records the owned components
     // and takes charge of the main panel, wherever it will be parented.

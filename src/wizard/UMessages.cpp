@@ -1,7 +1,10 @@
 #include "UMessages.h"
 
+#include "UScale.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QShowEvent>
 
 namespace {
 
@@ -10,6 +13,28 @@ TMessageHandler& Handler()
     static TMessageHandler handler;
     return handler;
 }
+
+QString& Title()
+{
+    static QString title = QStringLiteral("Zuduzivozozevidadu Rotationsverdampfer");
+    return title;
+}
+
+// Centred over the window it answers, on the screen when there is none yet. Its size is known
+// only once its show event has laid it out, still before it appears.
+class TMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            CentreOver(this, parentWidget());
+    }
+};
 
 // A message belongs to the window the user works in. Without a transient parent Wayland may put
 // the box anywhere, even behind the window it blocks.
@@ -28,9 +53,8 @@ QWidget* MessageParent()
 
 void ShowMessageBox(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::NoIcon,
-                    caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption, text,
-                    QMessageBox::Ok, MessageParent());
+    TMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? Title() : caption, text, QMessageBox::Ok,
+                    MessageParent());
     box.exec();
 }
 
@@ -51,6 +75,16 @@ void ShowMessage(const QString& text, const QString& caption)
         Handler()(text, caption);
     else
         ShowMessageBox(text, caption);
+}
+
+QString ApplicationTitle()
+{
+    return Title();
+}
+
+void SetApplicationTitle(const QString& title)
+{
+    Title() = title;
 }
 
 TMessageHandler SetMessageHandler(TMessageHandler handler)

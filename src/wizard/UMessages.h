@@ -35,6 +35,10 @@ using TMessageHandler = std::function<void(const QString& text, const QString& c
 void ShowMessage(const QString& text, const QString& caption = QString());
 // Installs a handler and returns the one it replaces; an empty handler restores the message box.
 TMessageHandler SetMessageHandler(TMessageHandler handler);
+// The application's title, the caption of messages that name none; the main window sets it in
+// its language.
+QString ApplicationTitle();
+void SetApplicationTitle(const QString& title);
 
 // Runs an entry point from Qt (a click, a key, a timer tick) so that an error becomes its message
 // instead of crossing into Qt's event loop.

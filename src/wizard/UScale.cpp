@@ -2,6 +2,8 @@
 
 #include "UControls.h"
 
+#include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,4 +31,46 @@ void ScaleControls(QWidget* container, int screenDpi)
             font.setPixelSize(std::max(1, scaled(font.pixelSize())));
         child->setFont(font);
     }
+}
+
+void CentreOver(QWidget* window, const QWidget* over)
+{
+    QRect area;
+    QPoint frame; // from the frame's corner to the client area's
+    if (over && over->window()->isVisible()) {
+        const QWidget* top = over->window();
+        area = top->geometry();
+        frame = top->geometry().topLeft() - top->frameGeometry().topLeft();
+    } else if (const QScreen* screen = window->screen()) {
+        area = screen->availableGeometry();
+    } else {
+        return;
+    }
+    QRect client(QPoint(), window->size());
+    client.moveCenter(area.center());
+    window->move(client.topLeft() - frame);
+}
+
+namespace {
+
+class TCentreOnShow : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Not when it comes back from being minimised: it stays where the user put it.
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            CentreOver(window, window->parentWidget());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void CentreOverParentWhenShown(QWidget* window)
+{
+    window->installEventFilter(new TCentreOnShow(window));
 }

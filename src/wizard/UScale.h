@@ -6,3 +6,10 @@ class QWidget;
 // design, so that layouts stay pixel-exact to their bitmaps. Panels and group boxes of the control
 // pack are descended into, other containers are not.
 void ScaleControls(QWidget* container, int screenDpi);
+
+// Centres window over the window of `over`, or on the screen when there is none on screen.
+// Frames count as large as that of `over` (a window's own frame is unknown before it is shown),
+// so that no guess about decorations moves it off centre.
+void CentreOver(QWidget* window, const QWidget* over);
+// Centres a window of fixed size over its parent's window every time it is shown.
+void CentreOverParentWhenShown(QWidget* window);

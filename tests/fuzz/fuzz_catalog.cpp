@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)e.message();
     }
     const TSettings settings = TSettings::FromIni(ini, "settings.ini");
-    if (settings.SalesAddress.isEmpty() == settings.Problem.isEmpty())
+    if (settings.SalesAddress.isEmpty() == settings.Problem().isEmpty())
         __builtin_trap(); // exactly one of the two
     return 0;
 }

@@ -65,6 +65,7 @@ void TStepNumBase::Enter(TKolmaris& config)
 void TStepNumBase::Translate()
 {
     TranslateComponent(Frame.get(), LanguageFile);
+    Frame->NameEditsByTheirLabels();
     ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
 }
 

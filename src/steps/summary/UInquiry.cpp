@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -140,6 +141,29 @@ QString ClipboardText(const TOrderList& list)
     return text;
 }
 
+namespace {
+
+QStringList WrapText(const QString& text, const QFont& font, const QPaintDevice* device, int width)
+{
+    // Between words where they fit, inside a word only where one alone is wider than the line.
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
+}
+
+} // namespace
+
 bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const TOrderList& list)
 {
     QPainter painter;
@@ -159,20 +183,14 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
     const int articleX = text + left - text * 26 / 100;
     const int top = (height - height * 91 / 100) / 2;
     const int step = metrics.size(Qt::TextSingleLine, QStringLiteral("Kolmaris")).height() * 13 / 10;
+    // A table cell ends a character's width before the next column.
+    const int gap = metrics.averageCharWidth();
 
     // A full page is followed by a new one only when something is printed on it, so the
     // printout never ends with an empty sheet.
     bool pagesOk = true;
     bool pageFull = false;
     int y = top;
-    const auto print = [&](int x, const QString& s) {
-        if (pageFull) {
-            pagesOk = device.newPage() && pagesOk;
-            height = device.height();
-            pageFull = false;
-        }
-        painter.drawText(x, y + metrics.ascent(), s);
-    };
     const auto nextLine = [&] {
         y += step;
         if (y > height - step) {
@@ -180,14 +198,36 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
             y = top;
         }
     };
-    const auto line = [&](const QString& s) {
-        print(left, s);
-        nextLine();
+    // One row of cells, each at its column and wrapped at its width; the row takes as many lines
+    // as its longest cell, continued on the next page where needed.
+    struct TCell {
+        int X, Width;
+        QString Text;
     };
+    const auto row = [&](std::initializer_list<TCell> cells) {
+        QList<std::pair<int, QStringList>> wrapped;
+        qsizetype lines = 1;
+        for (const TCell& cell : cells) {
+            wrapped.append({cell.X, WrapText(cell.Text, font, &device, cell.Width)});
+            lines = std::max(lines, wrapped.back().second.size());
+        }
+        for (qsizetype n = 0; n < lines; ++n) {
+            if (pageFull) {
+                pagesOk = device.newPage() && pagesOk;
+                height = device.height();
+                pageFull = false;
+            }
+            for (const auto& [x, cellLines] : wrapped)
+                if (n < cellLines.size() && !cellLines[n].isEmpty())
+                    painter.drawText(x, y + metrics.ascent(), cellLines[n]);
+            nextLine();
+        }
+    };
+    const auto line = [&](const QString& s) { row({{left, text, s}}); };
 
     line(config.Company);
     line(config.Department);
-    line(config.FirstName + QLatin1Char(' ') + config.LastName);
+    line(config.FirstName.isEmpty() ? config.LastName : config.FirstName + QLatin1Char(' ') + config.LastName);
     line(config.Street);
     line(config.PostCode + QLatin1Char(' ') + config.City);
     line(config.Country);
@@ -204,17 +244,16 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
 
     nextLine();
     nextLine();
-    print(left, T("Anzahl", "Anfrage.Anzahl"));
-    print(descriptionX, T("Bezeichnung", "Anfrage.Bezeichnung"));
-    print(articleX, T("Artikelnummer", "Anfrage.Artikelnummer"));
-    nextLine();
-    for (const TOrderItem& item : list) {
-        if (item.Quantity > 0)
-            print(left, QString::number(item.Quantity));
-        print(descriptionX, item.Description);
-        print(articleX, item.ArticleNumber);
-        nextLine();
-    }
+    const int quantityWidth = descriptionX - left - gap;
+    const int descriptionWidth = articleX - descriptionX - gap;
+    const int articleWidth = left + text - articleX;
+    row({{left, quantityWidth, T("Anzahl", "Anfrage.Anzahl")},
+         {descriptionX, descriptionWidth, T("Bezeichnung", "Anfrage.Bezeichnung")},
+         {articleX, articleWidth, T("Artikelnummer", "Anfrage.Artikelnummer")}});
+    for (const TOrderItem& item : list)
+        row({{left, quantityWidth, item.Quantity > 0 ? QString::number(item.Quantity) : QString()},
+             {descriptionX, descriptionWidth, item.Description},
+             {articleX, articleWidth, item.ArticleNumber}});
     return painter.end() && pagesOk;
 }
 

@@ -41,8 +41,10 @@ QString MailBody(const TKolmaris& config, const TOrderList& list);
 // article number, CR LF.
 QString ClipboardText(const TOrderList& list);
 
-// Prints contact block, remarks and order table in the printer's default face at 12 points,
-// starting new pages as needed. False when the device could not be printed on.
+// Prints contact block, remarks and order table in the printer's default face at 12 points.
+// Every text wraps at its width (the text width, or its table column) and continues on the next
+// line and page, so nothing is cut at the paper's edge. False when the device could not be
+// printed on.
 bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const TOrderList& list);
 
 // Lets the user choose and set up a printer, or a PDF file; false when cancelled. The system's

@@ -67,6 +67,9 @@ void TStepAngebot::Enter(TKolmaris& config)
 void TStepAngebot::Translate()
 {
     TranslateComponent(Frame.get(), LanguageFile);
+    Frame->NameEditsByTheirLabels();
+    // Its label also counts the characters left; the name is the plain word.
+    View->MemoAngebotAnmerkungen->setAccessibleName(T("Anmerkungen", "Anfrage.Text5"));
     ProgressCaption = T("Kontaktformular", "Progress.Kontakt");
 }
 
@@ -187,11 +190,11 @@ void TStepAngebot::MailInquiry()
         return;
     const QString recipient = Settings ? Settings->SalesAddress : QString();
     if (recipient.isEmpty()) {
-        QString text = T("Die Anfrage kann nicht per Email gesendet werden: es ist keine gültige "
+        QString text = T("Die Anfrage kann nicht per Email gesendet werden: Es ist keine gültige "
                          "Empfängeradresse eingerichtet.",
                          "Anfrage.KeineAdresse");
-        if (Settings && !Settings->Problem.isEmpty())
-            text += QStringLiteral("\r\n\r\n") + Settings->Problem;
+        if (const QString problem = Settings ? Settings->Problem() : QString(); !problem.isEmpty())
+            text += QStringLiteral("\r\n\r\n") + problem;
         ShowMessage(text);
         return;
     }

@@ -1,0 +1,363 @@
+// The program on a real X display (run by xinput/run.sh under Xvfb): input comes from xdotool
+// through the X server, as a keyboard and mouse deliver it, and windows are read back as the
+// window manager reads them. What QTest events sent to a widget cannot show: where focus goes when
+// the focused control goes away, a double click's event order, the text X gives editing keys,
+// the titles on the desktop and where windows open.
+#include "UFormDetails.h"
+#include "UFormLanguage.h"
+#include "UFormWarenkorb.h"
+#include "UIniFile.h"
+#include "UIniLang.h"
+#include "Wizard.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        qFatal("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(' ')),
+               p.readAllStandardError().constData());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Keys by their X names ("space", "KP_Enter"), typed into whatever has the X input focus.
+void Keys(const QString& keys)
+{
+    Run("xdotool", QStringList{"key", "--delay", "40"} + keys.split(' '));
+}
+
+// Real pointer clicks on the middle of a control.
+void Click(const QWidget* control, int repeat = 1, const QString& button = "1")
+{
+    const QWidget* window = control->window();
+    const QPoint at = control->mapTo(window, control->rect().center());
+    Run("xdotool", {"mousemove", "--sync", "--window", QString::number(window->winId()), QString::number(at.x()),
+                    QString::number(at.y())});
+    Run("xdotool", {"click", "--repeat", QString::number(repeat), "--delay", "60", button});
+}
+
+// The title the window manager shows: the window's _NET_WM_NAME.
+QString WmName(const QWidget* window)
+{
+    const QString out = Run("xprop", {"-id", QString::number(window->winId()), "_NET_WM_NAME"});
+    const auto m = QRegularExpression(R"re(= "(.*)"\s*$)re").match(out);
+    if (!m.hasMatch())
+        qFatal("no _NET_WM_NAME: %s", qPrintable(out));
+    QString name = m.captured(1);
+    name.replace("\\\"", "\"").replace("\\\\", "\\");
+    return name;
+}
+
+// Where the X server has the window, in root coordinates.
+QRect XGeometry(const QWidget* window)
+{
+    const QString out = Run("xdotool", {"getwindowgeometry", "--shell", QString::number(window->winId())});
+    QMap<QString, int> v;
+    for (const QString& line : out.split('\n'))
+        if (line.contains('='))
+            v.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+    return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
+}
+
+QRect ScreenArea()
+{
+    const QStringList size = Run("xdotool", {"getdisplaygeometry"}).split(' ');
+    return QRect(0, 0, size.value(0).toInt(), size.value(1).toInt());
+}
+
+// Two rectangles share their centre, give or take the rounding of a half pixel.
+bool Centred(const QRect& inner, const QRect& outer)
+{
+    return (inner.center() - outer.center()).manhattanLength() <= 2;
+}
+
+// Waits until X input has been handled: a settled window for a while.
+void Settle()
+{
+    QTest::qWait(300);
+}
+
+void Activate(QWidget* window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("window %s not active", qPrintable(window->objectName()));
+}
+
+QString FocusName()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString("(none)");
+}
+
+// Runs open, which shows a modal window; meanwhile reads that window's title and place from X
+// and closes it.
+struct TShown {
+    QString Title;
+    QRect Geometry;
+};
+TShown WhileShown(const std::function<void()>& open)
+{
+    TShown shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = nullptr;
+        if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }))
+            qFatal("no modal window");
+        if (!QTest::qWaitForWindowExposed(modal))
+            qFatal("modal window not exposed");
+        shown = {WmName(modal), XGeometry(modal)};
+        modal->close();
+    });
+    open();
+    return shown;
+}
+
+} // namespace
+
+class TestXInput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void focusNeverFallsOnCancel();
+    void doubleClickCountsTwoPresses();
+    void deleteInAQuantityField();
+    void enterKeys();
+    void windowTitles_data();
+    void windowTitles();
+    void windowPlaces_data();
+    void windowPlaces();
+    void languageWindowKeys_data();
+    void languageWindowKeys();
+};
+
+void TestXInput::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// Wherever the focused control goes (Next disabled under it, its panel hidden by an answer that
+// moves on), the focus lands on the step's first open question or on Next, and a Space there
+// answers or moves on; it never ends the program from "Abbrechen".
+void TestXInput::focusNeverFallsOnCancel()
+{
+    TWizard w;
+    Activate(&w.Rota());
+    QCOMPARE(FocusName(), QString("BtNext"));
+
+    Click(w.Rota().BtNext);
+    QTRY_COMPARE(w.CurrentId(), 3);
+    Click(w.Rota().BtNext);                       // Next is disabled under the pointer and the focus
+    QTRY_COMPARE(w.CurrentId(), 4);
+    QCOMPARE(FocusName(), QString("RadioBasisFragen1Ja"));
+    Keys("space");
+    QTRY_VERIFY(w.Find<QAbstractButton>("RadioBasisFragen1Ja")->isChecked());
+    QVERIFY(!w.Find("GbBasisFragen2")->isHidden());
+
+    Click(w.Find("RadioBasisFragen2Nein"));       // decides Lumbra and moves on, hiding the box
+    QTRY_COMPARE(w.CurrentId(), 5);
+    QCOMPARE(FocusName(), QString("BtNext"));     // the model is preselected
+    Keys("space");
+    QTRY_COMPARE(w.CurrentId(), 6);
+    Keys("Return");
+    QTRY_COMPARE(w.CurrentId(), 7);
+    QCOMPARE(FocusName(), QString("RadioGlasFragen1Ja"));
+
+    // The glass questions by mouse, each answer on the focused box, until one moves on.
+    for (const char* answer : {"RadioGlasFragen1Nein", "RadioGlasFragen2Nein", "RadioGlasFragen3Nein"}) {
+        if (w.CurrentId() != 7)
+            break;
+        Click(w.Find(answer));
+        Settle();
+    }
+    QTRY_COMPARE(w.CurrentId(), 8);
+    QVERIFY(FocusName() != "BtCancel");
+    Keys("space");
+    QTRY_COMPARE(w.CurrentId(), 9);
+    QVERIFY(w.Rota().isVisible());
+    QVERIFY(w.Messages.Texts().isEmpty());
+
+    // Back to the base questions: answered, so Next has the focus.
+    while (w.CurrentId() != 4)
+        w.Back();
+    Settle();
+    QCOMPARE(FocusName(), QString("BtNext"));
+}
+
+// X delivers a double click as press, release, double click, release: two presses, two pieces.
+void TestXInput::doubleClickCountsTwoPresses()
+{
+    TWizard w;
+    QVERIFY(w.NextUntil(24));
+    w.Click("CheckGlasAuswahlVK");
+    w.Next();
+    QCOMPARE(w.CurrentId(), 25);
+    Activate(&w.Rota());
+    auto* field = w.Find<QLineEdit>("EditNumVKNum50");
+    QWidget* label = w.Find("LblNumVKNum50");
+    Click(label, 2);
+    Settle();
+    QCOMPARE(field->text(), QString("2"));
+    Click(label, 2);
+    Settle();
+    QCOMPARE(field->text(), QString("4"));
+    Click(label, 2, "3");                         // the right button removes as many
+    Settle();
+    QCOMPARE(field->text(), QString("2"));
+}
+
+// Delete removes the digit after the cursor; X gives it the text U+007F.
+void TestXInput::deleteInAQuantityField()
+{
+    TWizard w;
+    QVERIFY(w.NextUntil(24));
+    w.Click("CheckGlasAuswahlVK");
+    w.Next();
+    Activate(&w.Rota());
+    auto* field = w.Find<QLineEdit>("EditNumVKNum100");
+    Click(field);
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    Keys("End BackSpace 4 2 a Home Delete");
+    QTRY_COMPARE(field->text(), QString("2"));
+}
+
+// The keypad's Enter presses Next as Return does, also while a radio box has the focus; a
+// focused button takes Enter itself.
+void TestXInput::enterKeys()
+{
+    TWizard w;
+    QVERIFY(w.NextUntil(5));
+    Activate(&w.Rota());
+    Click(w.Find("RadioBasisKasto"));
+    QTRY_COMPARE(FocusName(), QString("RadioBasisKasto"));
+    Keys("KP_Enter");
+    QTRY_COMPARE(w.CurrentId(), 7);               // Kasto has no lift step
+    w.Rota().BtBack->setFocus();
+    Keys("Return");
+    QTRY_COMPARE(w.CurrentId(), 5);
+    QCOMPARE(FocusName(), QString("BtNext"));
+    Keys("KP_Enter");
+    QTRY_COMPARE(w.CurrentId(), 7);
+}
+
+// Opens one of the program's windows and reads its title and place from X; "main" is the main
+// window itself, the others are modal and closed again.
+TShown Open(TWizard& w, const QString& window, const QString& title)
+{
+    if (window == "main")
+        return {WmName(&w.Rota()), XGeometry(&w.Rota())};
+    const TMessageHandler recorder = SetMessageHandler({}); // the real message box
+    TShown shown;
+    if (window == "message") {
+        shown = WhileShown([] { ShowMessage("Text"); });
+    } else if (window == "framework message") {
+        shown = WhileShown([] { ShowMessage("Nachfolger nicht gefunden!", "Um Gottes Willen:"); });
+    } else if (window == "list") {
+        shown = WhileShown([&] { w.Program->Warenkorb->exec(); });
+    } else if (window == "details") {
+        shown = WhileShown([&] { w.Rota().ShowDetailsWindow(nullptr, title, "- eins"); });
+    } else {
+        TFormLanguage language(&w.Rota());
+        const QList<TKolmarisLanguage> languages = {{"Deutsch", "Deutsch.lng"}, {"English", "English.lng"}};
+        language.FillLanguages(languages);
+        shown = WhileShown([&] { language.exec(); });
+    }
+    SetMessageHandler(recorder);
+    return shown;
+}
+
+void TestXInput::windowTitles_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("main") << "" << "main" << "Zuduzivozozevidadu Rotationsverdampfer";
+    QTest::newRow("main, English") << "English" << "main" << "Zuduzivozozevidadu Rotary Evaporator";
+    QTest::newRow("message") << "" << "message" << "Zuduzivozozevidadu Rotationsverdampfer";
+    QTest::newRow("message, English") << "English" << "message" << "Zuduzivozozevidadu Rotary Evaporator";
+    QTest::newRow("framework message") << "" << "framework message" << "Um Gottes Willen:";
+    QTest::newRow("list") << "" << "list" << "Ihre Auswahl";
+    QTest::newRow("list, English") << "English" << "list" << "Your selection";
+    QTest::newRow("details") << "" << "details" << "Beschreibung zu Solvix Orvex";
+    QTest::newRow("language window") << "English" << "language window" << "Configuration Tool";
+}
+
+// Every window shows exactly its own title, without the program's name added.
+void TestXInput::windowTitles()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    TWizard w(language);
+    Activate(&w.Rota());
+    QCOMPARE(Open(w, window, title).Title, title);
+}
+
+void TestXInput::windowPlaces_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"main", "message", "framework message", "list", "details", "language window"})
+        QTest::newRow(window) << window;
+}
+
+// The main window opens centred on the screen, every other window centred over it.
+void TestXInput::windowPlaces()
+{
+    QFETCH(QString, window);
+    TWizard w;
+    Activate(&w.Rota());
+    const QRect main = XGeometry(&w.Rota());
+    QCOMPARE(main.size(), QSize(775, 540));
+    const QRect shown = Open(w, window, "Titel").Geometry;
+    const QRect over = window == "main" ? ScreenArea() : main;
+    QVERIFY2(Centred(shown, over), qPrintable(QString("%1 x %2 at %3, %4").arg(shown.width()).arg(shown.height())
+                                                  .arg(shown.x()).arg(shown.y())));
+}
+
+void TestXInput::languageWindowKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("chosen"); // of the languages offered
+    QTest::newRow("Return on the list takes the choice") << "Down Return" << 1;
+    QTest::newRow("Return on a focused Cancel cancels") << "Down Tab Tab Return" << 0;
+    QTest::newRow("Return on a focused OK") << "Down Tab Return" << 1;
+}
+
+// The language window at start-up: Return presses the focused button, else OK.
+void TestXInput::languageWindowKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, chosen);
+    TMessageRecorder messages;
+    TAppFolder folder({"English", "Deutsch"});
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<TFormLanguage*>(QApplication::activeModalWidget());
+        if (!window)
+            qFatal("no language window");
+        Activate(window);
+        for (int i = 0; i < window->ComboBoxLanguage->count(); ++i)
+            offered << window->ComboBoxLanguage->itemText(i);
+        Keys(keys);
+        if (!QTest::qWaitFor([&] { return !window->isVisible(); }))
+            window->close();
+    });
+    const auto program = StartProgram(folder.Path());
+    QVERIFY(program);
+    QVERIFY(LanguageFile);
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(LanguageFile->ReadString("Language", "Name", ""), offered[chosen]);
+}
+
+QTEST_MAIN(TestXInput)
+#include "tst_xinput.moc"
