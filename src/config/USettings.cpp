@@ -3,7 +3,6 @@
 #include "UIniFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 const TSettings* Settings = nullptr;
@@ -21,12 +20,19 @@ TSettings TSettings::Load(const QString& path)
 {
     TSettings settings;
     const QString file = QDir::toNativeSeparators(path);
-    const TIniFile ini(path);
-    if (!QFileInfo(path).isFile() || !ini.IsReadable()) {
+    const TIniFile ini(path, MaxFileBytes);
+    switch (ini.ReadResult()) {
+    case TReadResult::Ok:
+        return FromIni(ini, path);
+    case TReadResult::TooLarge:
+        settings.Problem = QStringLiteral("Die Einstellungsdatei \"%1\" ist größer als %2 KiB.")
+                               .arg(file).arg(MaxFileBytes / 1024);
+        break;
+    default:
         settings.Problem = QStringLiteral("Die Einstellungsdatei \"%1\" fehlt oder kann nicht gelesen werden.").arg(file);
-        return settings;
+        break;
     }
-    return FromIni(ini, path);
+    return settings;
 }
 
 TSettings TSettings::FromIni(const TIniFile& ini, const QString& path)

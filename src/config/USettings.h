@@ -10,6 +10,8 @@ class TSettings
 {
 public:
     static constexpr const char* FileName = "settings.ini";
+    // A larger file is unusable: it cannot be a settings file, and is not read.
+    static constexpr qint64 MaxFileBytes = 64 << 10;
 
     static TSettings Load(const QString& path);
     // The settings in what was read from the file shown as path.

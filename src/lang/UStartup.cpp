@@ -54,7 +54,7 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
     if (Languages.size() > 1)
         program->Language->exec();
     if (const TKolmarisLanguage* chosen = program->Language->SelectedLanguage()) {
-        program->LanguageFileObject = std::make_unique<TIniFile>(chosen->Path);
+        program->LanguageFileObject = std::make_unique<TIniFile>(chosen->Path, MaxLanguageFileBytes);
         LanguageFile = program->LanguageFileObject.get();
     }
 
