@@ -82,6 +82,9 @@ void TCoolButton::paintEvent(QPaintEvent*)
 TCoolLabel::TCoolLabel(QWidget* parent)
     : QLabel(parent)
 {
+    // Captions come from language files and the user: markup in them is text, never formatting
+    // or a picture to load.
+    setTextFormat(Qt::PlainText);
 }
 
 void TCoolLabel::mousePressEvent(QMouseEvent* event)
@@ -103,6 +106,7 @@ void TCoolLabel::mouseDoubleClickEvent(QMouseEvent* event)
 TRotatedLabel::TRotatedLabel(QWidget* parent)
     : QLabel(parent)
 {
+    setTextFormat(Qt::PlainText);
 }
 
 void TRotatedLabel::paintEvent(QPaintEvent*)

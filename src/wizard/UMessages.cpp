@@ -16,6 +16,8 @@ void ShowMessageBox(const QString& text, const QString& caption)
     QMessageBox box(QMessageBox::NoIcon,
                     caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption, text,
                     QMessageBox::Ok);
+    // Messages carry texts from files and the user; a wrong value must show as it is.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
