@@ -111,6 +111,66 @@ const TDataFile kDataFiles[] = {
     {"catalog.ini", TArticleCatalog::MaxFileBytes},
 };
 
+// The installed program on a display, started from a folder of its own whose parts link to the
+// installed ones (its language folder holds a link to "Deutsch") until a test replaces them.
+class TInstalledRun
+{
+public:
+    TInstalledRun(const QString& installed, const QString& display)
+    {
+        QFile::copy(installed + "/rotationsverdampfer", Path("rotationsverdampfer"));
+        for (const QString& part : {TFormRota::PictureLibraryName(), QString("gfx"), QString("catalog.ini"),
+                                    QString("settings.ini")})
+            QFile::link(installed + '/' + part, Path(part));
+        QDir(Dir.path()).mkdir("lng");
+        QFile::link(installed + "/lng/Deutsch.lng", Path("lng/Deutsch.lng"));
+        Env = QProcessEnvironment::systemEnvironment();
+        Env.insert("DISPLAY", display);
+        Env.insert("QT_QPA_PLATFORM", "xcb");
+        Program.setProcessEnvironment(Env);
+    }
+    ~TInstalledRun() { WaitForEnd(0); }
+    QString Path(const QString& relative = QString()) const { return relative.isEmpty() ? Dir.path() : Dir.filePath(relative); }
+    void Start()
+    {
+        Program.start(Path("rotationsverdampfer"), {});
+        Program.waitForStarted();
+    }
+    // Output of a tool run against the display, within 20 seconds.
+    QByteArray Tool(const QString& tool, const QStringList& args) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(Env);
+        p.start(tool, args);
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished();
+        }
+        return p.readAllStandardOutput();
+    }
+    // The program's main window once it is shown; empty when it does not come.
+    QString WaitForWindow() const
+    {
+        return QString::fromLatin1(Tool("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Rotationsverdampfer"}))
+            .section('\n', 0, 0)
+            .trimmed();
+    }
+    // Whether the program ended within ms; it is ended otherwise.
+    bool WaitForEnd(int ms)
+    {
+        if (Program.state() == QProcess::NotRunning || Program.waitForFinished(ms))
+            return true;
+        Program.kill();
+        Program.waitForFinished();
+        return false;
+    }
+    QProcess Program;
+
+private:
+    QTemporaryDir Dir;
+    QProcessEnvironment Env;
+};
+
 // Walks a started program to the inquiry and fills in the mandatory fields.
 void WalkToInquiry(TWizard& w)
 {
@@ -140,6 +200,7 @@ private slots:
     void installedProgramDoesNotHang_data();
     void installedProgramDoesNotHang();
     void paintsBeforeReadingLanguages();
+    void firstScreenWhileReadingLanguages();
     void plainTextEverywhere();
     void encodedLanguageFiles_data();
     void encodedLanguageFiles();
@@ -408,50 +469,50 @@ void TestFaults::installedProgramDoesNotHang()
     const QString display = Display();
     if (display.isEmpty())
         QSKIP("Xvfb and xdotool are needed");
-    const QString installed = Installed();
-    QTemporaryDir dir;
-    QVERIFY(QFile::copy(installed + "/rotationsverdampfer", dir.filePath("rotationsverdampfer")));
-    for (const QString& part : {TFormRota::PictureLibraryName(), QString("gfx"), QString("catalog.ini"),
-                                QString("settings.ini")})
-        QVERIFY(QFile::link(installed + '/' + part, dir.filePath(part)));
-    QVERIFY(QDir(dir.path()).mkdir("lng"));
-    QVERIFY(QFile::link(installed + "/lng/Deutsch.lng", dir.filePath("lng/Deutsch.lng")));
+    TInstalledRun run(Installed(), display);
     const QString path = file.section('|', 0, 0);
     if (path.startsWith("gfx/"))
-        OwnFolder(dir.path(), "gfx", installed);
-    PutSpecialFile(dir.filePath(path), file.section('|', 1), {}, 0);
+        OwnFolder(run.Path(), "gfx", Installed());
+    PutSpecialFile(run.Path(path), file.section('|', 1), {}, 0);
 
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    const auto xdotool = [&](const QStringList& args, int ms) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start("xdotool", args);
-        if (!p.waitForFinished(ms)) {
-            p.kill();
-            p.waitForFinished();
-        }
-        return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
-    };
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(dir.filePath("rotationsverdampfer"), {});
-    QVERIFY(program.waitForStarted());
-    const QString window = xdotool({"search", "--sync", "--onlyvisible", "--name", "Rotationsverdampfer"}, 20000)
-                               .section('\n', 0, 0);
-    if (window.isEmpty() || program.state() == QProcess::NotRunning)
-        program.kill();
+    run.Start();
+    const QString window = run.WaitForWindow();
     QVERIFY2(!window.isEmpty(), "the main window did not appear");
     // "Abbrechen", as the user clicks it.
-    xdotool({"mousemove", "--window", window, "448", "513", "click", "1"}, 5000);
-    const bool ended = program.waitForFinished(10000);
-    if (!ended) {
-        program.kill();
-        program.waitForFinished();
+    run.Tool("xdotool", {"mousemove", "--window", window, "448", "513", "click", "1"});
+    QVERIFY2(run.WaitForEnd(10000), "\"Abbrechen\" did not end the program");
+    QCOMPARE(run.Program.exitStatus(), QProcess::NormalExit);
+}
+
+// On a real display, the first picture of the window is the welcome screen, also while a long
+// read of language files is still going on, never an empty (black) window.
+void TestFaults::firstScreenWhileReadingLanguages()
+{
+    const QString display = Display();
+    const QString import = QStandardPaths::findExecutable("import", {"/usr/bin"});
+    if (display.isEmpty() || import.isEmpty())
+        QSKIP("Xvfb, xdotool and ImageMagick are needed");
+    TInstalledRun run(Installed(), display);
+    // Language files at the size bound, of lines to parse: reading them takes a second or more.
+    QByteArray big = "[Misc]\r\n";
+    for (int i = 0; big.size() < MaxLanguageFileBytes - 100; ++i)
+        big += "Eintrag" + QByteArray::number(i) + "=Ein Wert, der gelesen werden will\r\n";
+    for (int i = 0; i < 12; ++i) {
+        QFile file(run.Path(QString("lng/Gross%1.lng").arg(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(big);
     }
-    QVERIFY2(ended, "\"Abbrechen\" did not end the program");
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    run.Start();
+    const QString window = run.WaitForWindow();
+    QVERIFY2(!window.isEmpty(), "the main window did not appear");
+    const QImage shot = QImage::fromData(run.Tool(import, {"-window", window, "png:-"}), "PNG");
+    QVERIFY(!shot.isNull());
+    // The welcome screen is light; an unpainted window is black.
+    int dark = 0;
+    for (int y = 0; y < shot.height(); y += 8)
+        for (int x = 0; x < shot.width(); x += 8)
+            dark += qGray(shot.pixel(x, y)) < 32;
+    QVERIFY2(dark * 64 < shot.width() * shot.height() / 2, "the window was shown empty");
 }
 
 // The welcome screen is painted before the language files are read, not left empty meanwhile.
