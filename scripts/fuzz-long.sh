@@ -44,6 +44,8 @@ extra_flags() {
 run() {
     local fuzzer=$1 name
     name=$(basename "$fuzzer")
+    # A kept work folder goes on from its corpus; findings are this run's only.
+    rm -rf "$work/$name/findings"
     mkdir -p "$work/$name/corpus" "$work/$name/findings"
     cp -n tests/fuzz/corpus/"$name"/* "$work/$name/corpus"/ 2>/dev/null
     # shellcheck disable=SC2046
