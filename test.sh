@@ -26,19 +26,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 1200
 
 echo "== fuzzing"
-seconds=${FUZZ_SECONDS:-60}
-for fuzzer in build-asan/tests/fuzz/fuzz_*; do
-    [[ -f "$fuzzer" && -x "$fuzzer" ]] || continue
-    name=$(basename "$fuzzer")
-    corpus="$runtime/corpus-$name"
-    mkdir -p "$corpus"
-    cp tests/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
-    echo "-- $name for ${seconds}s"
-    "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$runtime/$name-" "$corpus" 2>&1 | { grep -E '^Done|ERROR|SUMMARY' || true; }
-    if compgen -G "$runtime/$name-*" >/dev/null; then
-        echo "$name found a failing input:" "$runtime/$name"-*
-        exit 1
-    fi
-done
+FUZZ_WORK="$runtime/fuzz" scripts/fuzz-long.sh "${FUZZ_SECONDS:-60}" build-asan
 echo "== all tests passed"

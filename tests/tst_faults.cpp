@@ -1,16 +1,175 @@
 // The program folder with a part missing or broken: each case ends in the specified or a clear
 // behaviour, never a crash or a hang, and where the program runs it runs to the last step.
+#include "UArticles.h"
+#include "UFormLanguage.h"
 #include "UFormRota.h"
+#include "UFormWarenkorb.h"
+#include "UFormDetails.h"
+#include "UFrameBase.h"
+#include "UPictures.h"
+#include "UReadFile.h"
+#include "USettings.h"
 #include "UStartup.h"
 #include "Wizard.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
+
+Q_DECLARE_METATYPE(TReadResult)
+
 namespace {
+
+// Ends the test program when a case outlives its time, so that a hang fails the run instead of
+// blocking it.
+class TWatchdog
+{
+public:
+    TWatchdog(QString what, int seconds)
+        : Thread([this, what = std::move(what), seconds] {
+            std::unique_lock lock(Mutex);
+            if (!Ended.wait_for(lock, std::chrono::seconds(seconds), [this] { return Done; })) {
+                std::fprintf(stderr, "FAIL: %s did not end within %d s\n", qPrintable(what), seconds);
+                std::_Exit(1);
+            }
+        })
+    {
+    }
+    ~TWatchdog()
+    {
+        {
+            const std::lock_guard lock(Mutex);
+            Done = true;
+        }
+        Ended.notify_one();
+        Thread.join();
+    }
+
+private:
+    std::mutex Mutex;
+    std::condition_variable Ended;
+    bool Done = false;
+    std::thread Thread;
+};
+
+// Replaces the linked folder of a program folder by one of its own holding links to the files,
+// so that a file in it can be replaced without touching the build.
+void OwnFolder(const QString& root, const QString& name, const QString& source = BuiltAppDir())
+{
+    const QDir dir(root);
+    QFile::remove(dir.filePath(name));
+    QVERIFY(dir.mkdir(name));
+    for (const QString& file : QDir(source + '/' + name).entryList(QDir::Files))
+        QVERIFY(QFile::link(source + '/' + name + '/' + file, dir.filePath(name + '/' + file)));
+}
+
+// Puts a file that is no usable data file at path: a FIFO, a link to /dev/zero, or the shipped
+// file (from source) made one byte larger than bound, sparse so that it costs no disk.
+void PutSpecialFile(const QString& path, const QString& kind, const QString& source, qint64 bound)
+{
+    QFile::remove(path);
+    if (kind == "FIFO") {
+#if defined(Q_OS_UNIX)
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+#endif
+    } else if (kind == "/dev/zero") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else {
+        QVERIFY(QFile::copy(source, path));
+        QFile file(path);
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::WriteOwner));
+        QVERIFY(file.resize(bound + 1));
+    }
+}
+
+const QStringList kSpecialKinds = {"FIFO", "/dev/zero", "too large"};
+
+// The data files of the program folder and the bound each is read with.
+struct TDataFile {
+    const char* Path;
+    qint64 Bound;
+};
+const TDataFile kDataFiles[] = {
+    {"lng/English.lng", MaxLanguageFileBytes},
+    {"gfx/Hintergrund.bmp", TPictureCatalog::MaxFileBytes},
+    {"settings.ini", TSettings::MaxFileBytes},
+    {"catalog.ini", TArticleCatalog::MaxFileBytes},
+};
+
+// The installed program on a display, started from a folder of its own whose parts link to the
+// installed ones (its language folder holds a link to "Deutsch") until a test replaces them.
+class TInstalledRun
+{
+public:
+    TInstalledRun(const QString& installed, const QString& display)
+    {
+        QFile::copy(installed + "/rotationsverdampfer", Path("rotationsverdampfer"));
+        for (const QString& part : {TFormRota::PictureLibraryName(), QString("gfx"), QString("catalog.ini"),
+                                    QString("settings.ini")})
+            QFile::link(installed + '/' + part, Path(part));
+        QDir(Dir.path()).mkdir("lng");
+        QFile::link(installed + "/lng/Deutsch.lng", Path("lng/Deutsch.lng"));
+        Env = QProcessEnvironment::systemEnvironment();
+        Env.insert("DISPLAY", display);
+        Env.insert("QT_QPA_PLATFORM", "xcb");
+        Program.setProcessEnvironment(Env);
+    }
+    ~TInstalledRun() { WaitForEnd(0); }
+    QString Path(const QString& relative = QString()) const { return relative.isEmpty() ? Dir.path() : Dir.filePath(relative); }
+    void Start()
+    {
+        Program.start(Path("rotationsverdampfer"), {});
+        Program.waitForStarted();
+    }
+    // Output of a tool run against the display, within 20 seconds.
+    QByteArray Tool(const QString& tool, const QStringList& args) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(Env);
+        p.start(tool, args);
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished();
+        }
+        return p.readAllStandardOutput();
+    }
+    // The program's main window once it is shown; empty when it does not come.
+    QString WaitForWindow() const
+    {
+        return QString::fromLatin1(Tool("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Rotationsverdampfer"}))
+            .section('\n', 0, 0)
+            .trimmed();
+    }
+    // Whether the program ended within ms; it is ended otherwise.
+    bool WaitForEnd(int ms)
+    {
+        if (Program.state() == QProcess::NotRunning || Program.waitForFinished(ms))
+            return true;
+        Program.kill();
+        Program.waitForFinished();
+        return false;
+    }
+    QProcess Program;
+
+private:
+    QTemporaryDir Dir;
+    QProcessEnvironment Env;
+};
 
 // Walks a started program to the inquiry and fills in the mandatory fields.
 void WalkToInquiry(TWizard& w)
@@ -34,6 +193,28 @@ private slots:
     void brokenParts();
     void brokenCatalogue();
     void unreadableSettings();
+    void readDataFile_data();
+    void readDataFile();
+    void specialFiles_data();
+    void specialFiles();
+    void installedProgramDoesNotHang_data();
+    void installedProgramDoesNotHang();
+    void paintsBeforeReadingLanguages();
+    void firstScreenWhileReadingLanguages();
+    void plainTextEverywhere();
+    void encodedLanguageFiles_data();
+    void encodedLanguageFiles();
+    void noDisplay_data();
+    void noDisplay();
+    void cleanupTestCase();
+
+private:
+    // The program as `cmake --install` makes it, and a private X display, made when first needed.
+    QString Installed();
+    QString Display();
+    std::unique_ptr<QTemporaryDir> InstallDir;
+    QProcess Xvfb;
+    QString DisplayName;
 };
 
 void TestFaults::cleanup()
@@ -130,6 +311,352 @@ void TestFaults::unreadableSettings()
     w.Click("BtAngebotZwischenablage");
     QVERIFY(!QGuiApplication::clipboard()->text().isEmpty());
     w.Program.reset();
+}
+
+QString TestFaults::Installed()
+{
+    if (InstallDir)
+        return InstallDir->path();
+    InstallDir = std::make_unique<QTemporaryDir>();
+    QProcess install;
+    install.start(ROTA_CMAKE, {"--install", ROTA_BINARY_DIR, "--prefix", InstallDir->path()});
+    if (!install.waitForFinished(120000) || install.exitCode() != 0)
+        qFatal("cmake --install failed: %s", install.readAllStandardError().constData());
+    return InstallDir->path();
+}
+
+QString TestFaults::Display()
+{
+    if (!DisplayName.isEmpty())
+        return DisplayName;
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+        return {};
+    // Xvfb picks a free display and names it once it accepts clients.
+    Xvfb.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    if (!Xvfb.waitForStarted() || !Xvfb.waitForReadyRead(30000))
+        return {};
+    DisplayName = ":" + QString::fromLatin1(Xvfb.readAllStandardOutput()).trimmed();
+    return DisplayName;
+}
+
+void TestFaults::cleanupTestCase()
+{
+    if (Xvfb.state() != QProcess::NotRunning) {
+        Xvfb.terminate();
+        Xvfb.waitForFinished(5000);
+    }
+}
+
+// Only regular files within the bound are read, links followed; nothing else is opened.
+void TestFaults::readDataFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<TReadResult>("result");
+    QTest::newRow("at the bound") << "bound" << TReadResult::Ok;
+    QTest::newRow("link to a file") << "link" << TReadResult::Ok;
+    QTest::newRow("a byte more") << "larger" << TReadResult::TooLarge;
+    QTest::newRow("missing") << "missing" << TReadResult::Missing;
+    QTest::newRow("link to nothing") << "dangling" << TReadResult::Missing;
+    QTest::newRow("folder") << "folder" << TReadResult::NotAFile;
+    QTest::newRow("FIFO") << "FIFO" << TReadResult::NotAFile;
+    QTest::newRow("link to /dev/zero") << "/dev/zero" << TReadResult::NotAFile;
+}
+
+void TestFaults::readDataFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(TReadResult, result);
+    const TWatchdog watchdog(QTest::currentDataTag(), 20);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("data");
+    const QByteArray content(1000, 'x');
+    const auto write = [](const QString& to, const QByteArray& bytes) {
+        QFile file(to);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    if (kind == "bound" || kind == "larger") {
+        write(path, kind == "bound" ? content : content + "y");
+    } else if (kind == "link") {
+        write(dir.filePath("target"), content);
+        QVERIFY(QFile::link(dir.filePath("target"), path));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(dir.filePath("nothing"), path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("data"));
+    } else if (kind != "missing") {
+        PutSpecialFile(path, kind, {}, 0);
+    }
+    QByteArray bytes = "stale";
+    QCOMPARE(ReadDataFile(path, content.size(), bytes), result);
+    QCOMPARE(bytes, result == TReadResult::Ok ? content : QByteArray());
+}
+
+void TestFaults::specialFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("bound");
+    QTest::addColumn<QString>("kind");
+    for (const TDataFile& data : kDataFiles)
+        for (const QString& kind : kSpecialKinds)
+            QTest::addRow("%s as %s", data.Path, qPrintable(kind)) << QString(data.Path) << data.Bound << kind;
+}
+
+// A data file that is a FIFO, a device or too large is never read: the program starts at once and
+// treats it as unusable (language not offered, placeholder picture, settings and catalogue
+// messages).
+void TestFaults::specialFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, bound);
+    QFETCH(QString, kind);
+    const TWatchdog watchdog(QTest::currentDataTag(), 60);
+    TMessageRecorder messages;
+    // Two languages where a language file is tried, so that one left over shows no window.
+    TAppFolder folder(file.startsWith("lng/") ? QStringList{"Deutsch", "English"} : QStringList{"Deutsch"});
+    if (file.startsWith("gfx/"))
+        OwnFolder(folder.Path(), "gfx");
+    PutSpecialFile(folder.Path() + '/' + file, kind, BuiltAppDir() + '/' + file, bound);
+
+    // A language window would mean the file was offered; it is closed and remembered.
+    bool languageWindow = false;
+    QTimer poll;
+    poll.callOnTimeout([&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            languageWindow = true;
+            modal->close();
+        }
+    });
+    poll.start(5);
+    auto program = StartProgram(folder.Path());
+    poll.stop();
+    QVERIFY(!languageWindow);
+
+    if (file == "catalog.ini") {
+        QVERIFY(!program);
+        QCOMPARE(messages.Messages.size(), 1);
+        QVERIFY(messages.Messages[0].Text.contains(QDir::toNativeSeparators(folder.Path() + "/catalog.ini")));
+        return;
+    }
+    QVERIFY(program && program->Rota->Created());
+    if (file.startsWith("lng/")) {
+        QCOMPARE(Languages.size(), 1);
+        QCOMPARE(Languages[0].DisplayName, QString("Deutsch"));
+    } else if (file.startsWith("gfx/")) {
+        QCOMPARE(program->Rota->Pictures()->GetPicture(54), program->Rota->ImageEmpty->Picture());
+    } else {
+        QVERIFY(Settings->SalesAddress.isEmpty());
+        QVERIFY(Settings->Problem().contains("settings.ini"));
+    }
+    QVERIFY(messages.Messages.isEmpty());
+}
+
+void TestFaults::installedProgramDoesNotHang_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const TDataFile& data : kDataFiles)
+        for (const QString& kind : {QString("FIFO"), QString("/dev/zero")})
+            if (QString(data.Path) != "catalog.ini")
+                QTest::addRow("%s as %s", data.Path, qPrintable(kind)) << QString(data.Path) + '|' + kind;
+}
+
+// The installed program itself on a real display: with a FIFO or /dev/zero in place of a data
+// file its window appears and "Abbrechen" ends it, within a time limit.
+void TestFaults::installedProgramDoesNotHang()
+{
+    QFETCH(QString, file);
+    const QString display = Display();
+    if (display.isEmpty())
+        QSKIP("Xvfb and xdotool are needed");
+    TInstalledRun run(Installed(), display);
+    const QString path = file.section('|', 0, 0);
+    if (path.startsWith("gfx/"))
+        OwnFolder(run.Path(), "gfx", Installed());
+    PutSpecialFile(run.Path(path), file.section('|', 1), {}, 0);
+
+    run.Start();
+    const QString window = run.WaitForWindow();
+    QVERIFY2(!window.isEmpty(), "the main window did not appear");
+    // "Abbrechen", as the user clicks it.
+    run.Tool("xdotool", {"mousemove", "--window", window, "448", "513", "click", "1"});
+    QVERIFY2(run.WaitForEnd(10000), "\"Abbrechen\" did not end the program");
+    QCOMPARE(run.Program.exitStatus(), QProcess::NormalExit);
+}
+
+// On a real display, the first picture of the window is the welcome screen, also while a long
+// read of language files is still going on, never an empty (black) window.
+void TestFaults::firstScreenWhileReadingLanguages()
+{
+    const QString display = Display();
+    const QString import = QStandardPaths::findExecutable("import", {"/usr/bin"});
+    if (display.isEmpty() || import.isEmpty())
+        QSKIP("Xvfb, xdotool and ImageMagick are needed");
+    TInstalledRun run(Installed(), display);
+    // Language files at the size bound, of lines to parse: reading them takes a second or more.
+    QByteArray big = "[Misc]\r\n";
+    for (int i = 0; big.size() < MaxLanguageFileBytes - 100; ++i)
+        big += "Eintrag" + QByteArray::number(i) + "=Ein Wert, der gelesen werden will\r\n";
+    for (int i = 0; i < 12; ++i) {
+        QFile file(run.Path(QString("lng/Gross%1.lng").arg(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(big);
+    }
+    run.Start();
+    const QString window = run.WaitForWindow();
+    QVERIFY2(!window.isEmpty(), "the main window did not appear");
+    const QImage shot = QImage::fromData(run.Tool(import, {"-window", window, "png:-"}), "PNG");
+    QVERIFY(!shot.isNull());
+    // The welcome screen is light; an unpainted window is black.
+    int dark = 0;
+    for (int y = 0; y < shot.height(); y += 8)
+        for (int x = 0; x < shot.width(); x += 8)
+            dark += qGray(shot.pixel(x, y)) < 32;
+    QVERIFY2(dark * 64 < shot.width() * shot.height() / 2, "the window was shown empty");
+}
+
+// The welcome screen is painted before the language files are read, not left empty meanwhile.
+void TestFaults::paintsBeforeReadingLanguages()
+{
+    struct TFirstPaint : QObject {
+        bool Seen = false;
+        qsizetype LanguagesThen = -1;
+        const TIniFile* FileThen = nullptr;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (!Seen && event->type() == QEvent::Paint && widget && widget->window()->objectName() == "FormRota") {
+                Seen = true;
+                LanguagesThen = Languages.size();
+                FileThen = LanguageFile;
+            }
+            return false;
+        }
+    } first;
+    TMessageRecorder messages;
+    TAppFolder folder({"English"});
+    Languages.clear();
+    qApp->installEventFilter(&first);
+    auto program = StartProgram(folder.Path());
+    qApp->removeEventFilter(&first);
+    QVERIFY(program && LanguageFile);
+    QVERIFY(first.Seen);
+    QCOMPARE(first.LanguagesThen, 0);
+    QCOMPARE(first.FileThen, nullptr);
+    QCOMPARE(program->Rota->BtNext->text(), QString("Next >>"));
+}
+
+// Markup in a language file or a message is shown as text: no formatting, no picture loaded.
+void TestFaults::plainTextEverywhere()
+{
+    const QString markup = R"(<b>fett</b> <img src="/usr/share/pixmaps/debian-logo.png">)";
+    TAppFolder folder({"Deutsch"});
+    QFile shipped(BuiltAppDir() + "/lng/Deutsch.lng");
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    // The first entry of a key wins, so these come before the shipped ones.
+    folder.Write("lng/Deutsch.lng", "[FormRota]\r\nFormRota.LblLiftNote.Caption=" + markup.toLatin1()
+                                        + "\r\n[Misc]\r\nWelcome1=" + markup.toLatin1() + "\r\n" + shipped.readAll());
+    TWizard w;
+    w.Program.reset();
+    w.Program = StartProgram(folder.Path());
+    QVERIFY(w.Program);
+    QCOMPARE(w.Rota().LblLiftNote->text(), markup);
+    QVERIFY(w.Find<QLabel>("LblWillkommenTitle")->text().startsWith(markup + "\r\n"));
+
+    QList<QWidget*> windows = {&w.Rota(), w.Program->Warenkorb.get(), w.Program->Details.get(), w.Program->Language.get()};
+    for (TStepId id = 2; id <= 33; ++id)
+        if (TStep* step = w.Manager().FindStep(id))
+            windows << step->Frame.get() << step->Frame->MainPanel();
+    int labels = 0;
+    for (QWidget* window : windows)
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            ++labels;
+        }
+    QVERIFY(labels > 100);
+    w.Program.reset();
+
+    // A message box, as the catalogue's message shows a wrong value.
+    const TMessageHandler recorder = SetMessageHandler({});
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        format = box->textFormat();
+        box->accept();
+    });
+    ShowMessage("Wert \"" + markup + "\"", "Um Gottes Willen:");
+    SetMessageHandler(recorder);
+    QCOMPARE(shown, "Wert \"" + markup + "\"");
+    QCOMPARE(format, Qt::PlainText);
+}
+
+void TestFaults::encodedLanguageFiles_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("UTF-8 with byte-order mark") << "UTF-8";
+    QTest::newRow("UTF-16 LE with byte-order mark") << "UTF-16LE";
+}
+
+// A language file an editor saved as UTF-8 or as Windows' "Unicode" keeps its umlauts.
+void TestFaults::encodedLanguageFiles()
+{
+    QFETCH(QString, encoding);
+    QFile shipped(BuiltAppDir() + "/lng/Deutsch.lng");
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QString text = TIniFile::DecodeWindows1252(shipped.readAll());
+    QByteArray bytes;
+    if (encoding == "UTF-8") {
+        bytes = "\xEF\xBB\xBF" + text.toUtf8();
+    } else {
+        bytes = "\xFF\xFE";
+        for (const QChar c : text)
+            bytes.append(static_cast<char>(c.unicode() & 0xFF)).append(static_cast<char>(c.unicode() >> 8));
+    }
+    TWizard w;
+    TAppFolder folder({"Deutsch"});
+    folder.Write("lng/Deutsch.lng", bytes);
+    w.Program.reset();
+    w.Program = StartProgram(folder.Path());
+    QVERIFY(w.Program && LanguageFile);
+    QCOMPARE(Languages.size(), 1);
+    QCOMPARE(w.Rota().BtBack->text(), QString::fromUtf8("<< Zurück"));
+    QCOMPARE(GetText("", "Anfrage.Text3"), QString::fromUtf8("Mit freundlichen Grüßen"));
+    w.Program.reset();
+}
+
+void TestFaults::noDisplay_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::newRow("none named") << QString();
+    QTest::newRow("one that is not there") << ":4711";
+}
+
+// Without a display the program says so in one line and ends with 1, instead of Qt's abort.
+void TestFaults::noDisplay()
+{
+    QFETCH(QString, display);
+    auto env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    if (!display.isEmpty())
+        env.insert("DISPLAY", display);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(BuiltAppDir() + "/rotationsverdampfer", {});
+    const bool ended = program.waitForFinished(20000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY(ended);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(error.count('\n'), 1);
+    QVERIFY2(error.startsWith("rotationsverdampfer: no display to show the window on ("), qPrintable(error));
 }
 
 QTEST_MAIN(TestFaults)

@@ -35,6 +35,11 @@ public:
         Sent << TSent{recipient, subject, body};
         done(Result);
     }
+    // As the mail program the desktop hands the message to.
+    bool MayCut(const QString& recipient, const QString& subject, const QString& body) const override
+    {
+        return TXdgMailClient().MayCut(recipient, subject, body);
+    }
 };
 
 // Installs a fake mail client for as long as it lives.
@@ -96,7 +101,7 @@ void Press(const TWizard& w, const char* button)
 }
 
 // Fifty umlauts, blanks around texts that are trimmed, characters with a meaning to shells, URLs
-// and command lines: all reach the inquiry exactly as typed, trimmed.
+// and command lines: all reach the inquiry exactly as typed, trimmed; only control characters go.
 const QString kCountry = QString::fromUtf8("ÄÖÜäöüßéÈñ").repeated(5);
 const QStringList kOddContact = {
     QString::fromUtf8(" Varnholt & Söhne \"Labor\" GmbH "),
@@ -268,6 +273,11 @@ private slots:
     void cartShowsMessageThenList();
     void remarksCleanedInTheBox();
     void remarksLimit();
+    void remarksLimitByCharacters_data();
+    void remarksLimitByCharacters();
+    void controlCharactersInContactBoxes_data();
+    void controlCharactersInContactBoxes();
+    void longMailAlsoOnClipboard();
     void mailBody();
     void mailWithoutOptionalLines();
     void mailFailures_data();
@@ -340,7 +350,12 @@ void TestInquiry::cleanRemarks_data()
     QTest::newRow("only empty lines") << QStringList{"", " ", ""} << QStringList{};
     QTest::newRow("one empty line") << QStringList{""} << QStringList{};
     QTest::newRow("nothing") << QStringList{} << QStringList{};
-    QTest::newRow("inner blanks stay") << QStringList{"a  b\tc"} << QStringList{"a  b\tc"};
+    QTest::newRow("inner blanks stay, a tab is one") << QStringList{"a  b\tc"} << QStringList{"a  b c"};
+    QTest::newRow("control characters go") << QStringList{QString::fromLatin1("N\0U", 3) + "L\a\x1b[1mX\x7f"}
+                                           << QStringList{"NUL[1mX"};
+    QTest::newRow("line breaks inside a line split it")
+        << QStringList{QString("a\r\nb\rc") + QChar::LineSeparator + "d" + QChar::ParagraphSeparator + "e"}
+        << QStringList{"a", "b", "c", "d", "e"};
 }
 
 void TestInquiry::cleanRemarks()
@@ -496,6 +511,107 @@ void TestInquiry::remarksLimit()
     QCOMPARE(memo->toPlainText(), QString("\n").repeated(250));
 }
 
+// A character outside the basic plane (two UTF-16 units) counts one and is kept or cut whole.
+void TestInquiry::remarksLimitByCharacters_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("left");
+    const QString emoji = QString::fromUtf8("😀");
+    const QString x499(499, 'x');
+    QTest::newRow("one counts one") << QString() << emoji << emoji << 499;
+    QTest::newRow("the last that fits") << QString() << x499 + emoji + "yz" << x499 + emoji << 0;
+    QTest::newRow("cut whole after the last") << x499 << emoji + emoji << x499 + emoji << 0;
+    QTest::newRow("none fits") << QString(500, 'x') << emoji << QString(500, 'x') << 0;
+    QTest::newRow("after a line break") << QString(497, 'x') + "\n" << emoji + emoji
+                                        << QString(497, 'x') + "\n" + emoji << 0;
+}
+
+void TestInquiry::remarksLimitByCharacters()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    QFETCH(int, left);
+    auto w = OnInquiry();
+    auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
+    memo->setPlainText(before);
+    memo->moveCursor(QTextCursor::End);
+    memo->insertPlainText(pasted);
+    QCOMPARE(memo->toPlainText(), expected);
+    QCOMPARE(w->Find<QLabel>("LblAngebotAnmerkungen")->text(), QString("Anmerkungen (noch %1 Zeichen):").arg(left));
+}
+
+// Pasted into a one-line box, a line break or tab becomes a blank and other control characters
+// go, in the box, the configuration and everything sent.
+void TestInquiry::controlCharactersInContactBoxes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("NUL") << QString::fromLatin1("Var\0nholt", 9) << "Varnholt";
+    QTest::newRow("BEL, ESC, DEL") << "a\a\x1b[0mb\x7f" << "a[0mb";
+    QTest::newRow("CR LF") << "Labor\r\nGmbH" << "Labor GmbH";
+    QTest::newRow("LF, CR, tab") << "a\nb\rc\td" << "a b c d";
+    QTest::newRow("line separators") << QString("a") + QChar::LineSeparator + "b" + QChar::ParagraphSeparator + "c"
+                                     << "a b c";
+    QTest::newRow("trailing break") << QString::fromLatin1("GmbH\r\n\0", 7) << "GmbH";
+}
+
+void TestInquiry::controlCharactersInContactBoxes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    auto w = OnInquiry();
+    const TMailScope mail;
+    Fill(*w, {typed, "A", typed, "N", "S", "P", "O", "L", "T"});
+    Press(*w, "BtAngebotMail");
+    QCOMPARE(w->Find<QLineEdit>("EditAngebotFirma")->text(), sent);
+    QCOMPARE(w->Config().Company, sent);
+    QCOMPARE(mail.Mail().Sent.size(), 1);
+    const QString body = mail.Mail().Sent.front().Body;
+    QVERIFY(body.contains("\r\n" + sent + "\r\n"));
+    QVERIFY(body.contains("\r\n" + sent + " N\r\n"));
+    // Only the table's tabs and the line ends are left of the control characters.
+    static const QRegularExpression control("[\\x00-\\x08\\x0B\\x0C\\x0E-\\x1F\\x7F]");
+    QVERIFY(!body.contains(control));
+    QVERIFY(!body.contains(QRegularExpression("[^\\r]\\n|\\r[^\\n]")));
+}
+
+// A mailto: address longer than mail programs are sure to take: the e-mail text also goes to the
+// clipboard, and the user is told before the mail program opens.
+void TestInquiry::longMailAlsoOnClipboard()
+{
+    const QString limitBody(TXdgMailClient::SafeLength - QString("mailto:a@b.de?subject=&body=").size(), 'x');
+    QVERIFY(!TXdgMailClient().MayCut("a@b.de", "", limitBody));
+    QVERIFY(TXdgMailClient().MayCut("a@b.de", "", limitBody + "x"));
+
+    auto w = OnInquiry();
+    const TMailScope mail;
+    QList<qsizetype> sentAtMessage;
+    w->Messages.OnMessage = [&](const TMessageRecorder::TMessage&) { sentAtMessage << mail.Mail().Sent.size(); };
+    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
+    QGuiApplication::clipboard()->setText("old");
+    Press(*w, "BtAngebotMail");
+    QCOMPARE(mail.Mail().Sent.size(), 1);
+    QVERIFY(w->Messages.Messages.isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("old"));
+
+    Configure(w->Config());
+    Fill(*w, {QString::fromUtf8("Müller & Söhne Laborbedarf GmbH ÄÖÜ"), QString::fromUtf8("Qualitätsprüfung ÄÖÜ"),
+              QString::fromUtf8("Jürgen"), QString::fromUtf8("Größenwahn"), QString::fromUtf8("Fußweg 1"), "12345",
+              QString::fromUtf8("Märchenstadt")});
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText(QString::fromUtf8("Überall Umlaute: äöü ").repeated(20));
+    Press(*w, "BtAngebotMail");
+    QCOMPARE(mail.Mail().Sent.size(), 2);
+    QCOMPARE(QGuiApplication::clipboard()->text(), mail.Mail().Sent.back().Body);
+    QCOMPARE(w->Messages.Texts(), QStringList{QString::fromUtf8(
+        "Die Anfrage ist so lang, dass manche Email-Programme sie gekürzt übernehmen. Der vollständige Text liegt "
+        "deshalb auch in der Zwischenablage: Fehlt in der Email etwas, ersetzen Sie den Text dort durch den aus der "
+        "Zwischenablage.")});
+    QCOMPARE(sentAtMessage, QList<qsizetype>{1}); // told before the mail program opened
+}
+
 // The e-mail of a real configuration, line for line, to the sales address.
 void TestInquiry::mailBody()
 {
@@ -517,9 +633,9 @@ void TestInquiry::mailBody()
     expected << kMailTable;
     expected << QString() << QString::fromUtf8("Varnholt & Söhne \"Labor\" GmbH") << QString::fromUtf8("R&D / Qualität")
              << QString::fromUtf8("O'Brien-Müller") << QString::fromUtf8("Weg 1\\2; $(rm -rf ~) `id`")
-             << QString::fromUtf8("-D 70173 Köln?x=1&y=2+3%20") << QString() << QString("Telefon: +49 (0)221 \x01 12")
+             << QString::fromUtf8("-D 70173 Köln?x=1&y=2+3%20") << QString() << QString("Telefon: +49 (0)221  12")
              << QString("Email: --help") << QString() << QString("Anmerkungen:") << QString("Erste Zeile") << QString()
-             << QString("Zweite\tZeile") << QString() << QString() << QString::fromUtf8("Mit freundlichen Grüßen");
+             << QString("Zweite Zeile") << QString() << QString() << QString::fromUtf8("Mit freundlichen Grüßen");
     QStringList lines = sent.Body.split("\r\n");
     QCOMPARE(lines.takeLast(), QString()); // every line, the last included, ends with CR LF
     QCOMPARE(lines.size(), expected.size());

@@ -27,14 +27,18 @@ struct TLanguageAnswer {
     QStringList Items;
     int Preselected = -1;
     bool Shown = false;
+    // Start-up runs the event loop before the window comes (the main window paints first), so
+    // the answer looks for it until it is shown or this ends.
+    QTimer Poll;
 };
 
 void AnswerLanguageWindow(Answer answer, TLanguageAnswer& seen)
 {
-    QTimer::singleShot(0, [answer, &seen] {
+    QObject::connect(&seen.Poll, &QTimer::timeout, [answer, &seen] {
         auto* window = qobject_cast<TFormLanguage*>(QApplication::activeModalWidget());
         if (!window)
             return;
+        seen.Poll.stop();
         seen.Shown = true;
         seen.Title = window->windowTitle();
         for (int i = 0; i < window->ComboBoxLanguage->count(); ++i)
@@ -52,6 +56,7 @@ void AnswerLanguageWindow(Answer answer, TLanguageAnswer& seen)
         case Answer::ChooseSecondThenCloseBox: window->close(); break;
         }
     });
+    seen.Poll.start(5);
 }
 
 } // namespace

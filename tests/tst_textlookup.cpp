@@ -98,6 +98,16 @@ void TestTextLookup::reader_data()
     QTest::newRow("LF") << QByteArray("[Misc]\nA=1\nB=2") << "B" << "2";
     QTest::newRow("CR only") << QByteArray("[Misc]\rA=1\rB=2\r") << "B" << "2";
     QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF[Misc]\nA=1\n") << "A" << "1";
+    // An editor's UTF-8 or Windows' "Unicode" file is read in its encoding, as the profile API does.
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[Misc]\r\nA=Preisg\xC3\xBCnstiges \xE2\x82\xAC\r\n") << "A"
+        << QString::fromUtf8("Preisgünstiges €");
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : QString::fromUtf8("[Misc]\r\nA=Preisgünstiges €\r\n"))
+        utf16.append(static_cast<char>(c.unicode() & 0xFF)).append(static_cast<char>(c.unicode() >> 8));
+    QTest::newRow("UTF-16 LE with byte-order mark") << utf16 << "A" << QString::fromUtf8("Preisgünstiges €");
+    QTest::newRow("Windows-1252 without a mark") << QByteArray("[Misc]\nA=Preisg\xFCnstiges \x80\n") << "A"
+                                                  << QString::fromUtf8("Preisgünstiges €");
     QTest::newRow("no sections") << QByteArray("A=1\nB=2\n") << "A" << "<default>";
     QTest::newRow("comment") << QByteArray("[Misc]\n;A=1\nA=2\n") << "A" << "2";
     QTest::newRow("first occurrence wins") << QByteArray("[Misc]\nA=1\na=2\n[MISC]\nA=3\n") << "A" << "1";
@@ -134,7 +144,7 @@ void TestTextLookup::unreadableFiles()
 {
     QTemporaryDir dir;
     for (const QString& path : {dir.filePath("missing.lng"), dir.path()}) {
-        const TIniFile ini(path);
+        const TIniFile ini(path, 1 << 20);
         QVERIFY(!ini.IsReadable());
         QCOMPARE(ini.ReadString("Language", "Name", "none"), QString("none"));
         LanguageFile = &ini;
@@ -144,8 +154,8 @@ void TestTextLookup::unreadableFiles()
     QFile empty(dir.filePath("empty.lng"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
-    QVERIFY(TIniFile(empty.fileName()).IsReadable());
-    QVERIFY(!TIniFile(empty.fileName()).SectionExists("Misc"));
+    QVERIFY(TIniFile(empty.fileName(), 1 << 20).IsReadable());
+    QVERIFY(!TIniFile(empty.fileName(), 1 << 20).SectionExists("Misc"));
 }
 
 void TestTextLookup::translateComponent()

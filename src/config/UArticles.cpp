@@ -4,7 +4,6 @@
 #include "UMessages.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -126,12 +125,19 @@ bool TArticleCatalog::HasForm(const QString& value, const QString& form)
 TArticleCatalog TArticleCatalog::Load(const QString& path)
 {
     const QString file = QDir::toNativeSeparators(path);
-    if (!QFileInfo(path).isFile())
+    const TIniFile ini(path, MaxFileBytes);
+    switch (ini.ReadResult()) {
+    case TReadResult::Ok:
+        return FromIni(ini, path);
+    case TReadResult::Missing:
         throw EError(QStringLiteral("Die Artikeldatei \"%1\" wurde nicht gefunden.").arg(file));
-    const TIniFile ini(path);
-    if (!ini.IsReadable())
-        throw EError(QStringLiteral("Die Artikeldatei \"%1\" kann nicht gelesen werden.").arg(file));
-    return FromIni(ini, path);
+    case TReadResult::TooLarge:
+        throw EError(QStringLiteral("Die Artikeldatei \"%1\" ist größer als %2 MiB.").arg(file).arg(MaxFileBytes >> 20));
+    case TReadResult::NotAFile:
+    case TReadResult::Unreadable:
+        break;
+    }
+    throw EError(QStringLiteral("Die Artikeldatei \"%1\" kann nicht gelesen werden.").arg(file));
 }
 
 TArticleCatalog TArticleCatalog::FromIni(const TIniFile& ini, const QString& path)

@@ -14,6 +14,8 @@ class TArticleCatalog
 public:
     static constexpr const char* FileName = "catalog.ini";
     static constexpr const char* Section = "Articles";
+    // A larger file is unusable and is not read.
+    static constexpr qint64 MaxFileBytes = 4 << 20;
 
     struct TEntry {
         QString Key;

@@ -4,7 +4,6 @@
 #include "UIniLang.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 const TSettings* Settings = nullptr;
@@ -20,14 +19,20 @@ bool TSettings::IsEmailAddress(const QString& text)
 
 TSettings TSettings::Load(const QString& path)
 {
-    const TIniFile ini(path);
-    if (!QFileInfo(path).isFile() || !ini.IsReadable()) {
-        TSettings settings;
+    TSettings settings;
+    settings.File = QDir::toNativeSeparators(path);
+    const TIniFile ini(path, MaxFileBytes);
+    switch (ini.ReadResult()) {
+    case TReadResult::Ok:
+        return FromIni(ini, path);
+    case TReadResult::TooLarge:
+        settings.Issue = TProblem::FileTooLarge;
+        break;
+    default:
         settings.Issue = TProblem::FileUnreadable;
-        settings.File = QDir::toNativeSeparators(path);
-        return settings;
+        break;
     }
-    return FromIni(ini, path);
+    return settings;
 }
 
 TSettings TSettings::FromIni(const TIniFile& ini, const QString& path)
@@ -54,6 +59,9 @@ QString TSettings::Problem() const
     case TProblem::FileUnreadable:
         return GetText(QStringLiteral("Die Einstellungsdatei \"%1\" fehlt oder kann nicht gelesen werden."),
                        QStringLiteral("Anfrage.EinstellungenFehlen")).arg(File);
+    case TProblem::FileTooLarge:
+        return GetText(QStringLiteral("Die Einstellungsdatei \"%1\" ist größer als %2 KiB."),
+                       QStringLiteral("Anfrage.EinstellungenZuGross")).arg(File).arg(MaxFileBytes / 1024);
     case TProblem::EntryMissing:
         return GetText(QStringLiteral("In der Einstellungsdatei \"%1\" fehlt der Eintrag \"[Inquiry] SalesAddress\"."),
                        QStringLiteral("Anfrage.AdresseFehlt")).arg(File);

@@ -10,6 +10,8 @@ class TSettings
 {
 public:
     static constexpr const char* FileName = "settings.ini";
+    // A larger file is unusable: it cannot be a settings file, and is not read.
+    static constexpr qint64 MaxFileBytes = 64 << 10;
 
     static TSettings Load(const QString& path);
     // The settings in what was read from the file shown as path.
@@ -18,7 +20,7 @@ public:
     // The address inquiries are e-mailed to; empty when the setting is missing or not an address.
     QString SalesAddress;
     // Why SalesAddress is empty.
-    enum class TProblem { None, FileUnreadable, EntryMissing, NotAnAddress };
+    enum class TProblem { None, FileUnreadable, FileTooLarge, EntryMissing, NotAnAddress };
     TProblem Issue = TProblem::None;
     QString File;     // the settings file, as the user names it
     QString Entry;    // the entry that is not an address

@@ -24,8 +24,13 @@ QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder)
         return x != y ? x < y : a.fileName() < b.fileName();
     });
     for (const QFileInfo& file : files) {
+        // Only regular files (or links to them) within the bound are language files; the reader
+        // checks again on what it opens.
+        if (!file.isFile() || file.size() > MaxLanguageFileBytes)
+            continue;
         const QString path = file.absoluteFilePath();
-        const QString name = TIniFile(path).ReadString(QStringLiteral("Language"), QStringLiteral("Name"), QString());
+        const QString name = TIniFile(path, MaxLanguageFileBytes)
+                                 .ReadString(QStringLiteral("Language"), QStringLiteral("Name"), QString());
         if (!path.isEmpty() && !name.isEmpty())
             found.append({name, path});
     }

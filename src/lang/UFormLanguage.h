@@ -17,6 +17,9 @@ public:
 // The languages found at start-up, sorted by file name; they live until exit.
 extern QList<TKolmarisLanguage> Languages;
 
+// A larger language file is not offered.
+constexpr qint64 MaxLanguageFileBytes = 4 << 20;
+
 // Finds "*.lng" files in folder whose section "Language" names them, sorted by file name without
 // regard to case; others are not offered.
 QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder);

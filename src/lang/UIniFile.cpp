@@ -1,6 +1,6 @@
 #include "UIniFile.h"
 
-#include <QFile>
+#include <QStringDecoder>
 
 #include <array>
 
@@ -20,38 +20,46 @@ QString Fold(const QString& name)
 }
 
 // Blanks as the profile API strips them: spaces and tabs.
-QByteArrayView TrimBlanks(QByteArrayView v)
+QStringView TrimBlanks(QStringView v)
 {
     qsizetype b = 0, e = v.size();
-    while (b < e && (v[b] == ' ' || v[b] == '\t'))
+    while (b < e && (v[b] == u' ' || v[b] == u'\t'))
         ++b;
-    while (e > b && (v[e - 1] == ' ' || v[e - 1] == '\t'))
+    while (e > b && (v[e - 1] == u' ' || v[e - 1] == u'\t'))
         --e;
     return v.sliced(b, e - b);
 }
 
 } // namespace
 
-TIniFile::TIniFile(const QString& path)
+TIniFile::TIniFile(const QString& path, qint64 maxBytes)
     : Path(path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return;
-    Readable = true;
-    Parse(bytes);
+    QByteArray bytes;
+    Result = ReadDataFile(path, maxBytes, bytes);
+    if (Result == TReadResult::Ok)
+        Parse(Decode(bytes));
 }
 
 TIniFile TIniFile::FromBytes(const QByteArray& bytes, const QString& path)
 {
     TIniFile ini;
     ini.Path = path;
-    ini.Readable = true;
-    ini.Parse(bytes);
+    ini.Result = TReadResult::Ok;
+    ini.Parse(Decode(bytes));
     return ini;
+}
+
+QString TIniFile::Decode(QByteArrayView bytes)
+{
+    // An editor that saves as UTF-8 or as Windows' "Unicode" marks the file so.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder utf16(QStringDecoder::Utf16LE);
+        return utf16.decode(bytes.sliced(2));
+    }
+    return DecodeWindows1252(bytes);
 }
 
 QString TIniFile::DecodeWindows1252(QByteArrayView bytes)
@@ -87,52 +95,45 @@ QByteArray TIniFile::EncodeWindows1252(const QString& text)
     return bytes;
 }
 
-void TIniFile::Parse(const QByteArray& bytes)
+void TIniFile::Parse(QStringView rest)
 {
-    QByteArrayView rest(bytes);
-    // A UTF-8 byte-order mark written by an editor would otherwise hide the first section.
-    if (rest.startsWith("\xEF\xBB\xBF"))
-        rest = rest.sliced(3);
-
+    const auto isLineEnd = [](QChar c) { return c == u'\n' || c == u'\r'; };
     Section* current = nullptr;
     while (!rest.isEmpty()) {
         qsizetype end = 0;
-        while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r')
+        while (end < rest.size() && !isLineEnd(rest[end]))
             ++end;
-        QByteArrayView line = TrimBlanks(rest.first(end));
+        const QStringView line = TrimBlanks(rest.first(end));
         rest = rest.sliced(end);
-        while (!rest.isEmpty() && (rest[0] == '\n' || rest[0] == '\r'))
+        while (!rest.isEmpty() && isLineEnd(rest[0]))
             rest = rest.sliced(1);
 
-        if (line.isEmpty() || line[0] == ';')
+        if (line.isEmpty() || line[0] == u';')
             continue;
-        if (line[0] == '[') {
-            const qsizetype close = line.indexOf(']');
+        if (line[0] == u'[') {
+            const qsizetype close = line.indexOf(u']');
             if (close < 0) {
                 current = nullptr;
                 continue;
             }
-            const QString name = DecodeWindows1252(TrimBlanks(line.sliced(1, close - 1)));
-            current = &Sections[Fold(name)];
+            current = &Sections[Fold(TrimBlanks(line.sliced(1, close - 1)).toString())];
             continue;
         }
-        const qsizetype eq = line.indexOf('=');
+        const qsizetype eq = line.indexOf(u'=');
         if (!current || eq <= 0)
             continue;
-        const QByteArrayView keyBytes = TrimBlanks(line.first(eq));
-        if (keyBytes.isEmpty())
+        const QStringView key = TrimBlanks(line.first(eq));
+        if (key.isEmpty())
             continue;
-        QByteArrayView valueBytes = TrimBlanks(line.sliced(eq + 1));
-        if (valueBytes.size() >= 2 && (valueBytes[0] == '"' || valueBytes[0] == '\'')
-            && valueBytes.back() == valueBytes[0])
-            valueBytes = valueBytes.sliced(1, valueBytes.size() - 2);
+        QStringView value = TrimBlanks(line.sliced(eq + 1));
+        if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') && value.back() == value[0])
+            value = value.sliced(1, value.size() - 2);
 
-        const QString key = DecodeWindows1252(keyBytes);
-        const QString folded = Fold(key);
+        const QString folded = Fold(key.toString());
         if (current->Values.contains(folded))
             continue;
-        current->Keys.append(key);
-        current->Values.insert(folded, DecodeWindows1252(valueBytes));
+        current->Keys.append(key.toString());
+        current->Values.insert(folded, value.toString());
     }
 }
 

@@ -1,23 +1,31 @@
 #pragma once
 
+#include "UReadFile.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 // Read-only INI file in the Windows profile format: single-byte Windows-1252 text, sections in
-// brackets, "key=value" lines. Section and key names compare without regard to case; blanks around
-// keys and values are removed and a value enclosed in matching quotes loses them, as the Windows
-// profile API does. The first occurrence of a section or key wins. The file is read once when the
-// object is made; a file that cannot be read behaves like an empty one, so every read returns its
-// default. Bytes that are not well-formed INI lines are skipped, never reported.
+// brackets, "key=value" lines. As the Windows profile functions do, a file starting with a UTF-8
+// or UTF-16 LE byte-order mark is read in that encoding instead. Section and key names compare
+// without regard to case; blanks around keys and values are removed and a value enclosed in
+// matching quotes loses them. The first occurrence of a section or key wins. The file is read once
+// when the object is made; a file that cannot be read (or is no regular file, or is larger than
+// maxBytes) behaves like an empty one, so every read returns its default. Lines that are not
+// well-formed INI lines are skipped, never reported.
 class TIniFile
 {
 public:
-    explicit TIniFile(const QString& path);
+    TIniFile(const QString& path, qint64 maxBytes);
     static TIniFile FromBytes(const QByteArray& bytes, const QString& path = QString());
 
     const QString& FileName() const { return Path; }
-    bool IsReadable() const { return Readable; }
+    bool IsReadable() const { return Result == TReadResult::Ok; }
+    TReadResult ReadResult() const { return Result; }
+
+    // Text of an INI file's bytes: by its byte-order mark, else Windows-1252.
+    static QString Decode(QByteArrayView bytes);
 
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     bool ValueExists(const QString& section, const QString& key) const;
@@ -30,13 +38,13 @@ public:
 
 private:
     TIniFile() = default;
-    void Parse(const QByteArray& bytes);
+    void Parse(QStringView text);
 
     struct Section {
         QStringList Keys;                  // as written, first occurrence order
         QHash<QString, QString> Values;    // folded key -> value
     };
     QString Path;
-    bool Readable = false;
+    TReadResult Result = TReadResult::Missing;
     QHash<QString, Section> Sections;      // folded section name -> section
 };

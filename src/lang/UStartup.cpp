@@ -11,6 +11,38 @@
 #include "UMisc.h"
 #include "USettings.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Lets the shown window reach the screen: until it is exposed and painted, the desktop shows an
+// empty (often black) rectangle. Input waits meanwhile; nothing may act on the untranslated wizard.
+void LetPaint(QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !window->isVisible())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.callOnTimeout(&loop, [&] {
+        // Without a window manager's answer in time, start-up goes on regardless.
+        if (handle->isExposed() || waited.hasExpired(1000))
+            loop.quit();
+    });
+    poll.start(2);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Hands what was painted to the display before start-up goes on without the event loop.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
 TProgram::TProgram() = default;
 
 TProgram::~TProgram()
@@ -51,12 +83,14 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
     program->Rota->Details = program->Details.get();
     program->Language = std::make_unique<TFormLanguage>(program->Rota.get());
 
+    // Reading the language files takes a moment; meanwhile the welcome screen shows.
+    LetPaint(program->Rota.get());
     Languages = DiscoverLanguages(appDir + QStringLiteral("/lng"));
     program->Language->FillLanguages(Languages);
     if (Languages.size() > 1)
         program->Language->exec();
     if (const TKolmarisLanguage* chosen = program->Language->SelectedLanguage()) {
-        program->LanguageFileObject = std::make_unique<TIniFile>(chosen->Path);
+        program->LanguageFileObject = std::make_unique<TIniFile>(chosen->Path, MaxLanguageFileBytes);
         LanguageFile = program->LanguageFileObject.get();
     }
 

@@ -95,6 +95,9 @@ void TCoolButton::paintEvent(QPaintEvent*)
 TCoolLabel::TCoolLabel(QWidget* parent)
     : QLabel(parent)
 {
+    // Captions come from language files and the user: markup in them is text, never formatting
+    // or a picture to load.
+    setTextFormat(Qt::PlainText);
 }
 
 void TCoolLabel::mousePressEvent(QMouseEvent* event)
@@ -118,6 +121,7 @@ void TCoolLabel::mouseDoubleClickEvent(QMouseEvent* event)
 TRotatedLabel::TRotatedLabel(QWidget* parent)
     : QLabel(parent)
 {
+    setTextFormat(Qt::PlainText);
 }
 
 void TRotatedLabel::paintEvent(QPaintEvent*)

@@ -55,6 +55,8 @@ void ShowMessageBox(const QString& text, const QString& caption)
 {
     TMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? Title() : caption, text, QMessageBox::Ok,
                     MessageParent());
+    // Messages carry texts from files and the user; a wrong value must show as it is.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -4,10 +4,10 @@
 #include "UControls.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "UReadFile.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QScreen>
@@ -184,14 +184,19 @@ QImage TPictureCatalog::Load(const QString& fileName)
     const auto cached = Files.constFind(fileName);
     if (cached != Files.cend())
         return *cached;
-    QFile file(Folder + QLatin1Char('/') + fileName);
-    QImage picture;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= MaxFileBytes)
-        picture = Decode(file.readAll());
+    QImage picture = ReadPictureFile(Folder + QLatin1Char('/') + fileName);
     if (picture.isNull())
         picture = Placeholder;
     Files.insert(fileName, picture);
     return picture;
+}
+
+QImage TPictureCatalog::ReadPictureFile(const QString& path)
+{
+    QByteArray bytes;
+    if (ReadDataFile(path, MaxFileBytes, bytes) != TReadResult::Ok)
+        return {};
+    return Decode(bytes);
 }
 
 QImage TPictureCatalog::GetPicture(std::uint8_t number)

@@ -73,6 +73,9 @@ public:
 
     // The picture in a file of the picture folder, loaded once.
     QImage Load(const QString& fileName);
+    // The 24-bit picture in a bitmap file; null when it is missing, no regular file, larger than
+    // MaxFileBytes or no complete bitmap.
+    static QImage ReadPictureFile(const QString& path);
 
 private:
     void NextFrame();

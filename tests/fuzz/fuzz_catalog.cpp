@@ -1,4 +1,5 @@
 // The article catalogue and the settings, as read at start-up.
+#include "FuzzSupport.h"
 #include "UArticles.h"
 #include "UIniFile.h"
 #include "UMessages.h"

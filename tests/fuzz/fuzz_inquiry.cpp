@@ -1,53 +1,46 @@
-// The inquiry texts: remarks cleaning, the e-mail with its filler tabs and its mailto: address,
-// the clipboard text and the printout, from contact data and remarks of any content.
+// The inquiry texts: contact data and remarks as the form takes them, the e-mail with its filler
+// tabs and its mailto: address, and the clipboard text, from input of any content (the printout
+// has a target of its own, fuzz_printout, for it is fifty times slower).
 #include "FuzzSupport.h"
-#include "UInquiry.h"
-#include "UKolmaris.h"
+#include "InquiryInput.h"
 #include "UMailClient.h"
-
-#include <QBuffer>
-#include <QPdfWriter>
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
 
 namespace {
 
-void Check(bool condition)
+// C0 controls and DEL other than the tab and the line end (CR LF) the e-mail is made of.
+bool HasStrayControl(const QString& text, bool tabAndLineEnds)
 {
-    if (!condition)
-        std::abort();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (tabAndLineEnds && (c == u'\t' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                               || (c == u'\n' && i > 0 && text[i - 1] == u'\r')))
+            continue;
+        if (c < 0x20 || c == 0x7F)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    EnsureApplication();
-    // Fields separated by NUL: eleven contact fields, then the remark lines; the order list takes
-    // its descriptions from the remarks, so the filler tabs meet every length.
-    const QStringList fields =
-        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split(QChar(0));
-    TKolmaris config;
-    QString* const contact[] = {&config.Company, &config.Department, &config.FirstName, &config.LastName,
-                                &config.Street, &config.PostCode, &config.City, &config.Country,
-                                &config.Phone, &config.Fax, &config.Email};
-    for (std::size_t i = 0; i < std::size(contact) && qsizetype(i) < fields.size(); ++i)
-        *contact[i] = TrimBlanks(fields[qsizetype(i)]);
-    const QStringList raw = fields.mid(qsizetype(std::size(contact))).join(QChar(0)).split(QLatin1Char('\n'));
-
-    config.Remarks = CleanRemarks(raw);
+    const TInquiryInput input(data, size);
+    const TKolmaris& config = input.Config;
+    const TOrderList& list = input.List;
+    for (const QString* field : {&config.Company, &config.Department, &config.FirstName, &config.LastName,
+                                 &config.Street, &config.PostCode, &config.City, &config.Country, &config.Phone,
+                                 &config.Fax, &config.Email}) {
+        Check(!HasStrayControl(*field, false) && *field == TrimBlanks(*field));
+        Check(CleanContactText(*field) == *field);
+    }
     for (qsizetype i = 0; i < config.Remarks.size(); ++i) {
-        Check(config.Remarks[i] == TrimBlanks(config.Remarks[i]));
+        Check(config.Remarks[i] == TrimBlanks(config.Remarks[i]) && !HasStrayControl(config.Remarks[i], false));
         Check(i == 0 || !config.Remarks[i].isEmpty() || !config.Remarks[i - 1].isEmpty());
     }
     Check(config.Remarks != QStringList{QString()});
     Check(CleanRemarks(config.Remarks) == config.Remarks);
 
-    TOrderList list;
-    for (const QString& line : raw.mid(0, 50))
-        list << TOrderItem(int(line.size()) - 3, line, line.left(12));
     const int width = FillerWidth(list);
     Check(width % 6 == 0);
     for (const TOrderItem& item : list) {
@@ -60,12 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray url = MailtoUrl(QStringLiteral("a@b.de"), config.Company, body);
     for (const char c : url)
         Check(QByteArray("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~%:?=&@").contains(c));
+    // What the user typed (contact block and remarks) reaches the e-mail without a stray control
+    // character; the order list above takes raw input on purpose.
+    const QString typed = MailBody(config, TOrderList());
+    Check(!HasStrayControl(typed, true) && !MailtoUrl(QStringLiteral("a@b.de"), config.Company, typed).contains("%00"));
     (void)ClipboardText(list);
-
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    writer.setResolution(72);
-    Check(PrintInquiryPages(writer, config, list));
     return 0;
 }

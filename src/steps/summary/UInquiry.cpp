@@ -25,6 +25,36 @@ QString Quantity(const TOrderItem& item)
     return item.Quantity > 0 ? QString::number(item.Quantity) : QStringLiteral(" ");
 }
 
+bool IsLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// C0 controls and DEL: NUL cuts texts in mail programs, the others show as boxes.
+bool IsControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+// Tabs and line breaks (CR LF as one) become lineBreak, other control characters go.
+QString ReplaceControls(const QString& text, QChar lineBreak)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue; // the LF that follows stands for both
+        if (IsLineBreak(c))
+            result += lineBreak;
+        else if (c == u'\t')
+            result += u' ';
+        else if (!IsControl(c))
+            result += c;
+    }
+    return result;
+}
+
 TPrintDialog& InstalledPrintDialog()
 {
     static TPrintDialog dialog;
@@ -35,7 +65,13 @@ TPrintDialog& InstalledPrintDialog()
 
 int RemarksLength(const QString& text)
 {
-    return static_cast<int>(text.size() + text.count(QLatin1Char('\n')));
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        length += text[i] == u'\n' ? 2 : 1;
+    }
+    return static_cast<int>(length);
 }
 
 QString TrimBlanks(const QString& text)
@@ -48,11 +84,19 @@ QString TrimBlanks(const QString& text)
     return text.mid(begin, end - begin);
 }
 
+QString CleanContactText(const QString& text)
+{
+    return TrimBlanks(ReplaceControls(text, u' '));
+}
+
 QStringList CleanRemarks(const QStringList& lines)
 {
+    QStringList split;
+    for (const QString& raw : lines)
+        split << ReplaceControls(raw, u'\n').split(u'\n');
     QStringList result;
     bool afterEmpty = false;
-    for (const QString& raw : lines) {
+    for (const QString& raw : split) {
         const QString line = TrimBlanks(raw);
         if (!line.isEmpty() || !afterEmpty)
             result << line;

@@ -14,14 +14,20 @@ class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
-// The remarks box takes at most this many characters, a line break counting two (CR LF).
+// The remarks box takes at most this many characters (code points, so that no character is ever
+// split), a line break counting two (CR LF).
 constexpr int RemarksLimit = 500;
 int RemarksLength(const QString& text);
 
 // Without leading and trailing blanks and control characters.
 QString TrimBlanks(const QString& text);
 
-// The remark lines as sent: each trimmed; of a run of empty lines only the first is kept; a
+// A one-line contact box's text as it is sent: a pasted line break or tab becomes a blank, other
+// control characters (C0 and DEL) are dropped, and the result is trimmed.
+QString CleanContactText(const QString& text);
+
+// The remark lines as sent: line breaks inside a line split it, tabs become blanks, other control
+// characters are dropped; each line is trimmed; of a run of empty lines only the first is kept; a
 // result of one empty line is no remark at all.
 QStringList CleanRemarks(const QStringList& lines);
 

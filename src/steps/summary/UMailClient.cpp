@@ -39,6 +39,16 @@ QByteArray MailtoUrl(const QString& recipient, const QString& subject, const QSt
            + QByteArrayLiteral("&body=") + CrLfLines(body).toUtf8().toPercentEncoding();
 }
 
+bool TMailClient::MayCut(const QString&, const QString&, const QString&) const
+{
+    return false;
+}
+
+bool TXdgMailClient::MayCut(const QString& recipient, const QString& subject, const QString& body) const
+{
+    return MailtoUrl(recipient, subject, body).size() > SafeLength;
+}
+
 void TXdgMailClient::Send(const QString& recipient, const QString& subject, const QString& body, TDone done)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));

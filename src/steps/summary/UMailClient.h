@@ -17,6 +17,9 @@ public:
     // not. Never blocks the window: done may run later, from the event loop.
     using TDone = std::function<void(int result)>;
     virtual void Send(const QString& recipient, const QString& subject, const QString& body, TDone done) = 0;
+
+    // Whether some mail programs may receive the message cut short.
+    virtual bool MayCut(const QString& recipient, const QString& subject, const QString& body) const;
 };
 
 // The mail program the desktop registered for mailto: addresses, started through xdg-open with
@@ -25,9 +28,12 @@ class TXdgMailClient : public TMailClient
 {
 public:
     void Send(const QString& recipient, const QString& subject, const QString& body, TDone done) override;
+    // Some mail programs and web-mail handlers cut a mailto: address longer than SafeLength.
+    bool MayCut(const QString& recipient, const QString& subject, const QString& body) const override;
 
     // Result when xdg-open could not be found, started or run to its end.
     static constexpr int Failed = -1;
+    static constexpr qsizetype SafeLength = 2000;
 };
 
 // The mailto: address of a message: subject and body in UTF-8 with every character but the

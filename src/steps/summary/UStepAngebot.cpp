@@ -90,7 +90,11 @@ void TStepAngebot::LimitRemarks()
         int begin = to;
         while (excess > 0 && begin > from) {
             --begin;
-            excess -= IsLineBreak(document->characterAt(begin)) ? 2 : 1;
+            const QChar c = document->characterAt(begin);
+            // A character outside the basic plane goes as a whole, never half of it.
+            if (c.isLowSurrogate() && begin > from && document->characterAt(begin - 1).isHighSurrogate())
+                --begin;
+            excess -= IsLineBreak(c) ? 2 : 1;
         }
         QTextCursor cursor(document);
         cursor.setPosition(begin);
@@ -114,8 +118,8 @@ void TStepAngebot::Store(TKolmaris& config)
 
     const auto boxes = ContactBoxes();
     for (TCoolEdit* box : boxes)
-        if (const QString trimmed = TrimBlanks(box->text()); trimmed != box->text())
-            box->setText(trimmed);
+        if (const QString cleaned = CleanContactText(box->text()); cleaned != box->text())
+            box->setText(cleaned);
 
     const TFrameAngebot* v = View;
     const struct {
@@ -198,9 +202,19 @@ void TStepAngebot::MailInquiry()
         ShowMessage(text);
         return;
     }
+    const QString subject = MailSubject();
+    const QString body = MailBody(*Config, Config->BuildOrderList());
+    if (MailClient().MayCut(recipient, subject, body)) {
+        // The customer can paste the whole text should the mail program show it cut.
+        QGuiApplication::clipboard()->setText(body);
+        ShowMessage(T("Die Anfrage ist so lang, dass manche Email-Programme sie gekürzt übernehmen. Der "
+                      "vollständige Text liegt deshalb auch in der Zwischenablage: Fehlt in der Email etwas, "
+                      "ersetzen Sie den Text dort durch den aus der Zwischenablage.",
+                      "Anfrage.LangeEmail"));
+    }
     // The mail program may answer after this step is gone.
     QPointer<QWidget> alive(Frame.get());
-    MailClient().Send(recipient, MailSubject(), MailBody(*Config, Config->BuildOrderList()), [alive](int result) {
+    MailClient().Send(recipient, subject, body, [alive](int result) {
         if (alive && result != 0)
             ShowMessage(T("Die Email konnte nicht gesendet werden.", "Anfrage.Meldung11"));
     });

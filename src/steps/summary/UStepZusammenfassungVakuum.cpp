@@ -6,8 +6,6 @@
 #include "UPictures.h"
 #include "UVacuumSteps.h"
 
-#include <QImageReader>
-
 #include <algorithm>
 
 TStepZusammenfassungVakuum::TStepZusammenfassungVakuum(QWidget* owner, TStepId id)
@@ -53,11 +51,7 @@ void TStepZusammenfassungVakuum::Enter(TKolmaris& config)
 // A missing or unreadable overlay is left out of the picture; the summary is shown all the same.
 void TStepZusammenfassungVakuum::LoadOverlay(TOverlay* overlay, const QString& fileName)
 {
-    QImageReader reader(ProgramFolder() + QStringLiteral("/gfx/") + fileName);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > TPictureCatalog::MaxPictureSide || size.height() > TPictureCatalog::MaxPictureSide)
-        return;
-    const QImage picture = reader.read();
+    const QImage picture = TPictureCatalog::ReadPictureFile(ProgramFolder() + QStringLiteral("/gfx/") + fileName);
     if (picture.isNull())
         return;
     overlay->Picture = picture.convertToFormat(QImage::Format_RGB32);
