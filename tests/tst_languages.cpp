@@ -1,5 +1,6 @@
 // The shipped language files carry every text the program looks up and every designed caption.
 #include "TestSupport.h"
+#include "UFormLanguage.h"
 #include "UIniFile.h"
 
 #include <QDirIterator>
@@ -203,7 +204,7 @@ void TestLanguages::germanWordingKept()
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QString, text);
-    const TIniFile german(SourceDataDir() + "/lng/Deutsch.lng");
+    const TIniFile german(SourceDataDir() + "/lng/Deutsch.lng", MaxLanguageFileBytes);
     QCOMPARE(german.ReadString(section, key, "(missing)"), text);
 }
 
@@ -214,7 +215,7 @@ void TestLanguages::germanChangesListed()
     QFile doc(ROTA_SOURCE_DIR "/docs/german-texts.md");
     QVERIFY(doc.open(QIODevice::ReadOnly));
     const QString listed = QString::fromUtf8(doc.readAll());
-    const TIniFile german(SourceDataDir() + "/lng/Deutsch.lng");
+    const TIniFile german(SourceDataDir() + "/lng/Deutsch.lng", MaxLanguageFileBytes);
     QStringList unlisted;
     for (const TDesign& design : Designs())
         for (auto it = design.Texts.cbegin(); it != design.Texts.cend(); ++it) {

@@ -341,10 +341,13 @@ void TestXInput::languageWindowKeys()
     TMessageRecorder messages;
     TAppFolder folder({"English", "Deutsch"});
     QStringList offered;
-    QTimer::singleShot(0, [&] {
+    // Start-up paints the main window before the language window comes, running the event loop.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* window = qobject_cast<TFormLanguage*>(QApplication::activeModalWidget());
         if (!window)
-            qFatal("no language window");
+            return;
+        poll.stop();
         Activate(window);
         for (int i = 0; i < window->ComboBoxLanguage->count(); ++i)
             offered << window->ComboBoxLanguage->itemText(i);
@@ -352,6 +355,7 @@ void TestXInput::languageWindowKeys()
         if (!QTest::qWaitFor([&] { return !window->isVisible(); }))
             window->close();
     });
+    poll.start(5);
     const auto program = StartProgram(folder.Path());
     QVERIFY(program);
     QVERIFY(LanguageFile);
