@@ -1,0 +1,411 @@
+// Every text a language file puts on screen fits its control at the designed size: the captions of
+// every window and step frame, and the texts the steps set for each model, glass set and pump.
+#include "Wizard.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// One configuration the steps are entered with. Over all models, glass sets and pumps the
+// variants give each model with both lifts, every glass set and joint, every pump with the
+// valve alone and with the Woulff bottle, and an order list holding every kind of item.
+void Apply(TKolmaris& c, int model, int glassSet, int pump)
+{
+    c = TKolmaris();
+    c.BaseModel = std::uint8_t(model);
+    c.Lift = model == 0 ? 0 : std::uint8_t(glassSet % 2);
+    c.GlassSet = std::uint8_t(glassSet);
+    c.Coated = true;
+    c.Joint = std::uint8_t(glassSet % 3);
+    c.Shield = c.Hood = true;
+    c.Pump = std::uint8_t(pump);
+    c.PumpType = pump >= 3 ? 1 : 0;
+    c.VacuumValve = true;
+    c.WoulffBottle = glassSet % 2 == 1;
+    c.CondensateCooler = true;
+    c.VacuumSourcePresent = c.ControlledVacuum = true;
+    c.ExtraVK = c.ExtraPK = c.ExtraVZ = c.ExtraDS = c.ExtraAK = true;
+    c.CountVK.fill(1);
+    c.CountPK.fill(1);
+    c.CountVZ.fill(1);
+    c.CountDS.fill(1);
+    c.CountAK.fill(1);
+    c.Chiller = std::uint8_t(1 + glassSet % 2);
+    c.HoseSet = c.BathFluid = c.FoamBrake = c.BoilingSensor = c.AutoSensor = true;
+    c.Switchbox = c.HandRegulator = true;
+}
+
+// Shown as far as the widget's own flags and its parents' up to root tell: the state the program
+// sets, whether or not the frame is on screen right now.
+bool Shown(const QWidget* w, const QWidget* root)
+{
+    for (; w && w != root; w = w->parentWidget())
+        if (w->isHidden())
+            return false;
+    return true;
+}
+
+// The part of the widget its parents up to root leave in view, in the widget's coordinates.
+QRect InView(const QWidget* w, const QWidget* root)
+{
+    QRect view = w->rect();
+    QPoint offset;
+    for (const QWidget* p = w; p != root && p->parentWidget(); p = p->parentWidget()) {
+        offset += p->pos();
+        view &= p->parentWidget()->rect().translated(-offset);
+    }
+    return view;
+}
+
+// Collects every text that does not fit, and counts the texts it checked.
+class TFitCheck
+{
+public:
+    explicit TFitCheck(QString language) : Language(std::move(language)) {}
+
+    // The text controls below root, those hidden by the program's state left out when shownOnly.
+    void Controls(const QString& where, QWidget* root, const QList<QWidget*>& widgets, bool shownOnly)
+    {
+        for (QWidget* w : widgets) {
+            if (shownOnly && !Shown(w, root))
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(w))
+                Label(where, label, root);
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                Button(where, button, root);
+            else if (auto* box = qobject_cast<QGroupBox*>(w))
+                GroupBox(where, box, root);
+            else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+                Memo(where, memo, root);
+            else if (auto* list = qobject_cast<QTreeWidget*>(w))
+                List(where, list, root);
+            else if (auto* combo = qobject_cast<QComboBox*>(w))
+                Combo(where, combo, root);
+        }
+    }
+
+    int Checked = 0;
+    QStringList Faults;
+
+private:
+    void Label(const QString& where, QLabel* label, QWidget* root)
+    {
+        const QString text = label->text();
+        const QFontMetrics fm(label->font());
+        QSize need;
+        QSize room = InView(label, root).size();
+        if (label->inherits("TRotatedLabel")) {
+            // Drawn reading upwards: the text runs along the label's height.
+            need = QSize(fm.height(), fm.horizontalAdvance(text));
+        } else if (label->wordWrap()) {
+            // A word longer than the line stands out beyond the label's right edge.
+            const QRect wrapped = fm.boundingRect(QRect(0, 0, label->contentsRect().width(), 100000),
+                                                  int(label->alignment()) | Qt::TextWordWrap, text);
+            need = QSize(wrapped.width(), label->heightForWidth(label->width()));
+        } else {
+            need = label->sizeHint();
+        }
+        Fits(where, label, text, need, room);
+    }
+
+    void Button(const QString& where, QAbstractButton* button, QWidget* root)
+    {
+        const QFontMetrics fm(button->font());
+        QSize need = button->sizeHint();
+        if (button->inherits("TCoolButton")) {
+            // A picture button paints its face over the whole button and centres the caption; the
+            // caption stays inside the focus frame drawn 3 px in from each edge.
+            need = QSize(fm.horizontalAdvance(button->text()) + 2 * 4, fm.height());
+        } else if (qobject_cast<QPushButton*>(button)) {
+            // The style's hint has a minimum width that says nothing about the caption.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            need.setWidth(fm.horizontalAdvance(button->text())
+                          + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button)
+                          + 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button));
+            need.setHeight(fm.height());
+        }
+        Fits(where, button, button->text(), need, InView(button, root).size());
+    }
+
+    // Every entry of a drop-down list, with the arrow and frame the style adds.
+    void Combo(const QString& where, QComboBox* combo, QWidget* root)
+    {
+        const QFontMetrics fm(combo->font());
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString text = combo->itemText(i);
+            const QSize need = combo->style()->sizeFromContents(
+                QStyle::CT_ComboBox, &option, QSize(fm.horizontalAdvance(text), fm.height()), combo);
+            Fits(where, combo, text, need, InView(combo, root).size());
+        }
+    }
+
+    void GroupBox(const QString& where, QGroupBox* box, QWidget* root)
+    {
+        // A title drawn in no colour is there for screen readers only.
+        if (box->styleSheet().contains(QLatin1String("color: transparent")))
+            return;
+        const QSize room = InView(box, root).size();
+        Fits(where, box, box->title(), QSize(box->minimumSizeHint().width(), 0), QSize(room.width(), 0));
+    }
+
+    // A wrapping memo without a scroll bar must hold all of its lines in its height, one that does
+    // not wrap each line in its width.
+    void Memo(const QString& where, QPlainTextEdit* memo, QWidget* root)
+    {
+        const bool wraps = memo->lineWrapMode() != QPlainTextEdit::NoWrap;
+        if (memo->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && wraps)
+            return;
+        if (memo->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && !wraps)
+            return;
+        const qreal margin = memo->document()->documentMargin();
+        const QRect room = InView(memo, root) & memo->contentsRect();
+        if (!wraps) {
+            const QFontMetricsF fm(memo->font());
+            const QSize width(int(room.width() - 2 * margin), 0);
+            for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+                Fits(where, memo, block.text(), QSize(qCeil(fm.horizontalAdvance(block.text())), 0), width);
+            return;
+        }
+        const qreal width = memo->contentsRect().width() - 2 * margin;
+        // Laid out as the memo lays out its blocks.
+        qreal height = margin;
+        QTextOption option = memo->document()->defaultTextOption();
+        option.setWrapMode(memo->wordWrapMode());
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            QTextLayout layout(block.text(), memo->font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLeadingIncluded(true);
+                line.setLineWidth(width);
+                height += line.height();
+            }
+            layout.endLayout();
+        }
+        Fits(where, memo, memo->toPlainText(), QSize(0, qCeil(height)), QSize(0, room.height()));
+    }
+
+    void List(const QString& where, QTreeWidget* list, QWidget*)
+    {
+        QHeaderView* header = list->header();
+        // The style's margins around an item's text.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const QString name = list->objectName() + QStringLiteral(" column %1").arg(column);
+            const QSize room(header->sectionSize(column), 0);
+            // The header elides its caption to the section less the style's margin on either side.
+            const QString caption = list->headerItem()->text(column);
+            const int captionNeed = header->fontMetrics().horizontalAdvance(caption)
+                                    + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            Fits(where, list, caption, QSize(captionNeed, 0), room, name);
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                const QString text = list->topLevelItem(row)->text(column);
+                const int need = QFontMetrics(list->font()).horizontalAdvance(text) + 2 * margin;
+                Fits(where, list, text, QSize(need, 0), room, name);
+            }
+        }
+    }
+
+    void Fits(const QString& where, const QWidget* w, const QString& text, QSize need, QSize room,
+              const QString& name = QString())
+    {
+        if (text.trimmed().isEmpty())
+            return;
+        const QString control = name.isEmpty() ? w->objectName() : name;
+        const QString key = where + u'|' + control + u'|' + text + u'|' + w->font().key() + u'|'
+                            + QString::number(room.width()) + u'x' + QString::number(room.height());
+        if (Done.contains(key))
+            return;
+        Done.insert(key);
+        ++Checked;
+        if (need.width() <= room.width() && need.height() <= room.height())
+            return;
+        QString shown = text;
+        shown.replace(QLatin1String("\r\n"), QLatin1String("|")).replace(u'\n', u'|');
+        Faults << QStringLiteral("%1, %2, %3: \"%4\" needs %5 x %6 px, has %7 x %8 px")
+                      .arg(Language, where, control, shown)
+                      .arg(need.width())
+                      .arg(need.height())
+                      .arg(room.width())
+                      .arg(room.height());
+    }
+
+    QString Language;
+    QSet<QString> Done;
+};
+
+// Runs open, which opens a modal window, hands that window to look at and closes it; false when
+// no window came. The window may come only after open has run the event loop for a while (start-up
+// paints the main window first), so it is looked for until it is there.
+bool InModal(const std::function<void()>& open, const std::function<void(QDialog*)>& look)
+{
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        seen = true;
+        look(dialog);
+        dialog->accept();
+    });
+    poll.start(1);
+    open();
+    return seen;
+}
+
+QList<QWidget*> DirectChildren(QWidget* window)
+{
+    return window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyTextFits_data();
+    void everyTextFits();
+    void languageWindowFits();
+};
+
+void TestTextFit::initTestCase()
+{
+    // As the program starts; the designed controls name Arial, which must measure as Arial does.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+    const QString arial = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    QVERIFY2(arial == QLatin1String("Arial") || arial == QLatin1String("Liberation Sans"),
+             qPrintable("Arial is drawn as " + arial + "; install fonts-liberation2 (scripts/deps.sh)"));
+}
+
+void TestTextFit::everyTextFits_data()
+{
+    QTest::addColumn<QString>("language");
+    const QStringList files = QDir(BuiltAppDir() + "/lng").entryList({"*.lng"}, QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QString& file : files)
+        QTest::newRow(qPrintable(QFileInfo(file).baseName())) << QFileInfo(file).baseName();
+    // Without a language file the built-in German texts show.
+    QTest::newRow("built-in") << QString();
+}
+
+void TestTextFit::everyTextFits()
+{
+    QFETCH(QString, language);
+    TWizard wizard(language);
+    TFitCheck check(language.isEmpty() ? QStringLiteral("built-in") : language);
+    TKolmaris& config = wizard.Config();
+    QWidget* rota = &wizard.Rota();
+    auto* progress = rota->findChild<QLabel*>("LblProgress");
+    auto* cart = rota->findChild<QAbstractButton*>("BtCart");
+    QVERIFY(progress && cart);
+
+    check.Controls("FormRota", rota, DirectChildren(rota), false);
+    const auto lookAt = [&check](QDialog* window) {
+        check.Controls(window->objectName(), window, DirectChildren(window), false);
+    };
+    for (int model = 0; model < 3; ++model) {
+        for (int glassSet = 0; glassSet < 4; ++glassSet) {
+            for (int pump = 0; pump < 5; ++pump) {
+                Apply(config, model, glassSet, pump);
+                QVERIFY2(InModal([cart] { cart->click(); }, lookAt), "the cart button opened no window");
+                for (const auto& step : wizard.Manager().Steps()) {
+                    if (!step->Frame)
+                        continue;
+                    QWidget* panel = step->Frame->MainPanel();
+                    const QString where = step->Frame->objectName();
+                    const QList<QWidget*> widgets = panel->findChildren<QWidget*>();
+                    const auto look = [&] {
+                        check.Controls(where, panel, widgets, true);
+                        // A details button opens the details window with the title of what is shown.
+                        for (QWidget* w : widgets)
+                            if (auto* button = qobject_cast<QPushButton*>(w);
+                                button && button->objectName().endsWith("Details") && Shown(button, panel))
+                                QVERIFY2(InModal([button] { button->click(); }, lookAt),
+                                         qPrintable(button->objectName() + " opened no window"));
+                    };
+                    // The question steps would move the wizard on; here only their screens count.
+                    const TNotifyEvent requestNext = step->OnRequestNext;
+                    step->OnRequestNext = nullptr;
+                    const auto restore = qScopeGuard([&] { step->OnRequestNext = requestNext; });
+                    Apply(config, model, glassSet, pump);
+                    step->Enter(config);
+                    progress->setText(step->ProgressCaption);
+                    check.Controls("FormRota", rota, {progress}, false);
+                    look();
+                    // Every box the user may click, each click showing what belongs to it.
+                    for (QWidget* w : widgets) {
+                        auto* box = qobject_cast<QAbstractButton*>(w);
+                        if (!box || qobject_cast<QPushButton*>(box) || !Shown(box, panel) || !box->isEnabled())
+                            continue;
+                        for (int click = 0; click < (qobject_cast<QCheckBox*>(box) ? 2 : 1); ++click) {
+                            box->click();
+                            look();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    qInfo("%s: %d texts checked", QTest::currentDataTag(), check.Checked);
+    QVERIFY2(check.Faults.isEmpty(), qPrintable("\n" + check.Faults.join("\n")));
+}
+
+// The language window, in English before any language is chosen, lists every shipped language.
+void TestTextFit::languageWindowFits()
+{
+    const QStringList files = QDir(BuiltAppDir() + "/lng").entryList({"*.lng"}, QDir::Files, QDir::Name);
+    QStringList languages;
+    for (const QString& file : files)
+        languages << QFileInfo(file).baseName();
+    QVERIFY(languages.size() > 1);
+    TMessageRecorder messages;
+    TAppFolder folder(languages);
+    TFitCheck check(QStringLiteral("(none chosen)"));
+    int entries = 0;
+    std::unique_ptr<TProgram> program;
+    const bool shown = InModal([&] { program = StartProgram(folder.Path()); }, [&](QDialog* window) {
+        auto* combo = window->findChild<QComboBox*>("ComboBoxLanguage");
+        entries = combo ? combo->count() : 0;
+        check.Controls(window->objectName(), window, DirectChildren(window), false);
+    });
+    QVERIFY(shown);
+    QVERIFY(program);
+    QCOMPARE(entries, languages.size());
+    qInfo("language window: %d texts checked", check.Checked);
+    QVERIFY2(check.Faults.isEmpty(), qPrintable("\n" + check.Faults.join("\n")));
+}
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
