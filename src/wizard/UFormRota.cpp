@@ -58,10 +58,15 @@ TFormRota::TFormRota(const QString& appDir, int screenDpi)
         return;
 
     auto bitmap = reinterpret_cast<TBitmapFunction>(PictureLibrary.resolve("Bitmap"));
+    // Optional: a library without pictures at twice the size serves high-density screens at 1x.
+    auto bitmap2x = reinterpret_cast<TBitmapFunction>(PictureLibrary.resolve("Bitmap2x"));
     ConfigRecord = std::make_unique<TKolmaris>();
     ImageEmpty->SetPicture(QImage(QStringLiteral(":/design/placeholder.bmp")).convertToFormat(QImage::Format_RGB888));
+    const QImage placeholder2x = TPictureCatalog::RatioOf(this) > 1
+                                     ? QImage(QStringLiteral(":/design/placeholder@2x.bmp"))
+                                     : QImage();
     Catalog = std::make_unique<TPictureCatalog>(appDir + QStringLiteral("/gfx"), bitmap, ConfigRecord.get(),
-                                                ImageEmpty->Picture());
+                                                ImageEmpty->Picture(), bitmap2x, placeholder2x);
     Catalog->PaintPicture(ImgBackground, 54);
 
     ScaleControls(this, screenDpi);
@@ -147,7 +152,7 @@ void TFormRota::ShowDetailsWindow(TObject*, const QString& title, const QString&
 {
     if (!Details)
         return;
-    Details->SetBackground(Catalog->GetPicture(54));
+    Details->SetBackground(Catalog->GetPicture(54, TPictureCatalog::RatioOf(Details)));
     Details->SetDetailsTitle(title);
     Details->SetDetailsText(text);
     Details->exec();
@@ -158,7 +163,7 @@ void TFormRota::BtCartClick()
     if (!Warenkorb)
         return;
     Manager->StoreCurrent();
-    Warenkorb->SetBackground(Catalog->GetPicture(54));
+    Warenkorb->SetBackground(Catalog->GetPicture(54, TPictureCatalog::RatioOf(Warenkorb)));
     Warenkorb->FillList(ConfigRecord->BuildOrderList());
     Warenkorb->exec();
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+class QWidget;
 class TImage;
 class TKolmaris;
 
@@ -22,14 +23,23 @@ extern int FadeSteps;
 // Turns picture numbers into pictures (files in the picture folder, names composed from the
 // configuration, or the picture library) and shows them with a cross-fade from the picture shown
 // last in any image.
+//
+// On a high-density screen (device pixel ratio above 1) it serves the pictures drawn at twice the
+// size: "NAME@2x.bmp" beside each file and the library's "Bitmap2x", with device pixel ratio 2,
+// each falling back to the picture at its own size where there is none. Images then hold their
+// pictures at the screen's pixels, so what is composed, faded and framed there stays sharp; at a
+// ratio between 1 and 2 the 2x picture is drawn into them scaled down smoothly. At ratio 1
+// everything is as drawn.
 class TPictureCatalog
 {
 public:
-    TPictureCatalog(QString pictureFolder, TBitmapFunction library, const TKolmaris* config, QImage placeholder);
+    TPictureCatalog(QString pictureFolder, TBitmapFunction library, const TKolmaris* config, QImage placeholder,
+                    TBitmapFunction library2x = nullptr, QImage placeholder2x = {});
 
-    // The picture for a number: a loaded file (cached), the placeholder for a file that is
-    // missing or unreadable, a library picture, or a null image where the library has none.
-    QImage GetPicture(std::uint8_t number);
+    // The picture for a number at a device pixel ratio: a loaded file (cached), the placeholder
+    // for a file that is missing or unreadable, a library picture, or a null image where the
+    // library has none. Above ratio 1 the 2x picture where there is one. Decoded when first asked for.
+    QImage GetPicture(std::uint8_t number, qreal ratio = 1);
     // The file name a number stands for, empty for numbers the library serves.
     QString FileName(std::uint8_t number) const;
 
@@ -72,10 +82,17 @@ public:
     static constexpr qint64 MaxFileBytes = 64 << 20;
 
     // The picture in a file of the picture folder, loaded once.
-    QImage Load(const QString& fileName);
+    QImage Load(const QString& fileName, qreal ratio = 1);
     // The 24-bit picture in a bitmap file; null when it is missing, no regular file, larger than
     // MaxFileBytes or no complete bitmap.
     static QImage ReadPictureFile(const QString& path);
+    // The picture of fileName in folder for a device pixel ratio: above 1 its "@2x" partner with
+    // device pixel ratio 2 where that is readable, else the file itself; null when neither is.
+    static QImage ReadPictureFile(const QString& folder, const QString& fileName, qreal ratio);
+    // The device pixel ratio pictures are served at for a widget: that of its window's screen.
+    static qreal RatioOf(const QWidget* widget);
+    // "NAME@2x.bmp" for "NAME.bmp".
+    static QString DoubledName(const QString& fileName);
 
 private:
     void NextFrame();
@@ -83,10 +100,13 @@ private:
 
     QString Folder;
     TBitmapFunction Library;
+    TBitmapFunction Library2x;
     const TKolmaris* Config;
     QImage Placeholder;
+    QImage Placeholder2x;
+    // Keyed by the name of the file read; the library's by number, 256 up for the 2x pictures.
     QHash<QString, QImage> Files;
-    QHash<std::uint8_t, QImage> LibraryPictures;
+    QHash<int, QImage> LibraryPictures;
     QImage OldCopy, NewCopy, MixCopy;
 
     // The running cross-fade; its image is null when none runs.
