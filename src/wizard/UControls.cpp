@@ -1,6 +1,7 @@
 #include "UControls.h"
 
 #include "UMessages.h"
+#include "UPictures.h"
 
 #include <QKeyEvent>
 #include <QtMath>
@@ -18,11 +19,11 @@ namespace {
 const QImage& ButtonFace(qreal ratio)
 {
     if (ratio > 1) {
-        static const QImage face2x(QStringLiteral(":/design/buttonface@2x.bmp"));
+        static const QImage face2x = TPictureCatalog::ReadBuiltInPicture(QStringLiteral(":/design/buttonface@2x.bmp"));
         if (!face2x.isNull())
             return face2x;
     }
-    static const QImage face(QStringLiteral(":/design/buttonface.bmp"));
+    static const QImage face = TPictureCatalog::ReadBuiltInPicture(QStringLiteral(":/design/buttonface.bmp"));
     return face;
 }
 
@@ -324,9 +325,9 @@ const QImage& TImage::Picture() const
     return Canvas;
 }
 
-void TImage::SetPicture(const QImage& picture)
+void TImage::SetPicture(QImage picture)
 {
-    Canvas = picture;
+    Canvas = std::move(picture);
     update();
 }
 

@@ -162,7 +162,8 @@ public:
     // widget's device pixel ratio; rescaled when that changed.
     QImage& Picture();
     const QImage& Picture() const;
-    void SetPicture(const QImage& picture);
+    bool HasPicture() const { return !Canvas.isNull(); }
+    void SetPicture(QImage picture);
     // Draws source at (0, 0), cut at the picture's right and bottom edges.
     void Draw(const QImage& source);
 

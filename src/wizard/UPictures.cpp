@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
 #include <QWidget>
 
@@ -138,13 +139,12 @@ constexpr int kDoubled = 256;
 } // namespace
 
 TPictureCatalog::TPictureCatalog(QString pictureFolder, TBitmapFunction library, const TKolmaris* config,
-                                 QImage placeholder, TBitmapFunction library2x, QImage placeholder2x)
+                                 TPlaceholderMaker placeholder, TBitmapFunction library2x)
     : Folder(std::move(pictureFolder))
     , Library(library)
     , Library2x(library2x)
     , Config(config)
-    , Placeholder(As24Bit(placeholder))
-    , Placeholder2x(placeholder2x.isNull() ? Placeholder : Doubled(As24Bit(placeholder2x)))
+    , MakePlaceholder(std::move(placeholder))
 {
     Clock = [] {
         using namespace std::chrono;
@@ -153,6 +153,21 @@ TPictureCatalog::TPictureCatalog(QString pictureFolder, TBitmapFunction library,
     FrameTimer.setSingleShot(true);
     FrameTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&FrameTimer, &QTimer::timeout, &FrameTimer, [this] { Guarded([this] { NextFrame(); }); });
+}
+
+TPictureCatalog::TPictureCatalog(QString pictureFolder, TBitmapFunction library, const TKolmaris* config,
+                                 QImage placeholder, TBitmapFunction library2x)
+    : TPictureCatalog(std::move(pictureFolder), library, config,
+                      [placeholder = As24Bit(placeholder)](qreal) { return placeholder; }, library2x)
+{
+}
+
+const QImage& TPictureCatalog::Placeholder(bool doubled)
+{
+    std::optional<QImage>& made = Placeholders[doubled ? 1 : 0];
+    if (!made)
+        made = MakePlaceholder ? As24Bit(MakePlaceholder(doubled ? 2 : 1)) : QImage();
+    return *made;
 }
 
 qreal TPictureCatalog::RatioOf(const QWidget* widget)
@@ -209,7 +224,7 @@ QImage TPictureCatalog::Load(const QString& fileName, qreal ratio)
         return *cached;
     QImage picture = ReadPictureFile(Folder, fileName, ratio);
     if (picture.isNull())
-        picture = doubled ? Placeholder2x : Placeholder;
+        picture = Placeholder(doubled);
     Files.insert(key, picture);
     return picture;
 }
@@ -232,6 +247,18 @@ QImage TPictureCatalog::ReadPictureFile(const QString& folder, const QString& fi
     return ReadPictureFile(path + fileName);
 }
 
+QImage TPictureCatalog::ReadBuiltInPicture(const QString& resourcePath)
+{
+    const QResource resource(resourcePath);
+    if (!resource.isValid())
+        return {};
+    QImage picture = Decode(resource.uncompressedData());
+    // Named as Qt names pictures at twice the size.
+    if (resourcePath.contains(QLatin1String("@2x.")))
+        picture = Doubled(picture);
+    return picture;
+}
+
 QString TPictureCatalog::DoubledName(const QString& fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
@@ -241,6 +268,11 @@ QString TPictureCatalog::DoubledName(const QString& fileName)
 QImage TPictureCatalog::GetPicture(std::uint8_t number, qreal ratio)
 {
     const QString fileName = FileName(number);
+    if (number == 54 && !fileName.isEmpty()) {
+        // The largest picture, painted once into each window that shows it.
+        const QImage picture = ReadPictureFile(Folder, fileName, ratio);
+        return picture.isNull() ? Placeholder(ratio > 1) : picture;
+    }
     if (!fileName.isEmpty())
         return Load(fileName, ratio);
 
@@ -271,15 +303,21 @@ void TPictureCatalog::PaintPicture(TImage* image, std::uint8_t number)
     PaintPicture(image, GetPicture(number, RatioOf(image)));
 }
 
-void TPictureCatalog::PaintPicture(TImage* image, const QImage& picture)
+void TPictureCatalog::PaintPicture(TImage* image, QImage picture)
 {
     if (picture.isNull())
         return;
-    QImage& canvas = image->Picture();
-    QPainter p(&canvas);
-    DrawPicture(p, canvas, picture);
     // One pixel of the picture wide, at whatever ratio the image has.
     const QRectF r(QPointF(0, 0), picture.deviceIndependentSize());
+    // A picture that covers a new image exactly becomes its picture: no fill, no copy.
+    const bool adopt = !image->HasPicture() && picture.format() == QImage::Format_RGB888
+                       && picture.devicePixelRatio() == RatioOf(image) && r.size() == QSizeF(image->size());
+    if (adopt)
+        image->SetPicture(std::move(picture));
+    QImage& canvas = image->Picture();
+    QPainter p(&canvas);
+    if (!adopt)
+        DrawPicture(p, canvas, picture);
     p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), Qt::white);
     p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), Qt::white);
     p.fillRect(QRectF(r.left(), r.top(), 1, r.height()), Qt::white);
@@ -397,8 +435,10 @@ void TPictureCatalog::Calibrate(TImage* fadeImage, const TImage* background, con
 {
     const QScreen* screen = fadeImage->screen();
     FadeSteps = FadeStepsFor(screen ? screen->refreshRate() : 0);
-    // The first picture a step shows starts from picture 34.
-    ShowPictureFaded(34, fadeImage, 1);
+    // The first picture a step shows starts from picture 34, which is decoded only when a fade
+    // starts from it.
+    FinishFade();
+    LastPictureId = 34;
 
     const QImage& painted = background->Picture();
     FadeBackground = painted.copy();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TImage;
@@ -33,12 +34,20 @@ extern int FadeSteps;
 class TPictureCatalog
 {
 public:
+    // Makes the placeholder for a device pixel ratio, once for 1x and once above it, when a picture
+    // file first turns out missing.
+    using TPlaceholderMaker = std::function<QImage(qreal ratio)>;
+
+    TPictureCatalog(QString pictureFolder, TBitmapFunction library, const TKolmaris* config,
+                    TPlaceholderMaker placeholder, TBitmapFunction library2x = nullptr);
+    // The same placeholder at every ratio.
     TPictureCatalog(QString pictureFolder, TBitmapFunction library, const TKolmaris* config, QImage placeholder,
-                    TBitmapFunction library2x = nullptr, QImage placeholder2x = {});
+                    TBitmapFunction library2x = nullptr);
 
     // The picture for a number at a device pixel ratio: a loaded file (cached), the placeholder
     // for a file that is missing or unreadable, a library picture, or a null image where the
-    // library has none. Above ratio 1 the 2x picture where there is one. Decoded when first asked for.
+    // library has none. Above ratio 1 the 2x picture where there is one. Decoded when first asked
+    // for; the background (54) is read afresh each time, since each window keeps its own framed copy.
     QImage GetPicture(std::uint8_t number, qreal ratio = 1);
     // The file name a number stands for, empty for numbers the library serves.
     QString FileName(std::uint8_t number) const;
@@ -46,7 +55,7 @@ public:
     // The picture at its own size in the image's top-left corner, its outermost pixels covered by
     // a one-pixel white frame.
     void PaintPicture(TImage* image, std::uint8_t number);
-    static void PaintPicture(TImage* image, const QImage& picture);
+    static void PaintPicture(TImage* image, QImage picture);
 
     // Shows number in image after the last picture shown. One blend step switches at once; more
     // cross-fade in blendSteps + 1 passes, each an exact blend, paced by the clock over
@@ -91,6 +100,9 @@ public:
     static QImage ReadPictureFile(const QString& folder, const QString& fileName, qreal ratio);
     // The device pixel ratio pictures are served at for a widget: that of its window's screen.
     static qreal RatioOf(const QWidget* widget);
+    // A bitmap built into the program (a Qt resource), decoded as picture files are; null when
+    // there is none.
+    static QImage ReadBuiltInPicture(const QString& resourcePath);
     // "NAME@2x.bmp" for "NAME.bmp".
     static QString DoubledName(const QString& fileName);
 
@@ -102,8 +114,9 @@ private:
     TBitmapFunction Library;
     TBitmapFunction Library2x;
     const TKolmaris* Config;
-    QImage Placeholder;
-    QImage Placeholder2x;
+    const QImage& Placeholder(bool doubled);
+    TPlaceholderMaker MakePlaceholder;
+    std::optional<QImage> Placeholders[2];
     // Keyed by the name of the file read; the library's by number, 256 up for the 2x pictures.
     QHash<QString, QImage> Files;
     QHash<int, QImage> LibraryPictures;
