@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QTimer>
 #include <QWindow>
@@ -48,9 +49,12 @@ void LetPaint(QWidget* window)
 
 // Set once the main window shows (or a message stops start-up), since decoding the picture would
 // hold the window up; one picture of 256 pixels serves every size a desktop shows a window icon at.
+// Read as PNG outright: guessing the format would load Qt's image plugins.
 void SetProgramIcon()
 {
-    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/design/icon.png"))));
+    QImageReader reader(QStringLiteral(":/design/icon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
 }
 
 } // namespace
