@@ -135,8 +135,10 @@ extern "C" ZIRUVAV_EXPORT const unsigned char* Bitmap(unsigned char number, unsi
     return Lookup(false, number, size);
 }
 
+#if !defined(ZIRUVAV_WITHOUT_2X)
 // The same picture drawn at twice the width and height, for the same numbers.
 extern "C" ZIRUVAV_EXPORT const unsigned char* Bitmap2x(unsigned char number, unsigned int* size)
 {
     return Lookup(true, number, size);
 }
+#endif

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QList>
 
 #include <cstdio>
@@ -57,7 +56,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("rotationsverdampfer"));
     // Known to the desktop by these; no display name, which Qt would append to every window title.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.varnholt.Rotationsverdampfer"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/icon.png")));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);
     QApplication::setFont(font);

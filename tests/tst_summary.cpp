@@ -332,8 +332,9 @@ void TestSummary::OverlayFiles()
         const QDir built(BuiltAppDir() + "/gfx");
         const QDir gfx(wizard.Folder->Path() + "/gfx");
         QDir().mkpath(gfx.path());
+        // Its partner at twice the size goes too, so that a high-density screen shows the same.
         for (const QString& entry : built.entryList(QDir::Files))
-            if (entry != name)
+            if (entry != name && entry != "vakuumventil-woulffsche-fl@2x.bmp")
                 QFile::link(built.filePath(entry), gfx.filePath(entry));
         if (file == "small")
             QVERIFY(small.save(gfx.filePath(name), "BMP"));

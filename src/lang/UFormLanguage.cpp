@@ -11,7 +11,7 @@
 
 QList<TKolmarisLanguage> Languages;
 
-QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder)
+QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder, std::vector<TIniFile>* read)
 {
     QList<TKolmarisLanguage> found;
     const QDir dir(folder);
@@ -29,10 +29,13 @@ QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder)
         if (!file.isFile() || file.size() > MaxLanguageFileBytes)
             continue;
         const QString path = file.absoluteFilePath();
-        const QString name = TIniFile(path, MaxLanguageFileBytes)
-                                 .ReadString(QStringLiteral("Language"), QStringLiteral("Name"), QString());
-        if (!path.isEmpty() && !name.isEmpty())
+        TIniFile ini(path, MaxLanguageFileBytes);
+        const QString name = ini.ReadString(QStringLiteral("Language"), QStringLiteral("Name"), QString());
+        if (!path.isEmpty() && !name.isEmpty()) {
             found.append({name, path});
+            if (read)
+                read->push_back(std::move(ini));
+        }
     }
     return found;
 }

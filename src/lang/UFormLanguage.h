@@ -6,6 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
+class TIniFile;
+
 // One language found in the language folder.
 class TKolmarisLanguage
 {
@@ -21,8 +25,9 @@ extern QList<TKolmarisLanguage> Languages;
 constexpr qint64 MaxLanguageFileBytes = 4 << 20;
 
 // Finds "*.lng" files in folder whose section "Language" names them, sorted by file name without
-// regard to case; others are not offered.
-QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder);
+// regard to case; others are not offered. With read, the files offered as read, in the same order,
+// so that the chosen one need not be read again.
+QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder, std::vector<TIniFile>* read = nullptr);
 
 // The modal language choice. It is never translated: no language is known yet.
 class TFormLanguage : public QDialog, public Ui::FormLanguage

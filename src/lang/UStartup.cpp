@@ -11,11 +11,17 @@
 #include "UMisc.h"
 #include "USettings.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +47,16 @@ void LetPaint(QWidget* window)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// Set once the main window shows (or a message stops start-up), since decoding the picture would
+// hold the window up; one picture of 256 pixels serves every size a desktop shows a window icon at.
+// Read as PNG outright: guessing the format would load Qt's image plugins.
+void SetProgramIcon()
+{
+    QImageReader reader(QStringLiteral(":/design/icon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
+}
+
 } // namespace
 
 TProgram::TProgram() = default;
@@ -64,6 +80,7 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
         program->Catalog = std::make_unique<TArticleCatalog>(
             TArticleCatalog::Load(appDir + QLatin1Char('/') + QLatin1String(TArticleCatalog::FileName)));
     } catch (const EError& e) {
+        SetProgramIcon();
         ShowMessage(e.message(), QStringLiteral("Um Gottes Willen:"));
         return nullptr;
     }
@@ -85,12 +102,18 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
 
     // Reading the language files takes a moment; meanwhile the welcome screen shows.
     LetPaint(program->Rota.get());
-    Languages = DiscoverLanguages(appDir + QStringLiteral("/lng"));
+    SetProgramIcon();
+    std::vector<TIniFile> read;
+    Languages = DiscoverLanguages(appDir + QStringLiteral("/lng"), &read);
     program->Language->FillLanguages(Languages);
     if (Languages.size() > 1)
         program->Language->exec();
     if (const TKolmarisLanguage* chosen = program->Language->SelectedLanguage()) {
-        program->LanguageFileObject = std::make_unique<TIniFile>(chosen->Path, MaxLanguageFileBytes);
+        // The file as discovery read it; the others are dropped.
+        const auto same = std::ranges::find(read, chosen->Path, &TIniFile::FileName);
+        program->LanguageFileObject = same != read.end()
+                                          ? std::make_unique<TIniFile>(std::move(*same))
+                                          : std::make_unique<TIniFile>(chosen->Path, MaxLanguageFileBytes);
         LanguageFile = program->LanguageFileObject.get();
     }
 

@@ -1,8 +1,10 @@
 #include "UControls.h"
 
 #include "UMessages.h"
+#include "UPictures.h"
 
 #include <QKeyEvent>
+#include <QtMath>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
@@ -12,9 +14,16 @@
 
 namespace {
 
-const QImage& ButtonFace()
+// The face drawn at twice its size serves high-density screens.
+// Each is decoded when first painted.
+const QImage& ButtonFace(qreal ratio)
 {
-    static const QImage face(QStringLiteral(":/design/buttonface.bmp"));
+    if (ratio > 1) {
+        static const QImage face2x = TPictureCatalog::ReadBuiltInPicture(QStringLiteral(":/design/buttonface@2x.bmp"));
+        if (!face2x.isNull())
+            return face2x;
+    }
+    static const QImage face = TPictureCatalog::ReadBuiltInPicture(QStringLiteral(":/design/buttonface.bmp"));
     return face;
 }
 
@@ -71,8 +80,11 @@ void TCoolButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
-    if (!ButtonFace().isNull()) {
-        p.drawImage(r, ButtonFace());
+    const qreal ratio = devicePixelRatioF();
+    if (const QImage& face = ButtonFace(ratio); !face.isNull()) {
+        if (ratio != 1)
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(r, face);
     } else {
         QLinearGradient g(r.topLeft(), r.bottomLeft());
         g.setColorAt(0, QColor(250, 250, 250));
@@ -282,11 +294,28 @@ TImage::TImage(QWidget* parent)
 {
 }
 
+void DrawPicture(QPainter& painter, const QImage& target, const QImage& source)
+{
+    if (source.devicePixelRatio() != target.devicePixelRatio())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(0, 0, source);
+}
+
 QImage& TImage::Picture()
 {
+    const qreal ratio = devicePixelRatioF();
     if (Canvas.isNull()) {
-        Canvas = QImage(size(), QImage::Format_RGB888);
+        const QSize logical = size();
+        Canvas = QImage(ratio == 1 ? logical : QSize(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio)),
+                        QImage::Format_RGB888);
+        Canvas.setDevicePixelRatio(ratio);
         Canvas.fill(Qt::white);
+    } else if (Canvas.devicePixelRatio() != ratio) {
+        // Moved to a screen of another density: the same picture at its pixels.
+        const QSizeF logical = Canvas.deviceIndependentSize();
+        Canvas = Canvas.scaled(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+        Canvas.setDevicePixelRatio(ratio);
     }
     return Canvas;
 }
@@ -296,20 +325,21 @@ const QImage& TImage::Picture() const
     return Canvas;
 }
 
-void TImage::SetPicture(const QImage& picture)
+void TImage::SetPicture(QImage picture)
 {
-    Canvas = picture;
+    Canvas = std::move(picture);
     update();
 }
 
 void TImage::Draw(const QImage& source)
 {
     QImage& canvas = Picture();
-    if (source.size() == canvas.size() && source.format() == canvas.format()) {
+    if (source.size() == canvas.size() && source.format() == canvas.format()
+        && source.devicePixelRatio() == canvas.devicePixelRatio()) {
         std::memcpy(canvas.bits(), source.constBits(), static_cast<std::size_t>(canvas.sizeInBytes()));
     } else {
         QPainter p(&canvas);
-        p.drawImage(0, 0, source);
+        DrawPicture(p, canvas, source);
     }
     update();
 }
@@ -337,16 +367,23 @@ TOverlay::TOverlay(QWidget* parent)
     setEnabled(false);
 }
 
+QImage TOverlay::Keyed() const
+{
+    QImage keyed = Picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (TransparentColor & 0xFFFFFF))
+                line[x] = 0;
+    }
+    return keyed;
+}
+
 void TOverlay::paintEvent(QPaintEvent*)
 {
     if (Picture.isNull())
         return;
-    QImage shown = Picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < shown.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = 0; x < shown.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == (TransparentColor & 0xFFFFFF))
-                line[x] = 0;
-    }
-    QPainter(this).drawImage(0, 0, shown);
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, Picture.devicePixelRatio() != devicePixelRatioF());
+    p.drawImage(0, 0, Keyed());
 }

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+class QPainter;
+
 using TNotify = std::function<void()>;
 
 // Designed fonts are given in pixels (the dynamic property "fontPixels" in the forms), so that
@@ -145,16 +147,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Image control: shows its own 24-bit picture at (0, 0), which code draws into.
+// Draws source at (0, 0) with painter, which paints on target; where their device pixel ratios
+// differ it is scaled smoothly.
+void DrawPicture(QPainter& painter, const QImage& target, const QImage& source);
+
+// Image control: shows its own 24-bit picture at (0, 0), which code draws into. On a high-density
+// screen the picture has the screen's pixels (its device pixel ratio is the widget's).
 class TImage : public QWidget
 {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);
-    // The picture, made the size of the control (white) the first time it is asked for.
+    // The picture, made the size of the control (white) the first time it is asked for, at the
+    // widget's device pixel ratio; rescaled when that changed.
     QImage& Picture();
     const QImage& Picture() const;
-    void SetPicture(const QImage& picture);
+    bool HasPicture() const { return !Canvas.isNull(); }
+    void SetPicture(QImage picture);
     // Draws source at (0, 0), cut at the picture's right and bottom edges.
     void Draw(const QImage& source);
 
@@ -180,6 +189,8 @@ class TOverlay : public QWidget
     Q_OBJECT
 public:
     explicit TOverlay(QWidget* parent = nullptr);
+    // The picture with its transparent colour made clear.
+    QImage Keyed() const;
     QImage Picture;
     QRgb TransparentColor = qRgb(255, 255, 255);
     bool Marked = false;

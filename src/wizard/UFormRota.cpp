@@ -58,10 +58,21 @@ TFormRota::TFormRota(const QString& appDir, int screenDpi)
         return;
 
     auto bitmap = reinterpret_cast<TBitmapFunction>(PictureLibrary.resolve("Bitmap"));
+    // Optional: a library without pictures at twice the size serves high-density screens at 1x.
+    auto bitmap2x = reinterpret_cast<TBitmapFunction>(PictureLibrary.resolve("Bitmap2x"));
     ConfigRecord = std::make_unique<TKolmaris>();
-    ImageEmpty->SetPicture(QImage(QStringLiteral(":/design/placeholder.bmp")).convertToFormat(QImage::Format_RGB888));
+    // The placeholder is ImageEmpty's picture, decoded only once a picture file is missing.
+    const auto placeholder = [this](qreal ratio) {
+        if (ratio > 1) {
+            const QImage doubled = TPictureCatalog::ReadBuiltInPicture(QStringLiteral(":/design/placeholder@2x.bmp"));
+            if (!doubled.isNull())
+                return doubled;
+        }
+        ImageEmpty->SetPicture(TPictureCatalog::ReadBuiltInPicture(QStringLiteral(":/design/placeholder.bmp")));
+        return ImageEmpty->Picture();
+    };
     Catalog = std::make_unique<TPictureCatalog>(appDir + QStringLiteral("/gfx"), bitmap, ConfigRecord.get(),
-                                                ImageEmpty->Picture());
+                                                placeholder, bitmap2x);
     Catalog->PaintPicture(ImgBackground, 54);
 
     ScaleControls(this, screenDpi);
@@ -101,10 +112,12 @@ TFormRota::TFormRota(const QString& appDir, int screenDpi)
     BtNext->OnClick = [this] { Manager->Next(); };
     BtCart->OnClick = [this] { BtCartClick(); };
 
-    Catalog->Calibrate(ImageFadeHintergrund, ImgBackground, kPictureArea);
     CentreOver(this, nullptr);
     show();
     raise();
+    // On the screen the window shows on, whose refresh rate paces the fades; nothing of it shows
+    // before a step asks for a picture.
+    Catalog->Calibrate(ImageFadeHintergrund, ImgBackground, kPictureArea);
 }
 
 TFormRota::~TFormRota()
@@ -147,7 +160,7 @@ void TFormRota::ShowDetailsWindow(TObject*, const QString& title, const QString&
 {
     if (!Details)
         return;
-    Details->SetBackground(Catalog->GetPicture(54));
+    Details->SetBackground(Catalog->GetPicture(54, TPictureCatalog::RatioOf(Details)));
     Details->SetDetailsTitle(title);
     Details->SetDetailsText(text);
     Details->exec();
@@ -158,7 +171,7 @@ void TFormRota::BtCartClick()
     if (!Warenkorb)
         return;
     Manager->StoreCurrent();
-    Warenkorb->SetBackground(Catalog->GetPicture(54));
+    Warenkorb->SetBackground(Catalog->GetPicture(54, TPictureCatalog::RatioOf(Warenkorb)));
     Warenkorb->FillList(ConfigRecord->BuildOrderList());
     Warenkorb->exec();
 }

@@ -10,7 +10,9 @@
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -100,35 +102,49 @@ QImage Decode(const QByteArray& bytes)
     return As24Bit(reader.read());
 }
 
+// A picture drawn at twice its size: shown at half its pixels.
+QImage Doubled(QImage picture)
+{
+    if (!picture.isNull())
+        picture.setDevicePixelRatio(2);
+    return picture;
+}
+
 // Draws source at (0, 0) into target, cut at target's edges; white where it does not reach, so
 // that nothing of an earlier fade remains.
 void DrawInto(QImage& target, const QImage& source)
 {
-    if (source.size() == target.size() && source.format() == target.format()) {
+    if (source.size() == target.size() && source.format() == target.format()
+        && source.devicePixelRatio() == target.devicePixelRatio()) {
         target = source.copy();
         return;
     }
     target.fill(Qt::white);
     QPainter p(&target);
-    p.drawImage(0, 0, source);
+    DrawPicture(p, target, source);
 }
 
-void Fit(QImage& work, const QSize& size)
+void Fit(QImage& work, const QSize& size, qreal ratio)
 {
-    if (work.size() != size) {
+    if (work.size() != size || work.devicePixelRatio() != ratio) {
         work = QImage(size, QImage::Format_RGB888);
+        work.setDevicePixelRatio(ratio);
         work.fill(Qt::white);
     }
 }
 
+// Library pictures at twice the size are cached apart from those at their own size.
+constexpr int kDoubled = 256;
+
 } // namespace
 
 TPictureCatalog::TPictureCatalog(QString pictureFolder, TBitmapFunction library, const TKolmaris* config,
-                                 QImage placeholder)
+                                 TPlaceholderMaker placeholder, TBitmapFunction library2x)
     : Folder(std::move(pictureFolder))
     , Library(library)
+    , Library2x(library2x)
     , Config(config)
-    , Placeholder(As24Bit(placeholder))
+    , MakePlaceholder(std::move(placeholder))
 {
     Clock = [] {
         using namespace std::chrono;
@@ -137,6 +153,26 @@ TPictureCatalog::TPictureCatalog(QString pictureFolder, TBitmapFunction library,
     FrameTimer.setSingleShot(true);
     FrameTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&FrameTimer, &QTimer::timeout, &FrameTimer, [this] { Guarded([this] { NextFrame(); }); });
+}
+
+TPictureCatalog::TPictureCatalog(QString pictureFolder, TBitmapFunction library, const TKolmaris* config,
+                                 QImage placeholder, TBitmapFunction library2x)
+    : TPictureCatalog(std::move(pictureFolder), library, config,
+                      [placeholder = As24Bit(placeholder)](qreal) { return placeholder; }, library2x)
+{
+}
+
+const QImage& TPictureCatalog::Placeholder(bool doubled)
+{
+    std::optional<QImage>& made = Placeholders[doubled ? 1 : 0];
+    if (!made)
+        made = MakePlaceholder ? As24Bit(MakePlaceholder(doubled ? 2 : 1)) : QImage();
+    return *made;
+}
+
+qreal TPictureCatalog::RatioOf(const QWidget* widget)
+{
+    return widget ? widget->devicePixelRatioF() : 1;
 }
 
 qint64 TPictureCatalog::Now() const
@@ -179,15 +215,17 @@ QString TPictureCatalog::FileName(std::uint8_t number) const
     }
 }
 
-QImage TPictureCatalog::Load(const QString& fileName)
+QImage TPictureCatalog::Load(const QString& fileName, qreal ratio)
 {
-    const auto cached = Files.constFind(fileName);
+    const bool doubled = ratio > 1;
+    const QString key = doubled ? DoubledName(fileName) : fileName;
+    const auto cached = Files.constFind(key);
     if (cached != Files.cend())
         return *cached;
-    QImage picture = ReadPictureFile(Folder + QLatin1Char('/') + fileName);
+    QImage picture = ReadPictureFile(Folder, fileName, ratio);
     if (picture.isNull())
-        picture = Placeholder;
-    Files.insert(fileName, picture);
+        picture = Placeholder(doubled);
+    Files.insert(key, picture);
     return picture;
 }
 
@@ -199,39 +237,91 @@ QImage TPictureCatalog::ReadPictureFile(const QString& path)
     return Decode(bytes);
 }
 
-QImage TPictureCatalog::GetPicture(std::uint8_t number)
+QImage TPictureCatalog::ReadPictureFile(const QString& folder, const QString& fileName, qreal ratio)
+{
+    const QString path = folder + QLatin1Char('/');
+    if (ratio > 1) {
+        if (const QImage doubled = ReadPictureFile(path + DoubledName(fileName)); !doubled.isNull())
+            return Doubled(doubled);
+    }
+    return ReadPictureFile(path + fileName);
+}
+
+QImage TPictureCatalog::ReadBuiltInPicture(const QString& resourcePath)
+{
+    const QResource resource(resourcePath);
+    if (!resource.isValid())
+        return {};
+    QImage picture = Decode(resource.uncompressedData());
+    // Named as Qt names pictures at twice the size.
+    if (resourcePath.contains(QLatin1String("@2x.")))
+        picture = Doubled(picture);
+    return picture;
+}
+
+QString TPictureCatalog::DoubledName(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? fileName + QStringLiteral("@2x") : fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+}
+
+QImage TPictureCatalog::GetPicture(std::uint8_t number, qreal ratio)
 {
     const QString fileName = FileName(number);
+    if (number == 54 && !fileName.isEmpty()) {
+        // The largest picture, painted once into each window that shows it.
+        const QImage picture = ReadPictureFile(Folder, fileName, ratio);
+        return picture.isNull() ? Placeholder(ratio > 1) : picture;
+    }
     if (!fileName.isEmpty())
-        return Load(fileName);
+        return Load(fileName, ratio);
 
-    const auto cached = LibraryPictures.constFind(number);
+    const bool doubled = ratio > 1;
+    const int key = number + (doubled ? kDoubled : 0);
+    const auto cached = LibraryPictures.constFind(key);
     if (cached != LibraryPictures.cend())
         return *cached;
+    const auto decode = [number](TBitmapFunction library) {
+        unsigned int size = 0;
+        const unsigned char* bytes = library ? library(number, &size) : nullptr;
+        if (!bytes || size == 0 || size > MaxFileBytes)
+            return QImage();
+        return Decode(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)));
+    };
     QImage picture;
-    unsigned int size = 0;
-    const unsigned char* bytes = Library ? Library(number, &size) : nullptr;
-    if (bytes && size > 0 && size <= MaxFileBytes)
-        picture = Decode(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)));
-    LibraryPictures.insert(number, picture);
+    if (doubled)
+        picture = Doubled(decode(Library2x));
+    // A library without 2x pictures, or without this one, serves its own.
+    if (picture.isNull())
+        picture = doubled ? GetPicture(number) : decode(Library);
+    LibraryPictures.insert(key, picture);
     return picture;
 }
 
 void TPictureCatalog::PaintPicture(TImage* image, std::uint8_t number)
 {
-    PaintPicture(image, GetPicture(number));
+    PaintPicture(image, GetPicture(number, RatioOf(image)));
 }
 
-void TPictureCatalog::PaintPicture(TImage* image, const QImage& picture)
+void TPictureCatalog::PaintPicture(TImage* image, QImage picture)
 {
     if (picture.isNull())
         return;
+    // One pixel of the picture wide, at whatever ratio the image has.
+    const QRectF r(QPointF(0, 0), picture.deviceIndependentSize());
+    // A picture that covers a new image exactly becomes its picture: no fill, no copy.
+    const bool adopt = !image->HasPicture() && picture.format() == QImage::Format_RGB888
+                       && picture.devicePixelRatio() == RatioOf(image) && r.size() == QSizeF(image->size());
+    if (adopt)
+        image->SetPicture(std::move(picture));
     QImage& canvas = image->Picture();
     QPainter p(&canvas);
-    p.drawImage(0, 0, picture);
-    p.setPen(QPen(Qt::white, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, picture.width() - 1, picture.height() - 1);
+    if (!adopt)
+        DrawPicture(p, canvas, picture);
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), Qt::white);
+    p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), Qt::white);
+    p.fillRect(QRectF(r.left(), r.top(), 1, r.height()), Qt::white);
+    p.fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), Qt::white);
     p.end();
     image->update();
 }
@@ -245,21 +335,25 @@ void TPictureCatalog::ShowPictureFaded(std::uint8_t number, TImage* image, int b
         return;
     blendSteps = std::max(blendSteps, 1);
 
-    QImage oldPicture = LastPictureId == 53 ? FadeBackground : GetPicture(LastPictureId);
-    const QImage newPicture = number == 53 ? FadeBackground : GetPicture(number);
+    const qreal ratio = RatioOf(image);
+    const std::uint8_t last = LastPictureId;
+    // The old picture is decoded only where it shows.
+    const auto old = [&] { return last == 53 ? FadeBackground : GetPicture(last, ratio); };
+    const QImage newPicture = number == 53 ? FadeBackground : GetPicture(number, ratio);
     LastPictureId = number;
     if (blendSteps == 1 || newPicture.isNull()) {
         // An immediate switch; a picture the library lacks leaves the old one in place.
-        const QImage& shown = newPicture.isNull() ? oldPicture : newPicture;
+        const QImage shown = newPicture.isNull() ? old() : newPicture;
         if (!shown.isNull())
             image->Draw(shown);
         return;
     }
 
-    const QSize size = image->size();
-    Fit(OldCopy, size);
-    Fit(NewCopy, size);
-    Fit(MixCopy, size);
+    QImage oldPicture = old();
+    const QImage& canvas = image->Picture();
+    Fit(OldCopy, canvas.size(), canvas.devicePixelRatio());
+    Fit(NewCopy, canvas.size(), canvas.devicePixelRatio());
+    Fit(MixCopy, canvas.size(), canvas.devicePixelRatio());
     // Without an old picture the fade starts from what the image shows, never from what the work
     // bitmaps kept of an earlier fade.
     if (oldPicture.isNull())
@@ -341,12 +435,17 @@ void TPictureCatalog::Calibrate(TImage* fadeImage, const TImage* background, con
 {
     const QScreen* screen = fadeImage->screen();
     FadeSteps = FadeStepsFor(screen ? screen->refreshRate() : 0);
-    // The first picture a step shows starts from picture 34.
-    ShowPictureFaded(34, fadeImage, 1);
+    // The first picture a step shows starts from picture 34, which is decoded only when a fade
+    // starts from it.
+    FinishFade();
+    LastPictureId = 34;
 
-    FadeBackground = background->Picture().copy();
+    const QImage& painted = background->Picture();
+    FadeBackground = painted.copy();
+    const qreal ratio = painted.devicePixelRatio();
+    const QRect region = QRectF(QPointF(behindPictures.topLeft()) * ratio, QSizeF(behindPictures.size()) * ratio).toAlignedRect();
     QPainter p(&FadeBackground);
-    p.drawImage(QPoint(0, 0), background->Picture().copy(behindPictures));
+    p.drawImage(QPoint(0, 0), painted.copy(region));
     p.end();
     fadeImage->SetPicture(FadeBackground);
 }

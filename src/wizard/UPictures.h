@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+class QWidget;
 class TImage;
 class TKolmaris;
 
@@ -22,21 +24,38 @@ extern int FadeSteps;
 // Turns picture numbers into pictures (files in the picture folder, names composed from the
 // configuration, or the picture library) and shows them with a cross-fade from the picture shown
 // last in any image.
+//
+// On a high-density screen (device pixel ratio above 1) it serves the pictures drawn at twice the
+// size: "NAME@2x.bmp" beside each file and the library's "Bitmap2x", with device pixel ratio 2,
+// each falling back to the picture at its own size where there is none. Images then hold their
+// pictures at the screen's pixels, so what is composed, faded and framed there stays sharp; at a
+// ratio between 1 and 2 the 2x picture is drawn into them scaled down smoothly. At ratio 1
+// everything is as drawn.
 class TPictureCatalog
 {
 public:
-    TPictureCatalog(QString pictureFolder, TBitmapFunction library, const TKolmaris* config, QImage placeholder);
+    // Makes the placeholder for a device pixel ratio, once for 1x and once above it, when a picture
+    // file first turns out missing.
+    using TPlaceholderMaker = std::function<QImage(qreal ratio)>;
 
-    // The picture for a number: a loaded file (cached), the placeholder for a file that is
-    // missing or unreadable, a library picture, or a null image where the library has none.
-    QImage GetPicture(std::uint8_t number);
+    TPictureCatalog(QString pictureFolder, TBitmapFunction library, const TKolmaris* config,
+                    TPlaceholderMaker placeholder, TBitmapFunction library2x = nullptr);
+    // The same placeholder at every ratio.
+    TPictureCatalog(QString pictureFolder, TBitmapFunction library, const TKolmaris* config, QImage placeholder,
+                    TBitmapFunction library2x = nullptr);
+
+    // The picture for a number at a device pixel ratio: a loaded file (cached), the placeholder
+    // for a file that is missing or unreadable, a library picture, or a null image where the
+    // library has none. Above ratio 1 the 2x picture where there is one. Decoded when first asked
+    // for; the background (54) is read afresh each time, since each window keeps its own framed copy.
+    QImage GetPicture(std::uint8_t number, qreal ratio = 1);
     // The file name a number stands for, empty for numbers the library serves.
     QString FileName(std::uint8_t number) const;
 
     // The picture at its own size in the image's top-left corner, its outermost pixels covered by
     // a one-pixel white frame.
     void PaintPicture(TImage* image, std::uint8_t number);
-    static void PaintPicture(TImage* image, const QImage& picture);
+    static void PaintPicture(TImage* image, QImage picture);
 
     // Shows number in image after the last picture shown. One blend step switches at once; more
     // cross-fade in blendSteps + 1 passes, each an exact blend, paced by the clock over
@@ -72,10 +91,20 @@ public:
     static constexpr qint64 MaxFileBytes = 64 << 20;
 
     // The picture in a file of the picture folder, loaded once.
-    QImage Load(const QString& fileName);
+    QImage Load(const QString& fileName, qreal ratio = 1);
     // The 24-bit picture in a bitmap file; null when it is missing, no regular file, larger than
     // MaxFileBytes or no complete bitmap.
     static QImage ReadPictureFile(const QString& path);
+    // The picture of fileName in folder for a device pixel ratio: above 1 its "@2x" partner with
+    // device pixel ratio 2 where that is readable, else the file itself; null when neither is.
+    static QImage ReadPictureFile(const QString& folder, const QString& fileName, qreal ratio);
+    // The device pixel ratio pictures are served at for a widget: that of its window's screen.
+    static qreal RatioOf(const QWidget* widget);
+    // A bitmap built into the program (a Qt resource), decoded as picture files are; null when
+    // there is none.
+    static QImage ReadBuiltInPicture(const QString& resourcePath);
+    // "NAME@2x.bmp" for "NAME.bmp".
+    static QString DoubledName(const QString& fileName);
 
 private:
     void NextFrame();
@@ -83,10 +112,14 @@ private:
 
     QString Folder;
     TBitmapFunction Library;
+    TBitmapFunction Library2x;
     const TKolmaris* Config;
-    QImage Placeholder;
+    const QImage& Placeholder(bool doubled);
+    TPlaceholderMaker MakePlaceholder;
+    std::optional<QImage> Placeholders[2];
+    // Keyed by the name of the file read; the library's by number, 256 up for the 2x pictures.
     QHash<QString, QImage> Files;
-    QHash<std::uint8_t, QImage> LibraryPictures;
+    QHash<int, QImage> LibraryPictures;
     QImage OldCopy, NewCopy, MixCopy;
 
     // The running cross-fade; its image is null when none runs.

@@ -6,6 +6,8 @@
 #include "UPictures.h"
 #include "UVacuumSteps.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 TStepZusammenfassungVakuum::TStepZusammenfassungVakuum(QWidget* owner, TStepId id)
@@ -51,7 +53,8 @@ void TStepZusammenfassungVakuum::Enter(TKolmaris& config)
 // A missing or unreadable overlay is left out of the picture; the summary is shown all the same.
 void TStepZusammenfassungVakuum::LoadOverlay(TOverlay* overlay, const QString& fileName)
 {
-    const QImage picture = TPictureCatalog::ReadPictureFile(ProgramFolder() + QStringLiteral("/gfx/") + fileName);
+    const QImage picture = TPictureCatalog::ReadPictureFile(ProgramFolder() + QStringLiteral("/gfx"), fileName,
+                                                            TPictureCatalog::RatioOf(View->ImageZus));
     if (picture.isNull())
         return;
     overlay->Picture = picture.convertToFormat(QImage::Format_RGB32);
@@ -67,6 +70,14 @@ void TStepZusammenfassungVakuum::Compose()
         if (!overlay->Marked)
             continue;
         const QImage& picture = overlay->Picture;
+        if (picture.devicePixelRatio() != canvas.devicePixelRatio()) {
+            // An overlay of another density than the picture (a 2x one at 1.5x, a 1x one at 2x)
+            // is scaled over it; its transparent pixels become clear first, so that no edge of
+            // the transparent colour bleeds in.
+            QPainter p(&canvas);
+            DrawPicture(p, canvas, overlay->Keyed());
+            continue;
+        }
         const int width = std::min(canvas.width(), picture.width());
         const int height = std::min(canvas.height(), picture.height());
         for (int y = 0; y < height; ++y) {
