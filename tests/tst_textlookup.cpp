@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "UComponents.h"
 #include "UControls.h"
+#include "UTranslate.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "UArticles.h"
 
 #include "UIniFile.h"
-#include "UMessages.h"
+#include "UErrors.h"
 
 #include <QDir>
 

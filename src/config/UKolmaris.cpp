@@ -2,6 +2,7 @@
 
 #include "UArticles.h"
 #include "UIniLang.h"
+#include "UPictureIds.h"
 
 namespace {
 
@@ -71,9 +72,9 @@ TOrderList TKolmaris::BuildOrderList() const
     // 1. The base unit with its glass set.
     QString model;
     switch (BaseModel) {
-    case 0: model = GetText(QStringLiteral("Solvix Kasto"), QStringLiteral("Zusammenfassung.Kasto")); break;
-    case 1: model = GetText(QStringLiteral("Solvix Lumbra"), QStringLiteral("Zusammenfassung.Lumbra")); break;
-    case 2: model = GetText(QStringLiteral("Solvix Orvex"), QStringLiteral("Zusammenfassung.Orvex")); break;
+    case BaseModels::Kasto: model = GetText(QStringLiteral("Solvix Kasto"), QStringLiteral("Zusammenfassung.Kasto")); break;
+    case BaseModels::Lumbra: model = GetText(QStringLiteral("Solvix Lumbra"), QStringLiteral("Zusammenfassung.Lumbra")); break;
+    case BaseModels::Orvex: model = GetText(QStringLiteral("Solvix Orvex"), QStringLiteral("Zusammenfassung.Orvex")); break;
     default: break;
     }
     QString base = model + QLatin1Char(' ') + GetText(QStringLiteral("mit Glassatz"), QStringLiteral("Zusammenfassung.Glassatz"));
@@ -95,39 +96,14 @@ TOrderList TKolmaris::BuildOrderList() const
         list.append({1, GetText(QStringLiteral("SmartBoil-Fühler"), QStringLiteral("Zusammenfassung.SmartBoil")),
                      Number(QStringLiteral("SmartBoil"))});
 
-    // 4. Vacuum. The cooler carries the article number of the cooler for the configured pump.
-    const QString cooler = GetText(QStringLiteral("Kondensatkühler"), QStringLiteral("Zusammenfassung.Kuehler"));
-    switch (Pump) {
-    case 1:
-    case 2:
-        list.append({1,
-                     Pump == 1 ? GetText(QStringLiteral("Vakuumpumpe Pumora valve control"), QStringLiteral("Zusammenfassung.ValveControl"))
-                               : GetText(QStringLiteral("Vakuumpumpe Pumora valve tec"), QStringLiteral("Zusammenfassung.ValveTec")),
-                     Number(Pump == 1 ? QStringLiteral("Pump.ValveControl") : QStringLiteral("Pump.ValveTec"))});
-        AddValveItems(*this, list);
-        if (CondensateCooler)
-            list.append({1, cooler, Number(Pump == 1 ? QStringLiteral("Cooler.ValveControl") : QStringLiteral("Cooler.ValveTec"))});
-        break;
-    case 3:
-    case 4:
-        list.append({1,
-                     Pump == 3 ? GetText(QStringLiteral("Vakuumpumpe Pumora vario control"), QStringLiteral("Zusammenfassung.VarioControl"))
-                               : GetText(QStringLiteral("Vakuumpumpe Pumora vario tec"), QStringLiteral("Zusammenfassung.VarioTec")),
-                     Number(Pump == 3 ? QStringLiteral("Pump.VarioControl") : QStringLiteral("Pump.VarioTec"))});
-        if (BaseModel == 2 && CondensateCooler)
-            list.append({1, cooler, Number(Pump == 3 ? QStringLiteral("Cooler.VarioControl") : QStringLiteral("Cooler.VarioTec"))});
-        break;
-    default:
-        if (VacuumSourcePresent && ControlledVacuum)
-            AddValveItems(*this, list);
-        break;
-    }
+    // 4. Vacuum.
+    list.append(VacuumItems());
 
     // 5. The circulation chiller.
-    if (Chiller == 1)
+    if (Chiller == Chillers::Frigon)
         list.append({1, GetText(QStringLiteral("Umlaufkühler Frigon"), QStringLiteral("Zusammenfassung.Frigon")),
                      Number(QStringLiteral("Chiller.Frigon"))});
-    else if (Chiller == 2)
+    else if (Chiller == Chillers::FrigonMini)
         list.append({1, GetText(QStringLiteral("Umlaufkühler Frigon mini"), QStringLiteral("Zusammenfassung.FrigonMini")),
                      Number(QStringLiteral("Chiller.FrigonMini"))});
 
@@ -189,13 +165,46 @@ TOrderList TKolmaris::BuildOrderList() const
     return list;
 }
 
+TOrderList TKolmaris::VacuumItems() const
+{
+    // The cooler carries the article number of the cooler for the configured pump.
+    TOrderList list;
+    const QString cooler = GetText(QStringLiteral("Kondensatkühler"), QStringLiteral("Zusammenfassung.Kuehler"));
+    switch (Pump) {
+    case Pumps::ValveControl:
+    case Pumps::ValveTec:
+        list.append({1,
+                     Pump == Pumps::ValveControl ? GetText(QStringLiteral("Vakuumpumpe Pumora valve control"), QStringLiteral("Zusammenfassung.ValveControl"))
+                                                 : GetText(QStringLiteral("Vakuumpumpe Pumora valve tec"), QStringLiteral("Zusammenfassung.ValveTec")),
+                     Number(Pump == Pumps::ValveControl ? QStringLiteral("Pump.ValveControl") : QStringLiteral("Pump.ValveTec"))});
+        AddValveItems(*this, list);
+        if (CondensateCooler)
+            list.append({1, cooler, Number(Pump == Pumps::ValveControl ? QStringLiteral("Cooler.ValveControl") : QStringLiteral("Cooler.ValveTec"))});
+        break;
+    case Pumps::VarioControl:
+    case Pumps::VarioTec:
+        list.append({1,
+                     Pump == Pumps::VarioControl ? GetText(QStringLiteral("Vakuumpumpe Pumora vario control"), QStringLiteral("Zusammenfassung.VarioControl"))
+                                                 : GetText(QStringLiteral("Vakuumpumpe Pumora vario tec"), QStringLiteral("Zusammenfassung.VarioTec")),
+                     Number(Pump == Pumps::VarioControl ? QStringLiteral("Pump.VarioControl") : QStringLiteral("Pump.VarioTec"))});
+        if (BaseModel == BaseModels::Orvex && CondensateCooler)
+            list.append({1, cooler, Number(Pump == Pumps::VarioControl ? QStringLiteral("Cooler.VarioControl") : QStringLiteral("Cooler.VarioTec"))});
+        break;
+    default:
+        if (VacuumSourcePresent && ControlledVacuum)
+            AddValveItems(*this, list);
+        break;
+    }
+    return list;
+}
+
 QString TKolmaris::ModelPictureName(std::uint8_t number)
 {
     QString stem;
     switch (number) {
-    case 2: stem = QStringLiteral("kasto_hl"); break;
-    case 3: stem = QStringLiteral("lumbra_ml"); break;
-    case 4: stem = QStringLiteral("orvex_ml"); break;
+    case PictureIds::Kasto: stem = QStringLiteral("kasto_hl"); break;
+    case PictureIds::Lumbra: stem = QStringLiteral("lumbra_ml"); break;
+    case PictureIds::Orvex: stem = QStringLiteral("orvex_ml"); break;
     default: break;
     }
     return stem + QLatin1String(".bmp");
@@ -205,9 +214,9 @@ QString TKolmaris::BasePictureName() const
 {
     QString stem;
     switch (BaseModel) {
-    case 0: stem = QStringLiteral("kasto_hl"); break;
-    case 1: stem = Lift == 1 ? QStringLiteral("lumbra_ml") : QStringLiteral("lumbra_hl"); break;
-    case 2: stem = Lift == 1 ? QStringLiteral("orvex_ml") : QStringLiteral("orvex_hl"); break;
+    case BaseModels::Kasto: stem = QStringLiteral("kasto_hl"); break;
+    case BaseModels::Lumbra: stem = Lift == 1 ? QStringLiteral("lumbra_ml") : QStringLiteral("lumbra_hl"); break;
+    case BaseModels::Orvex: stem = Lift == 1 ? QStringLiteral("orvex_ml") : QStringLiteral("orvex_hl"); break;
     default: break;
     }
     return stem + QLatin1String(".bmp");
@@ -216,10 +225,10 @@ QString TKolmaris::BasePictureName() const
 QString TKolmaris::PumpPictureName() const
 {
     switch (Pump) {
-    case 1: return CondensateCooler ? QStringLiteral("pumora-valve-contr-mit-kuehler.bmp") : QStringLiteral("pumora-valve-control.bmp");
-    case 2: return CondensateCooler ? QStringLiteral("pumora-valve-tec-mit-kuehler.bmp") : QStringLiteral("pumora-valve-tec.bmp");
-    case 3: return CondensateCooler ? QStringLiteral("pumora-vario-contr-mit-kuehler.bmp") : QStringLiteral("pumora-vario-control.bmp");
-    case 4: return CondensateCooler ? QStringLiteral("pumora-vario-tec-mit-kuehler.bmp") : QStringLiteral("pumora-vario-tec.bmp");
+    case Pumps::ValveControl: return CondensateCooler ? QStringLiteral("pumora-valve-contr-mit-kuehler.bmp") : QStringLiteral("pumora-valve-control.bmp");
+    case Pumps::ValveTec: return CondensateCooler ? QStringLiteral("pumora-valve-tec-mit-kuehler.bmp") : QStringLiteral("pumora-valve-tec.bmp");
+    case Pumps::VarioControl: return CondensateCooler ? QStringLiteral("pumora-vario-contr-mit-kuehler.bmp") : QStringLiteral("pumora-vario-control.bmp");
+    case Pumps::VarioTec: return CondensateCooler ? QStringLiteral("pumora-vario-tec-mit-kuehler.bmp") : QStringLiteral("pumora-vario-tec.bmp");
     default: return QStringLiteral("vakuumempty.bmp");
     }
 }

@@ -23,12 +23,40 @@ public:
 
 using TOrderList = QList<TOrderItem>;
 
+// The values of the record's numbered choices. The fields stay plain numbers: the order list and
+// the picture names index tables with them, and the steps report a value they do not know by its
+// number ("Unbekannte Basis: 7").
+namespace BaseModels {
+inline constexpr std::uint8_t Kasto = 0;
+inline constexpr std::uint8_t Lumbra = 1;
+inline constexpr std::uint8_t Orvex = 2;
+} // namespace BaseModels
+
+namespace Pumps {
+inline constexpr std::uint8_t None = 0;
+inline constexpr std::uint8_t ValveControl = 1;
+inline constexpr std::uint8_t ValveTec = 2;
+inline constexpr std::uint8_t VarioControl = 3;
+inline constexpr std::uint8_t VarioTec = 4;
+} // namespace Pumps
+
+namespace PumpTypes {
+inline constexpr std::uint8_t ValveRegulated = 0;
+inline constexpr std::uint8_t SpeedRegulated = 1;
+} // namespace PumpTypes
+
+namespace Chillers {
+inline constexpr std::uint8_t None = 0;
+inline constexpr std::uint8_t Frigon = 1;
+inline constexpr std::uint8_t FrigonMini = 2;
+} // namespace Chillers
+
 // Every choice of one run of the wizard. Steps read it when they are entered and write their
 // choices back when the user moves on; the order list and three picture names derive from it.
 class TKolmaris
 {
 public:
-    std::uint8_t BaseModel = 1;          // 0 Kasto, 1 Lumbra, 2 Orvex
+    std::uint8_t BaseModel = BaseModels::Lumbra;
     std::uint8_t Lift = 0;               // 0 hand lift, 1 motor lift
     std::uint8_t GlassSet = 0;           // 0 Q2, 1 Q4, 2 Q7, 3 Q8
     bool Coated = true;
@@ -43,7 +71,7 @@ public:
     std::array<std::int32_t, 2> CountVZ{};   // 500, 1500 ml
     std::array<std::int32_t, 5> CountDS{};   // 6, 12, 20 sleeves; 5 flasks of 50 ml, 100 ml
     std::array<std::int32_t, 6> CountAK{};   // 100, 250, 500, 1000, 2000, 3000 ml
-    std::uint8_t Chiller = 0;            // 0 none, 1 Frigon, 2 Frigon mini
+    std::uint8_t Chiller = Chillers::None;
     bool Shield = false;
     bool Hood = false;
     bool HoseSet = false;
@@ -52,8 +80,8 @@ public:
     bool BoilingSensor = false;
     bool ConfigureVacuum = true;
     bool VacuumSourcePresent = true;
-    std::uint8_t Pump = 0;               // 0 none, 1 valve control, 2 valve tec, 3 vario control, 4 vario tec
-    std::uint8_t PumpType = 0;           // 0 valve-regulated, 1 speed-regulated
+    std::uint8_t Pump = Pumps::None;
+    std::uint8_t PumpType = PumpTypes::ValveRegulated;
     bool VacuumValve = false;
     bool WoulffBottle = false;
     bool CondensateCooler = false;
@@ -77,6 +105,9 @@ public:
 
     // The lines of a quotation request for the current contents, texts in the user's language.
     TOrderList BuildOrderList() const;
+    // The vacuum system's lines of it: the pump, the valves, the cooler, as the last walked path
+    // chose them. The vacuum summary lists the same.
+    TOrderList VacuumItems() const;
 
     // Picture file names, bare; the picture catalogue looks them up in its folder.
     static QString ModelPictureName(std::uint8_t number);

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
-class QObject;
-class QWidget;
 class TIniFile;
 
 // The language file chosen at start-up; absent (null) until then, and when there is none.
@@ -15,10 +12,16 @@ extern const TIniFile* LanguageFile;
 // A key missing from a present file yields the empty text; "*|*" in a value is a line break.
 QString GetText(const QString& defaultText, const QString& key);
 
-// Applies the section named after control (a designed window or frame) to the control's caption
-// and to the captions, hints, memo lines and combo items of the components it owns.
-void TranslateComponent(QWidget* control, const TIniFile* file);
-void TranslateForms(const QList<QWidget*>& forms, const TIniFile* file);
+// A text of the Misc section as the code spells it: the German default in UTF-8, the key.
+struct TText {
+    const char* Default = "";
+    const char* Key = "";
+};
+QString TextOf(const char* defaultText, const char* key);
+inline QString TextOf(const TText& text)
+{
+    return TextOf(text.Default, text.Key);
+}
 
-// Sets the "Caption" or "Hint" of a component when value is non-empty and the component has one.
-void SetStringProperty(QObject* component, const QString& propertyName, const QString& value);
+// Removes blanks and control characters at both ends, as the language file's texts are trimmed.
+QString TrimControls(const QString& text);

@@ -62,21 +62,17 @@ void ShowMessageBox(const QString& text, const QString& caption)
 
 } // namespace
 
-int StrToInt(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
-    return value;
-}
-
 void ShowMessage(const QString& text, const QString& caption)
 {
     if (Handler())
         Handler()(text, caption);
     else
         ShowMessageBox(text, caption);
+}
+
+void ShowFrameworkMessage(const QString& text)
+{
+    ShowMessage(text, QStringLiteral("Um Gottes Willen:"));
 }
 
 QString ApplicationTitle()

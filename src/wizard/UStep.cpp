@@ -1,6 +1,7 @@
 #include "UStep.h"
 
 #include "UKolmaris.h"
+#include "UTranslate.h"
 
 #include <QFrame>
 #include <QWidget>
@@ -52,12 +53,18 @@ void TStep::SetNextStepId(TStepId id)
 
 bool TStep::HasNextStep()
 {
-    return NextStepId != 0;
+    return NextStepId != StepIds::None;
 }
 
 TStepId TStep::GetNextStepId()
 {
     return NextStepId;
+}
+
+void TStep::Translate()
+{
+    TranslateComponent(Frame.get(), LanguageFile);
+    ProgressCaption = TextOf(Progress);
 }
 
 bool TStep::CanGoNext()

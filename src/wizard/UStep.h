@@ -1,6 +1,8 @@
 #pragma once
 
 #include "UFrameBase.h"
+#include "UIniLang.h"
+#include "UStepIds.h"
 
 #include <QString>
 
@@ -20,8 +22,6 @@ public:
     virtual ~TObject() = default;
 };
 
-using TStepId = std::uint8_t;
-
 using TBoolEvent = std::function<void(TObject* sender, bool value)>;
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TShowPictureEvent = std::function<void(TObject* sender, TImage* image, std::uint8_t number, int blendSteps)>;
@@ -40,7 +40,7 @@ public:
     TStep& operator=(const TStep&) = delete;
 
     const TStepId StepId;
-    TStepId NextStepId = 0;
+    TStepId NextStepId = StepIds::None;
     std::unique_ptr<TFrameBase> Frame;
     QWidget* const Owner;
     QString ProgressCaption = QStringLiteral("Nasenbär");
@@ -68,10 +68,15 @@ public:
     virtual bool CartButtonVisible();
     virtual bool SampleNoteVisible();
     virtual void Enter(TKolmaris& config);
-    virtual void Translate() = 0;
+    // Translates the frame from the language file and sets the progress caption from Progress.
+    virtual void Translate();
     virtual void ShowFrame();
     virtual void HideFrame();
     virtual void Store(TKolmaris& config);
+
+protected:
+    // The progress caption the step shows in the chosen language; empty shows none.
+    TText Progress;
 };
 
 // A frame built from its designer form: TFrame<Ui::FrameBasis> is the frame FrameBasis, whose
@@ -94,7 +99,7 @@ template <class TFrameType>
 class TStepWith : public TStep
 {
 public:
-    TStepWith(QWidget* owner, TStepId stepId, TStepId nextStepId = 0)
+    TStepWith(QWidget* owner, TStepId stepId, TStepId nextStepId = StepIds::None)
         : TStep(owner, stepId)
     {
         auto frame = std::make_unique<TFrameType>(owner);

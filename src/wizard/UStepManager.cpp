@@ -14,16 +14,6 @@ TStepManager::~TStepManager()
     AllSteps.clear();
 }
 
-void TStepManager::ShowFrameworkMessage(const QString& text)
-{
-    ShowMessage(text, QStringLiteral("Um Gottes Willen:"));
-}
-
-void TStepManager::Build(TKolmaris& config)
-{
-    Build(config, StepTable());
-}
-
 void TStepManager::Build(TKolmaris& config, const std::vector<TStepRow>& table)
 {
     Config = &config;

@@ -30,8 +30,6 @@ public:
         std::function<std::unique_ptr<TStep>(QWidget* owner, TStepId id)> Create;
         unsigned Events;
     };
-    // The product's step table, in creation order.
-    static const std::vector<TStepRow>& StepTable();
 
     explicit TStepManager(QWidget* owner);
     ~TStepManager() override;
@@ -46,8 +44,7 @@ public:
     TShowPictureEvent PictureHandler;
     TShowDetailsEvent DetailsHandler;
 
-    void Build(TKolmaris& config);
-    // Builds from another table; tests use it with steps of their own.
+    // Creates the steps of a table in its order and enters the first.
     void Build(TKolmaris& config, const std::vector<TStepRow>& table);
     void Next();
     void Back();
@@ -61,8 +58,6 @@ public:
     const std::vector<std::unique_ptr<TStep>>& Steps() const { return AllSteps; }
 
 private:
-    static void ShowFrameworkMessage(const QString& text);
-
     std::vector<std::unique_ptr<TStep>> AllSteps;
     QList<TStepId> HistoryStack;
     QWidget* Owner;

@@ -4,6 +4,7 @@
 #include "UControls.h"
 #include "UIniFile.h"
 #include "UIniLang.h"
+#include "UTranslate.h"
 
 #include <QComboBox>
 #include <QGroupBox>

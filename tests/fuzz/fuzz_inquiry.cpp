@@ -3,6 +3,7 @@
 // has a target of its own, fuzz_printout, for it is fifty times slower).
 #include "FuzzSupport.h"
 #include "InquiryInput.h"
+#include "UIniLang.h"
 #include "UMailClient.h"
 
 namespace {
@@ -31,11 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString* field : {&config.Company, &config.Department, &config.FirstName, &config.LastName,
                                  &config.Street, &config.PostCode, &config.City, &config.Country, &config.Phone,
                                  &config.Fax, &config.Email}) {
-        Check(!HasStrayControl(*field, false) && *field == TrimBlanks(*field));
+        Check(!HasStrayControl(*field, false) && *field == TrimControls(*field));
         Check(CleanContactText(*field) == *field);
     }
     for (qsizetype i = 0; i < config.Remarks.size(); ++i) {
-        Check(config.Remarks[i] == TrimBlanks(config.Remarks[i]) && !HasStrayControl(config.Remarks[i], false));
+        Check(config.Remarks[i] == TrimControls(config.Remarks[i]) && !HasStrayControl(config.Remarks[i], false));
         Check(i == 0 || !config.Remarks[i].isEmpty() || !config.Remarks[i - 1].isEmpty());
     }
     Check(config.Remarks != QStringList{QString()});

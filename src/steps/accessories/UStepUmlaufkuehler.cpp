@@ -2,6 +2,7 @@
 
 #include "UIniLang.h"
 #include "UKolmaris.h"
+#include "UPictureIds.h"
 
 #include <span>
 
@@ -41,7 +42,6 @@ const TSheetLine kFrigonMiniSheet[] = {
 };
 
 // Picture 53 is no picture: the background behind the picture panel.
-constexpr std::uint8_t kNoPicture = 53;
 
 QStringList SheetLines(std::span<const TSheetLine> sheet)
 {
@@ -58,8 +58,9 @@ QStringList SheetLines(std::span<const TSheetLine> sheet)
 } // namespace
 
 TStepUmlaufkuehler::TStepUmlaufkuehler(QWidget* owner, TStepId id)
-    : TStepWith<TFrameUmlaufkuehler>(owner, id, 32)
+    : TStepWith<TFrameUmlaufkuehler>(owner, id, StepIds::Zubehoer2)
 {
+    Progress = {"Umlaufkühler", "Progress.Kuehler"};
 }
 
 void TStepUmlaufkuehler::Enter(TKolmaris& config)
@@ -74,13 +75,7 @@ void TStepUmlaufkuehler::Enter(TKolmaris& config)
     HideDetails();
     View->CheckUmlaufkuehler->SetChecked(false);
     View->CheckUmlaufkuehlerMini->SetChecked(false);
-    ProgressCaption = GetText(QStringLiteral("Umlaufkühler"), QStringLiteral("Progress.Kuehler"));
-}
-
-void TStepUmlaufkuehler::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Umlaufkühler"), QStringLiteral("Progress.Kuehler"));
+    ProgressCaption = TextOf(Progress);
 }
 
 void TStepUmlaufkuehler::Store(TKolmaris& config)
@@ -90,12 +85,12 @@ void TStepUmlaufkuehler::Store(TKolmaris& config)
 
 void TStepUmlaufkuehler::FrigonDetails()
 {
-    ShowDataSheet(38, SheetLines(kFrigonSheet));
+    ShowDataSheet(PictureIds::Frigon, SheetLines(kFrigonSheet));
 }
 
 void TStepUmlaufkuehler::FrigonMiniDetails()
 {
-    ShowDataSheet(39, SheetLines(kFrigonMiniSheet));
+    ShowDataSheet(PictureIds::FrigonMini, SheetLines(kFrigonMiniSheet));
 }
 
 // Every click of a chiller's box: the box just checked is the only one; the sheet and picture
@@ -120,7 +115,7 @@ void TStepUmlaufkuehler::ShowDataSheet(std::uint8_t picture, const QStringList& 
 
 void TStepUmlaufkuehler::HideDetails()
 {
-    ShowPicture(kNoPicture, View->ImageUmlaufkuehler, -1);
+    ShowPicture(PictureIds::Empty, View->ImageUmlaufkuehler, -1);
     View->PnUmlaufluehlerPic->hide();
     MemoClear(View->MemoUmlaufkuehlerText);
 }

@@ -10,7 +10,6 @@ public:
     TStepUmlaufkuehler(QWidget* owner, TStepId id);
     bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
 
 private:

@@ -2,17 +2,17 @@
 
 #include "UIniLang.h"
 #include "UKolmaris.h"
+#include "UPictureIds.h"
 
 namespace {
 
-const std::uint8_t kHoodPicture = 51;
-const std::uint8_t kShieldPicture = 52;
 
 } // namespace
 
 TStepZubehoer1::TStepZubehoer1(QWidget* owner, TStepId id)
-    : TStepWith<TFrameZubehoer1>(owner, id, 10)
+    : TStepWith<TFrameZubehoer1>(owner, id, StepIds::GlasSchliff)
 {
+    Progress = {"Zubehör", "Progress.Zubehoer"};
 }
 
 TDetailBullets TStepZubehoer1::Details() const
@@ -35,7 +35,7 @@ void TStepZubehoer1::Enter(TKolmaris& config)
         HoodDetails();
     else
         View->PnZubehoer1Pic->hide();
-    ProgressCaption = GetText(QStringLiteral("Zubehör"), QStringLiteral("Progress.Zubehoer"));
+    ProgressCaption = TextOf(Progress);
 }
 
 void TStepZubehoer1::ShowItem(const QStringList& lines, const QAbstractButton* box, std::uint8_t picture)
@@ -53,7 +53,7 @@ void TStepZubehoer1::ShieldDetails()
     ShowItem({GetText(QStringLiteral("Aus widerstandsfähigem, hochtransparentem Kunststoff zum Schutz beim Kolbenwechsel"),
                       QStringLiteral("Schild.Caption1")),
               GetText(QStringLiteral("Wird auf dem Heizbadrand befestigt"), QStringLiteral("Schild.Caption2"))},
-             View->CheckZubehoer1Schild, kShieldPicture);
+             View->CheckZubehoer1Schild, PictureIds::Shield);
 }
 
 void TStepZubehoer1::HoodDetails()
@@ -63,7 +63,7 @@ void TStepZubehoer1::HoodDetails()
               GetText(QStringLiteral("Hohe Visibilität"), QStringLiteral("Haube.Caption2")),
               GetText(QStringLiteral("Einfacher und schneller Zugriff auf den Kolben und das Heizbad"),
                       QStringLiteral("Haube.Caption3"))},
-             View->CheckZubehoer1Haube, kHoodPicture);
+             View->CheckZubehoer1Haube, PictureIds::Hood);
 }
 
 void TStepZubehoer1::Store(TKolmaris& config)
@@ -72,8 +72,3 @@ void TStepZubehoer1::Store(TKolmaris& config)
     config.Hood = View->CheckZubehoer1Haube->isChecked();
 }
 
-void TStepZubehoer1::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Zubehör"), QStringLiteral("Progress.Zubehoer"));
-}

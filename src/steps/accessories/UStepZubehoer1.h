@@ -10,7 +10,6 @@ class TStepZubehoer1 : public TStepWith<TFrameZubehoer1>
 public:
     TStepZubehoer1(QWidget* owner, TStepId id);
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
 
 private:

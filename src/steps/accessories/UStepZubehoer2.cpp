@@ -3,6 +3,7 @@
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "UPictureIds.h"
 
 // What a box's details consist of: up to three lines (an absent key leaves its line empty and
 // its bullet hidden) and a picture.
@@ -14,8 +15,9 @@ struct TStepZubehoer2::TAccessory {
 };
 
 TStepZubehoer2::TStepZubehoer2(QWidget* owner, TStepId id)
-    : TStepWith<TFrameZubehoer2>(owner, id, 33)
+    : TStepWith<TFrameZubehoer2>(owner, id, StepIds::Angebot)
 {
+    Progress = {"Zubehör", "Progress.Zubehoer"};
 }
 
 void TStepZubehoer2::Enter(TKolmaris& config)
@@ -26,7 +28,7 @@ void TStepZubehoer2::Enter(TKolmaris& config)
     View->CheckZubehoer2Bremse->OnClick = [this] { FoamBrakeDetails(); };
     View->CheckZubehoer2Fuehler->OnClick = [this] { SensorDetails(); };
     View->PnZubehoer2Pic->hide();
-    View->CheckZubehoer2Fuehler->setVisible(config.BaseModel == 1 || config.BaseModel == 2);
+    View->CheckZubehoer2Fuehler->setVisible(config.BaseModel == BaseModels::Lumbra || config.BaseModel == BaseModels::Orvex);
     // The panel was just hidden, so the hose-set details show even when its picture was the last.
     View->CheckZubehoer2Schlauch->SetChecked(true);
     HoseClick();
@@ -34,13 +36,7 @@ void TStepZubehoer2::Enter(TKolmaris& config)
     View->CheckZubehoer2Bremse->SetChecked(false);
     View->CheckZubehoer2Fuehler->SetChecked(false);
     HoseWarningArmed = true;
-    ProgressCaption = GetText(QStringLiteral("Zubehör"), QStringLiteral("Progress.Zubehoer"));
-}
-
-void TStepZubehoer2::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Zubehör"), QStringLiteral("Progress.Zubehoer"));
+    ProgressCaption = TextOf(Progress);
 }
 
 void TStepZubehoer2::Store(TKolmaris& config)
@@ -67,7 +63,7 @@ void TStepZubehoer2::HoseDetails()
     ShowAccessory({View->CheckZubehoer2Schlauch,
                    {"Schlauch.Caption1", "Schlauch.Caption2", nullptr},
                    {"5m Vakuumschlauch", "6m Wasserschlauch", nullptr},
-                   60});
+                   PictureIds::HoseSet});
 }
 
 void TStepZubehoer2::BathFluidDetails()
@@ -75,7 +71,7 @@ void TStepZubehoer2::BathFluidDetails()
     ShowAccessory({View->CheckZubehoer2Heizbad,
                    {"Heizbad.Caption1", "Heizbad.Caption2", "Heizbad.Caption3"},
                    {"Mit Wasser vermischbare Heizbadflüssigkeit", "Maximaltemperatur: 240°C", "Abfüllmenge: 5l"},
-                   61});
+                   PictureIds::BathFluid});
 }
 
 void TStepZubehoer2::FoamBrakeDetails()
@@ -84,7 +80,7 @@ void TStepZubehoer2::FoamBrakeDetails()
                    {"Schaumbremse.Caption1", "Schaumbremse.Caption2", nullptr},
                    {"Verhindert Verunreinigung des Destillats bei schäumenden Lösemitteln",
                     "Auch als Verlängerung für kleinere Kolben geeignet", nullptr},
-                   49});
+                   PictureIds::FoamBrake});
 }
 
 void TStepZubehoer2::SensorDetails()
@@ -92,7 +88,7 @@ void TStepZubehoer2::SensorDetails()
     ShowAccessory({View->CheckZubehoer2Fuehler,
                    {"Siedefuehler.Caption1", "Siedefuehler.Caption2", nullptr},
                    {"Für Modelle Solvix Lumbra und Solvix Orvex", "Mit allen Glassätzen kombinierbar", nullptr},
-                   48});
+                   PictureIds::BoilingSensor});
 }
 
 // Runs on every click of a box, whether it becomes checked or unchecked.

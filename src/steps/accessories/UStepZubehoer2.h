@@ -10,7 +10,6 @@ public:
     TStepZubehoer2(QWidget* owner, TStepId id);
     bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
 
     // True while deselecting the hose set may still warn during this visit.

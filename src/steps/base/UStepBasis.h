@@ -10,7 +10,6 @@ public:
     TStepBasis(QWidget* owner, TStepId id);
     TStepId GetNextStepId() override;
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
 
 private:

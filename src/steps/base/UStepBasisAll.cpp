@@ -3,14 +3,14 @@
 #include "UIniLang.h"
 
 TStepBasisAll::TStepBasisAll(QWidget* owner, TStepId id)
-    : TStepWith<TFrameBasisAll>(owner, id, 4)
+    : TStepWith<TFrameBasisAll>(owner, id, StepIds::BasisFragen)
 {
+    Progress = {"Vorteile", "Progress.Vorteile"};
 }
 
 void TStepBasisAll::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    ProgressCaption = GetText(QStringLiteral("Vorteile"), QStringLiteral("Progress.Vorteile"));
 }
 
 void TStepBasisAll::Translate()
@@ -24,7 +24,7 @@ void TStepBasisAll::Translate()
         {"BasisAll6", "Heizbäder sind geeignet für 5 L Kolben"},
         {"BasisAll7", "Ausgießer am Heizbad für ein sicheres Wechseln der Badflüssigkeit"}};
 
-    TranslateComponent(Frame.get(), LanguageFile);
+    TStep::Translate();
     MemoClear(View->MemoBasisAllText);
     for (int i = 0; i < 7; ++i) {
         const QString text = GetText(QString::fromUtf8(advantages[i][1]), QLatin1String(advantages[i][0]));
@@ -32,5 +32,5 @@ void TStepBasisAll::Translate()
         if (i < 6)
             MemoAdd(View->MemoBasisAllText, QString());
     }
-    ProgressCaption = GetText(QStringLiteral("Vorteile"), QStringLiteral("Progress.Vorteile"));
+    ProgressCaption = TextOf(Progress);
 }

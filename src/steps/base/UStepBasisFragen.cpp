@@ -5,13 +5,13 @@
 
 namespace {
 
-const TStepId kModelStep = 5;
 
 } // namespace
 
 TStepBasisFragen::TStepBasisFragen(QWidget* owner, TStepId id)
-    : TStepWith<TFrameBasisFragen>(owner, id, 0)
+    : TStepWith<TFrameBasisFragen>(owner, id, StepIds::None)
 {
+    Progress = {"Basisgerät", "Progress.Basis"};
     View->RadioBasisFragen1Ja->OnClick = [this] { RadioBasisFragen1Click(); };
     View->RadioBasisFragen1Nein->OnClick = [this] { RadioBasisFragen1Click(); };
     View->RadioBasisFragen2Ja->OnClick = [this] { RadioBasisFragen2Click(); };
@@ -34,7 +34,7 @@ void TStepBasisFragen::Enter(TKolmaris& config)
     Question1().Uncheck();
     Question2().Uncheck();
     Question2().Hide();
-    ProgressCaption = GetText(QStringLiteral("Basisgerät"), QStringLiteral("Progress.Basis"));
+    ProgressCaption = TextOf(Progress);
     SetNextEnabled(false);
 }
 
@@ -50,7 +50,7 @@ void TStepBasisFragen::RadioBasisFragen1Click()
 {
     HideQuestion2(View->GbBasisFragen1);
     if (View->RadioBasisFragen1Nein->isChecked()) {
-        SetNextStepId(kModelStep);
+        SetNextStepId(StepIds::Basis);
         SetNextEnabled(true);
         RequestNext();
         return;
@@ -63,7 +63,7 @@ void TStepBasisFragen::RadioBasisFragen1Click()
 
 void TStepBasisFragen::RadioBasisFragen2Click()
 {
-    SetNextStepId(kModelStep);
+    SetNextStepId(StepIds::Basis);
     SetNextEnabled(true);
     RequestNext();
 }
@@ -71,11 +71,11 @@ void TStepBasisFragen::RadioBasisFragen2Click()
 void TStepBasisFragen::Store(TKolmaris& config)
 {
     if (View->RadioBasisFragen1Nein->isChecked())
-        config.BaseModel = 0;
+        config.BaseModel = BaseModels::Kasto;
     else if (View->RadioBasisFragen2Ja->isChecked())
-        config.BaseModel = 2;
+        config.BaseModel = BaseModels::Orvex;
     else
-        config.BaseModel = 1;
+        config.BaseModel = BaseModels::Lumbra;
 }
 
 bool TStepBasisFragen::CanGoBack()
@@ -84,13 +84,8 @@ bool TStepBasisFragen::CanGoBack()
     const bool withdraw = Question2().Shown();
     if (withdraw)
         Question2().Hide();
-    SetNextStepId(0);
+    SetNextStepId(StepIds::None);
     SetNextEnabled(false);
     return !withdraw;
 }
 
-void TStepBasisFragen::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Basisgerät"), QStringLiteral("Progress.Basis"));
-}

@@ -11,7 +11,6 @@ public:
     TStepBasisFragen(QWidget* owner, TStepId id);
     bool CanGoBack() override;
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
 
 private:

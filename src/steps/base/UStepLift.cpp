@@ -3,21 +3,19 @@
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "UPictureIds.h"
 #include "UPictures.h"
 
 namespace {
 
 // The two animations: pictures 6 to 16 show the motor lift, 17 to 27 the hand lift.
-const std::uint8_t kMotorFirst = 6;
-const std::uint8_t kMotorLast = 16;
-const std::uint8_t kHandFirst = 17;
-const std::uint8_t kHandLast = 27;
 
 } // namespace
 
 TStepLift::TStepLift(QWidget* owner, TStepId id)
-    : TStepWith<TFrameLift>(owner, id, 0)
+    : TStepWith<TFrameLift>(owner, id, StepIds::None)
 {
+    Progress = {"Basisgerät", "Progress.Basis"};
     TimerLift.setObjectName(QStringLiteral("TimerLift"));
     TimerLift.setInterval(100);
     // The animation moves on once per completed cross-fade: a tick that comes while the picture
@@ -69,8 +67,8 @@ void TStepLift::Enter(TKolmaris& config)
     View->RadioLiftHand->SetChecked(false);
     RadioLiftMotorClick();
 
-    ProgressCaption = GetText(QStringLiteral("Basisgerät"), QStringLiteral("Progress.Basis"));
-    SetNextStepId(7);
+    ProgressCaption = TextOf(Progress);
+    SetNextStepId(StepIds::GlasFragen);
 }
 
 void TStepLift::Store(TKolmaris& config)
@@ -101,29 +99,24 @@ void TStepLift::ShowAnimationPicture()
 void TStepLift::RadioLiftMotorClick()
 {
     AnimateMotor = true;
-    AnimationPicture = kMotorFirst;
+    AnimationPicture = PictureIds::MotorLiftFirst;
     ShowAnimationPicture();
 }
 
 void TStepLift::RadioLiftHandClick()
 {
     AnimateMotor = false;
-    AnimationPicture = kHandFirst;
+    AnimationPicture = PictureIds::HandLiftFirst;
     ShowAnimationPicture();
 }
 
 void TStepLift::TimerLiftTimer()
 {
     ++AnimationPicture;
-    if (AnimateMotor && AnimationPicture > kMotorLast)
-        AnimationPicture = kMotorFirst;
-    if (!AnimateMotor && AnimationPicture > kHandLast)
-        AnimationPicture = kHandFirst;
+    if (AnimateMotor && AnimationPicture > PictureIds::MotorLiftLast)
+        AnimationPicture = PictureIds::MotorLiftFirst;
+    if (!AnimateMotor && AnimationPicture > PictureIds::HandLiftLast)
+        AnimationPicture = PictureIds::HandLiftFirst;
     ShowAnimationPicture();
 }
 
-void TStepLift::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Basisgerät"), QStringLiteral("Progress.Basis"));
-}

@@ -14,7 +14,6 @@ public:
     TStepLift(QWidget* owner, TStepId id);
     bool SampleNoteVisible() override;
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void ShowFrame() override;
     void HideFrame() override;
     void Store(TKolmaris& config) override;

@@ -3,19 +3,20 @@
 #include "UIniLang.h"
 
 TStepWelcome::TStepWelcome(QWidget* owner, TStepId id)
-    : TStepWith<TFrameWelcome>(owner, id, 3)
+    : TStepWith<TFrameWelcome>(owner, id, StepIds::BasisAll)
 {
+    Progress = {"Willkommen", "Progress.Willkommen"};
 }
 
 void TStepWelcome::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    ProgressCaption = GetText(QStringLiteral("Willkommen"), QStringLiteral("Progress.Willkommen"));
+    ProgressCaption = TextOf(Progress);
 }
 
 void TStepWelcome::Translate()
 {
-    TranslateComponent(Frame.get(), LanguageFile);
+    TStep::Translate();
     QLabel* title = View->LblWillkommenTitle;
     title->setText(GetText(QStringLiteral("Herzlich Willkommen bei der"), QStringLiteral("Welcome1")) + QStringLiteral("\r\n")
                    + GetText(QStringLiteral("Varnholt"), QStringLiteral("Welcome2")) + QStringLiteral("\r\n")
@@ -23,5 +24,4 @@ void TStepWelcome::Translate()
     // The label sizes itself to its lines and is centred; its top stays where designed.
     title->adjustSize();
     title->move((View->PnMain->width() - title->width()) / 2, title->y());
-    ProgressCaption = GetText(QStringLiteral("Willkommen"), QStringLiteral("Progress.Willkommen"));
 }

@@ -4,6 +4,7 @@
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "UPictureIds.h"
 
 #include <vector>
 
@@ -20,15 +21,15 @@ struct TGlassSet {
 };
 
 const TGlassSet kSets[4] = {
-    {28, {{"Diagonalkühler für alle Destillationen", "Glas.Caption1"},
+    {PictureIds::GlassSetQ2, {{"Diagonalkühler für alle Destillationen", "Glas.Caption1"},
           {"Preisgünstige Variante", "Glas.Caption2"}}},
-    {29, {{"Universalkühler für alle Destillationen", "Glas.Caption3"},
+    {PictureIds::GlassSetQ4, {{"Universalkühler für alle Destillationen", "Glas.Caption3"},
           {"Platzsparende Vertikalbauweise", "Glas.Caption4"},
           {"Passend für automatische Destillation mit SmartBoil Fühler", "Glas.Caption5"}}},
-    {30, {{"Kühlfalle für tiefsiedende Lösemittel", "Glas.Caption9"},
+    {PictureIds::GlassSetQ7, {{"Kühlfalle für tiefsiedende Lösemittel", "Glas.Caption9"},
           {"Kühlung durch z.B. Trockeneismischung", "Glas.Caption10"},
           {"Herausnehmbarer Kühleinsatz", "Glas.Caption11"}}},
-    {31, {{"Vertikalkühler mit herausnehmbarem Mittelstück mit Rückflussventil", "Glas.Caption12"},
+    {PictureIds::GlassSetQ8, {{"Vertikalkühler mit herausnehmbarem Mittelstück mit Rückflussventil", "Glas.Caption12"},
           {"Rückflussdestillation", "Glas.Caption13"},
           {"Passend für automatische Destillation mit SmartBoil Fühler", "Glas.Caption14"}}},
 };
@@ -43,8 +44,9 @@ void SetBold(QWidget* control, bool bold)
 } // namespace
 
 TStepGlas::TStepGlas(QWidget* owner, TStepId id)
-    : TStepWith<TFrameGlas>(owner, id, 9)
+    : TStepWith<TFrameGlas>(owner, id, StepIds::GlasBesch)
 {
+    Progress = {"Glassatz", "Progress.Glas"};
 }
 
 std::array<TCoolRadioButton*, 4> TStepGlas::Radios() const
@@ -78,7 +80,7 @@ void TStepGlas::Enter(TKolmaris& config)
     } else {
         ShowMessage(QStringLiteral("Unbekannter Glassatz: ") + QString::number(config.GlassSet));
     }
-    ProgressCaption = GetText(QStringLiteral("Glassatz"), QStringLiteral("Progress.Glas"));
+    ProgressCaption = TextOf(Progress);
 }
 
 void TStepGlas::ShowSetInfo(std::uint8_t glassSet)
@@ -102,8 +104,3 @@ void TStepGlas::Store(TKolmaris& config)
             config.GlassSet = set;
 }
 
-void TStepGlas::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Glassatz"), QStringLiteral("Progress.Glas"));
-}

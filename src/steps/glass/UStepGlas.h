@@ -12,7 +12,6 @@ class TStepGlas : public TStepWith<TFrameGlas>
 public:
     TStepGlas(QWidget* owner, TStepId id);
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
 
 private:

@@ -2,17 +2,19 @@
 
 #include "UIniLang.h"
 #include "UKolmaris.h"
+#include "UPictureIds.h"
 
 #include <algorithm>
 
 TStepGlasAuswahl::TStepGlasAuswahl(QWidget* owner, TStepId id)
-    : TStepWith<TFrameGlasAuswahl>(owner, id, 1)
-    , Boxes{{{View->CheckGlasAuswahlVK, 32},
-             {View->CheckGlasAuswahlPK, 33},
-             {View->CheckGlasAuswahlVZ, 34},
-             {View->CheckGlasAuswahlDS, 36},
-             {View->CheckGlasAuswahlAK, 37}}}
+    : TStepWith<TFrameGlasAuswahl>(owner, id, StepIds::Computed)
+    , Boxes{{{View->CheckGlasAuswahlVK, PictureIds::ExtraVK},
+             {View->CheckGlasAuswahlPK, PictureIds::ExtraPK},
+             {View->CheckGlasAuswahlVZ, PictureIds::ExtraVZ},
+             {View->CheckGlasAuswahlDS, PictureIds::ExtraDS},
+             {View->CheckGlasAuswahlAK, PictureIds::ExtraAK}}}
 {
+    Progress = {"Glaskolben", "Progress.Glaskolben"};
 }
 
 TStepId TStepGlasAuswahl::GetNextStepId()
@@ -28,13 +30,7 @@ void TStepGlasAuswahl::Enter(TKolmaris& config)
     View->PnGlasAuswahlPic->hide();
     for (const TKindBox& kind : Boxes)
         kind.Box->SetChecked(false);
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
-}
-
-void TStepGlasAuswahl::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
+    ProgressCaption = TextOf(Progress);
 }
 
 void TStepGlasAuswahl::Store(TKolmaris& config)

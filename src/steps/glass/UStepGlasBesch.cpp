@@ -5,8 +5,9 @@
 #include "UKolmaris.h"
 
 TStepGlasBesch::TStepGlasBesch(QWidget* owner, TStepId id)
-    : TStepWith<TFrameGlasBesch>(owner, id, 31)
+    : TStepWith<TFrameGlasBesch>(owner, id, StepIds::Zubehoer1)
 {
+    Progress = {"Glassatz", "Progress.Glas"};
 }
 
 TDetailBullets TStepGlasBesch::Details() const
@@ -51,8 +52,3 @@ void TStepGlasBesch::Store(TKolmaris& config)
     config.Coated = View->RadioGlasBeschBesch->isChecked();
 }
 
-void TStepGlasBesch::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Glassatz"), QStringLiteral("Progress.Glas"));
-}

@@ -9,7 +9,6 @@ class TStepGlasBesch : public TStepWith<TFrameGlasBesch>
 public:
     TStepGlasBesch(QWidget* owner, TStepId id);
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
 
 private:

@@ -5,7 +5,6 @@
 
 namespace {
 
-const TStepId kGlassSetStep = 8;
 
 QString AutomaticPrograms()
 {
@@ -32,8 +31,9 @@ QString VerticalCondenser()
 } // namespace
 
 TStepGlasFragen::TStepGlasFragen(QWidget* owner, TStepId id)
-    : TStepWith<TFrameGlasFragen>(owner, id, 0)
+    : TStepWith<TFrameGlasFragen>(owner, id, StepIds::None)
 {
+    Progress = {"Glassatz", "Progress.Glas"};
 }
 
 std::array<TQuestionRow, 5> TStepGlasFragen::Rows() const
@@ -48,7 +48,7 @@ std::array<TQuestionRow, 5> TStepGlasFragen::Rows() const
 
 bool TStepGlasFragen::Orvex() const
 {
-    return Config && Config->BaseModel == 2;
+    return Config && Config->BaseModel == BaseModels::Orvex;
 }
 
 void TStepGlasFragen::Enter(TKolmaris& config)
@@ -77,7 +77,7 @@ void TStepGlasFragen::Enter(TKolmaris& config)
         View->LblGlasFragen2->setText(VerticalCondenser());
         View->LblGlasFragen3->setText(Reflux());
     }
-    ProgressCaption = GetText(QStringLiteral("Glassatz"), QStringLiteral("Progress.Glas"));
+    ProgressCaption = TextOf(Progress);
     SetNextEnabled(false);
 }
 
@@ -88,7 +88,7 @@ void TStepGlasFragen::ClearRowsBelow(int row)
         rows[i].Uncheck();
         rows[i].Hide();
     }
-    SetNextStepId(0);
+    SetNextStepId(StepIds::None);
     SetNextEnabled(false);
 }
 
@@ -108,7 +108,7 @@ void TStepGlasFragen::ShowRow(int row)
 void TStepGlasFragen::Decide(std::uint8_t glassSet)
 {
     Config->GlassSet = glassSet;
-    SetNextStepId(kGlassSetStep);
+    SetNextStepId(StepIds::Glas);
     SetNextEnabled(true);
     RequestNext();
 }
@@ -173,13 +173,8 @@ bool TStepGlasFragen::CanGoBack()
             break;
         }
     }
-    SetNextStepId(0);
+    SetNextStepId(StepIds::None);
     SetNextEnabled(false);
     return !withdrew;
 }
 
-void TStepGlasFragen::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Glassatz"), QStringLiteral("Progress.Glas"));
-}

@@ -15,7 +15,6 @@ public:
     TStepGlasFragen(QWidget* owner, TStepId id);
     bool CanGoBack() override;
     void Enter(TKolmaris& config) override;
-    void Translate() override;
 
 private:
     // Rows 1 to 5 at indices 0 to 4; the last two are never shown.

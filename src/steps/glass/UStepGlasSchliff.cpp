@@ -5,8 +5,9 @@
 #include "UKolmaris.h"
 
 TStepGlasSchliff::TStepGlasSchliff(QWidget* owner, TStepId id)
-    : TStepWith<TFrameGlasSchliff>(owner, id, 11)
+    : TStepWith<TFrameGlasSchliff>(owner, id, StepIds::Zusammenfassung)
 {
+    Progress = {"Glasschliff", "Progress.Glasschliff"};
 }
 
 void TStepGlasSchliff::Enter(TKolmaris& config)
@@ -22,7 +23,7 @@ void TStepGlasSchliff::Enter(TKolmaris& config)
     SetFontStyle(View->RadioGlasSchliff2932, true, 16);
     View->RadioGlasSchliff2429->SetChecked(false);
     View->RadioGlasSchliff2440->SetChecked(false);
-    ProgressCaption = GetText(QStringLiteral("Glasschliff"), QStringLiteral("Progress.Glasschliff"));
+    ProgressCaption = TextOf(Progress);
 }
 
 void TStepGlasSchliff::Store(TKolmaris& config)
@@ -35,8 +36,3 @@ void TStepGlasSchliff::Store(TKolmaris& config)
         config.Joint = 2;
 }
 
-void TStepGlasSchliff::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = GetText(QStringLiteral("Glasschliff"), QStringLiteral("Progress.Glasschliff"));
-}

@@ -8,6 +8,5 @@ class TStepGlasSchliff : public TStepWith<TFrameGlasSchliff>
 public:
     TStepGlasSchliff(QWidget* owner, TStepId id);
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
 };

@@ -1,7 +1,9 @@
 #include "UStepNumAK.h"
 
+#include "UPictureIds.h"
+
 TStepNumAK::TStepNumAK(QWidget* owner, TStepId id)
-    : TStepNumBase(owner, id, 30, TGlassKind::AK)
+    : TStepNumBase(owner, id, StepIds::Umlaufkuehler, TGlassKind::AK)
 {
     auto* v = CreateFrame<TFrameNumAK>();
     Screen.Rows = {{v->EditNumAKNum100, v->LblNumAKNum100},
@@ -12,5 +14,5 @@ TStepNumAK::TStepNumAK(QWidget* owner, TStepId id)
                    {v->EditNumAKNum3000, v->LblNumAKNum3000}};
     Screen.PicturePanel = v->PnNumAKPic;
     Screen.Image = v->ImageNumAK;
-    Screen.Picture = 37;
+    Screen.Picture = PictureIds::ExtraAK;
 }

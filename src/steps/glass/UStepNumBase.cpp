@@ -9,11 +9,11 @@
 const std::array<TGlassKindInfo, 5>& GlassKinds()
 {
     static const std::array<TGlassKindInfo, 5> kinds = {{
-        {&TKolmaris::ExtraVK, 25, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountVK); }},
-        {&TKolmaris::ExtraPK, 26, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountPK); }},
-        {&TKolmaris::ExtraVZ, 27, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountVZ); }},
-        {&TKolmaris::ExtraDS, 28, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountDS); }},
-        {&TKolmaris::ExtraAK, 29, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountAK); }},
+        {&TKolmaris::ExtraVK, StepIds::NumVK, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountVK); }},
+        {&TKolmaris::ExtraPK, StepIds::NumPK, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountPK); }},
+        {&TKolmaris::ExtraVZ, StepIds::NumVZ, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountVZ); }},
+        {&TKolmaris::ExtraDS, StepIds::NumDS, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountDS); }},
+        {&TKolmaris::ExtraAK, StepIds::NumAK, [](TKolmaris& c) { return std::span<std::int32_t>(c.CountAK); }},
     }};
     return kinds;
 }
@@ -24,7 +24,7 @@ TStepId NextQuantityStep(const TKolmaris& config, const TGlassKind* after)
     for (std::size_t kind = first; kind < GlassKinds().size(); ++kind)
         if (config.*GlassKinds()[kind].Flag)
             return GlassKinds()[kind].QuantityStep;
-    return ChillerStepId;
+    return StepIds::Umlaufkuehler;
 }
 
 TStepNumBase::TStepNumBase(QWidget* owner, TStepId id, TStepId nextStepId, TGlassKind kind)
@@ -32,6 +32,7 @@ TStepNumBase::TStepNumBase(QWidget* owner, TStepId id, TStepId nextStepId, TGlas
     , Kind(kind)
 {
     NextStepId = nextStepId;
+    Progress = {"Glaskolben", "Progress.Glaskolben"};
 }
 
 TStepId TStepNumBase::GetNextStepId()
@@ -59,14 +60,13 @@ void TStepNumBase::Enter(TKolmaris& config)
         + GetText(QStringLiteral("oder rechten Maustaste läßt sich die Stückzahl"), QStringLiteral("Glas.Hinweis2"))
         + QLatin1Char('\n')
         + GetText(QStringLiteral("vergrößern bzw. verkleinern."), QStringLiteral("Glas.Hinweis3")));
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
+    ProgressCaption = TextOf(Progress);
 }
 
 void TStepNumBase::Translate()
 {
-    TranslateComponent(Frame.get(), LanguageFile);
+    TStep::Translate();
     Frame->NameEditsByTheirLabels();
-    ProgressCaption = GetText(QStringLiteral("Glaskolben"), QStringLiteral("Progress.Glaskolben"));
 }
 
 void TStepNumBase::Store(TKolmaris& config)

@@ -2,6 +2,8 @@
 
 #include "UStep.h"
 
+#include "UPictureIds.h"
+
 #include <QList>
 
 #include <array>
@@ -24,9 +26,6 @@ struct TGlassKindInfo {
 
 const std::array<TGlassKindInfo, 5>& GlassKinds();
 
-// The circulation chillers follow the last quantity step.
-constexpr TStepId ChillerStepId = 30;
-
 // The quantity step of the first wanted kind after `after` (all kinds when absent), else the
 // chillers: the wizard visits exactly the quantity steps of the wanted kinds, in kind order.
 TStepId NextQuantityStep(const TKolmaris& config, const TGlassKind* after);
@@ -43,7 +42,7 @@ struct TNumScreen {
     QList<TNumRow> Rows;
     QWidget* PicturePanel = nullptr;
     TImage* Image = nullptr;
-    std::uint8_t Picture = 0;   // 0: the kind has no picture; its panel is hidden instead
+    std::uint8_t Picture = PictureIds::None;   // the kind has no picture: its panel is hidden instead
 };
 
 // The five quantity steps: every forward arrival starts from zeros; a left press on a size label

@@ -1,7 +1,9 @@
 #include "UStepNumDS.h"
 
+#include "UPictureIds.h"
+
 TStepNumDS::TStepNumDS(QWidget* owner, TStepId id)
-    : TStepNumBase(owner, id, 1, TGlassKind::DS)
+    : TStepNumBase(owner, id, StepIds::Computed, TGlassKind::DS)
 {
     auto* v = CreateFrame<TFrameNumDS>();
     Screen.Rows = {{v->EditNumDSNum6DH, v->LblNumDSNum6DH},
@@ -11,5 +13,5 @@ TStepNumDS::TStepNumDS(QWidget* owner, TStepId id)
                    {v->EditNumDSNumK100, v->LblNumDSNumK100}};
     Screen.PicturePanel = v->PnNumDSPic;
     Screen.Image = v->ImageNumDS;
-    Screen.Picture = 0;
+    Screen.Picture = PictureIds::None;
 }

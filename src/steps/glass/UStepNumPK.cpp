@@ -1,7 +1,9 @@
 #include "UStepNumPK.h"
 
+#include "UPictureIds.h"
+
 TStepNumPK::TStepNumPK(QWidget* owner, TStepId id)
-    : TStepNumBase(owner, id, 1, TGlassKind::PK)
+    : TStepNumBase(owner, id, StepIds::Computed, TGlassKind::PK)
 {
     auto* v = CreateFrame<TFrameNumPK>();
     Screen.Rows = {{v->EditNumPKNum500, v->LblNumPKNum500},
@@ -9,5 +11,5 @@ TStepNumPK::TStepNumPK(QWidget* owner, TStepId id)
                    {v->EditNumPKNum2000, v->LblNumPKNum2000}};
     Screen.PicturePanel = v->PnNumPKPic;
     Screen.Image = v->ImageNumPK;
-    Screen.Picture = 33;
+    Screen.Picture = PictureIds::ExtraPK;
 }

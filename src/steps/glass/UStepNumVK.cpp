@@ -1,7 +1,9 @@
 #include "UStepNumVK.h"
 
+#include "UPictureIds.h"
+
 TStepNumVK::TStepNumVK(QWidget* owner, TStepId id)
-    : TStepNumBase(owner, id, 1, TGlassKind::VK)
+    : TStepNumBase(owner, id, StepIds::Computed, TGlassKind::VK)
 {
     auto* v = CreateFrame<TFrameNumVK>();
     Screen.Rows = {{v->EditNumVKNum50, v->LblNumVKNum50},
@@ -13,5 +15,5 @@ TStepNumVK::TStepNumVK(QWidget* owner, TStepId id)
                    {v->EditNumVKNum3000, v->LblNumVKNum3000}};
     Screen.PicturePanel = v->PnNumVKPic;
     Screen.Image = v->ImageNumVK;
-    Screen.Picture = 32;
+    Screen.Picture = PictureIds::ExtraVK;
 }

@@ -15,11 +15,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString T(const char* defaultText, const char* key)
-{
-    return GetText(QString::fromUtf8(defaultText), QString::fromLatin1(key));
-}
-
 QString Quantity(const TOrderItem& item)
 {
     return item.Quantity > 0 ? QString::number(item.Quantity) : QStringLiteral(" ");
@@ -74,19 +69,9 @@ int RemarksLength(const QString& text)
     return static_cast<int>(length);
 }
 
-QString TrimBlanks(const QString& text)
-{
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin].unicode() <= 32)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString CleanContactText(const QString& text)
 {
-    return TrimBlanks(ReplaceControls(text, u' '));
+    return TrimControls(ReplaceControls(text, u' '));
 }
 
 QStringList CleanRemarks(const QStringList& lines)
@@ -97,7 +82,7 @@ QStringList CleanRemarks(const QStringList& lines)
     QStringList result;
     bool afterEmpty = false;
     for (const QString& raw : split) {
-        const QString line = TrimBlanks(raw);
+        const QString line = TrimControls(raw);
         if (!line.isEmpty() || !afterEmpty)
             result << line;
         afterEmpty = line.isEmpty();
@@ -125,7 +110,7 @@ int FillerTabs(int width, int length)
 
 QString MailSubject()
 {
-    return T("Anfrage Rotationsverdampfer", "Anfrage.Text4").left(255);
+    return TextOf("Anfrage Rotationsverdampfer", "Anfrage.Text4").left(255);
 }
 
 QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list)
@@ -138,11 +123,11 @@ QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list)
     };
 
     QStringList lines;
-    lines << T("Sehr geehrte Damen und Herren,", "Anfrage.Text1") << QString()
-          << T("bitte senden Sie mir ein Angebot für die untenstehende Konfiguration.", "Anfrage.Text2") << QString();
+    lines << TextOf("Sehr geehrte Damen und Herren,", "Anfrage.Text1") << QString()
+          << TextOf("bitte senden Sie mir ein Angebot für die untenstehende Konfiguration.", "Anfrage.Text2") << QString();
 
-    lines << T("Anzahl", "Anfrage.Anzahl") + QLatin1Char('\t') + filled(T("Bezeichnung", "Anfrage.Bezeichnung"))
-                 + T("Artikelnummer", "Anfrage.Artikelnummer");
+    lines << TextOf("Anzahl", "Anfrage.Anzahl") + QLatin1Char('\t') + filled(TextOf("Bezeichnung", "Anfrage.Bezeichnung"))
+                 + TextOf("Artikelnummer", "Anfrage.Artikelnummer");
     for (const TOrderItem& item : list)
         lines << Quantity(item) + QStringLiteral("\t\t") + filled(item.Description) + item.ArticleNumber;
 
@@ -154,18 +139,18 @@ QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list)
     addIfAny(lines, config.PostCode.isEmpty() ? config.City : config.PostCode + QLatin1Char(' ') + config.City);
 
     lines << QString();
-    const std::pair<QString, const QString*> contacts[] = {{T("Telefon", "Anfrage.Telefon"), &config.Phone},
-                                                           {T("Fax", "Anfrage.Fax"), &config.Fax},
-                                                           {T("Email", "Anfrage.Email"), &config.Email}};
+    const std::pair<QString, const QString*> contacts[] = {{TextOf("Telefon", "Anfrage.Telefon"), &config.Phone},
+                                                           {TextOf("Fax", "Anfrage.Fax"), &config.Fax},
+                                                           {TextOf("Email", "Anfrage.Email"), &config.Email}};
     for (const auto& [key, value] : contacts)
         if (!value->isEmpty())
             lines << key + QStringLiteral(": ") + *value;
 
     lines << QString();
     if (!config.Remarks.isEmpty())
-        lines << T("Anmerkungen", "Anfrage.Anmerkungen") + QLatin1Char(':') << config.Remarks;
+        lines << TextOf("Anmerkungen", "Anfrage.Anmerkungen") + QLatin1Char(':') << config.Remarks;
 
-    lines << QString() << QString() << T("Mit freundlichen Grüßen", "Anfrage.Text3");
+    lines << QString() << QString() << TextOf("Mit freundlichen Grüßen", "Anfrage.Text3");
     return lines;
 }
 
@@ -277,12 +262,12 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
     line(config.Country);
 
     nextLine();
-    line(T("Telefon", "Anfrage.Telefon") + QStringLiteral(": ") + config.Phone);
-    line(T("Fax", "Anfrage.Fax") + QStringLiteral(": ") + config.Fax);
-    line(T("Email", "Anfrage.Email") + QStringLiteral(": ") + config.Email);
+    line(TextOf("Telefon", "Anfrage.Telefon") + QStringLiteral(": ") + config.Phone);
+    line(TextOf("Fax", "Anfrage.Fax") + QStringLiteral(": ") + config.Fax);
+    line(TextOf("Email", "Anfrage.Email") + QStringLiteral(": ") + config.Email);
 
     nextLine();
-    line(T("Anmerkungen", "Anfrage.Anmerkungen") + QStringLiteral(": "));
+    line(TextOf("Anmerkungen", "Anfrage.Anmerkungen") + QStringLiteral(": "));
     for (const QString& remark : config.Remarks)
         line(remark);
 
@@ -291,9 +276,9 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
     const int quantityWidth = descriptionX - left - gap;
     const int descriptionWidth = articleX - descriptionX - gap;
     const int articleWidth = left + text - articleX;
-    row({{left, quantityWidth, T("Anzahl", "Anfrage.Anzahl")},
-         {descriptionX, descriptionWidth, T("Bezeichnung", "Anfrage.Bezeichnung")},
-         {articleX, articleWidth, T("Artikelnummer", "Anfrage.Artikelnummer")}});
+    row({{left, quantityWidth, TextOf("Anzahl", "Anfrage.Anzahl")},
+         {descriptionX, descriptionWidth, TextOf("Bezeichnung", "Anfrage.Bezeichnung")},
+         {articleX, articleWidth, TextOf("Artikelnummer", "Anfrage.Artikelnummer")}});
     for (const TOrderItem& item : list)
         row({{left, quantityWidth, item.Quantity > 0 ? QString::number(item.Quantity) : QString()},
              {descriptionX, descriptionWidth, item.Description},

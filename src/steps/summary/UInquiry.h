@@ -19,9 +19,6 @@ class QWidget;
 constexpr int RemarksLimit = 500;
 int RemarksLength(const QString& text);
 
-// Without leading and trailing blanks and control characters.
-QString TrimBlanks(const QString& text);
-
 // A one-line contact box's text as it is sent: a pasted line break or tab becomes a blank, other
 // control characters (C0 and DEL) are dropped, and the result is trimmed.
 QString CleanContactText(const QString& text);

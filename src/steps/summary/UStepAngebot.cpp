@@ -18,11 +18,6 @@
 
 namespace {
 
-QString T(const char* defaultText, const char* key)
-{
-    return GetText(QString::fromUtf8(defaultText), QString::fromLatin1(key));
-}
-
 // A paragraph break of the remarks box: saved as CR LF, so it counts two.
 bool IsLineBreak(QChar c)
 {
@@ -32,15 +27,16 @@ bool IsLineBreak(QChar c)
 // "Anmerkungen (noch 500 Zeichen):" with the characters the remarks box still takes.
 QString RemarksCaption(int left)
 {
-    return T("Anmerkungen", "Anfrage.Text5") + QStringLiteral(" (") + T("noch", "Anfrage.Text6") + QLatin1Char(' ')
-           + QString::number(left) + QLatin1Char(' ') + T("Zeichen", "Anfrage.Text7") + QStringLiteral("):");
+    return TextOf("Anmerkungen", "Anfrage.Text5") + QStringLiteral(" (") + TextOf("noch", "Anfrage.Text6") + QLatin1Char(' ')
+           + QString::number(left) + QLatin1Char(' ') + TextOf("Zeichen", "Anfrage.Text7") + QStringLiteral("):");
 }
 
 } // namespace
 
 TStepAngebot::TStepAngebot(QWidget* owner, TStepId id)
-    : TStepWith<TFrameAngebot>(owner, id, 0)
+    : TStepWith<TFrameAngebot>(owner, id, StepIds::None)
 {
+    Progress = {"Kontaktformular", "Progress.Kontakt"};
     QObject::connect(View->MemoAngebotAnmerkungen->document(), &QTextDocument::contentsChange, View,
                      [this](int position, int, int added) {
                          ChangePosition = position;
@@ -61,16 +57,15 @@ void TStepAngebot::Enter(TKolmaris& config)
     config.Remarks.clear();
     View->LblAngebotAnmerkungen->setText(RemarksCaption(RemarksLimit));
     MemoClear(View->MemoAngebotAnmerkungen);
-    ProgressCaption = T("Kontaktformular", "Progress.Kontakt");
 }
 
 void TStepAngebot::Translate()
 {
-    TranslateComponent(Frame.get(), LanguageFile);
+    TStep::Translate();
     Frame->NameEditsByTheirLabels();
     // Its label also counts the characters left; the name is the plain word.
-    View->MemoAngebotAnmerkungen->setAccessibleName(T("Anmerkungen", "Anfrage.Text5"));
-    ProgressCaption = T("Kontaktformular", "Progress.Kontakt");
+    View->MemoAngebotAnmerkungen->setAccessibleName(TextOf("Anmerkungen", "Anfrage.Text5"));
+    ProgressCaption = TextOf("Kontaktformular", "Progress.Kontakt");
 }
 
 void TStepAngebot::RemarksChanged()
@@ -138,7 +133,7 @@ void TStepAngebot::Store(TKolmaris& config)
     };
     for (const auto& field : mandatory) {
         if (field.Box->text().isEmpty()) {
-            ShowMessage(T(field.Message, field.Key));
+            ShowMessage(TextOf(field.Message, field.Key));
             field.Box->setFocus();
             return;
         }
@@ -184,7 +179,7 @@ void TStepAngebot::PrintInquiry()
     if (!ExecPrintDialog(printer, Owner))
         return;
     if (!PrintInquiryPages(printer, *Config, Config->BuildOrderList()))
-        ShowMessage(T("Die Anfrage konnte nicht gedruckt werden.", "Anfrage.DruckFehler"));
+        ShowMessage(TextOf("Die Anfrage konnte nicht gedruckt werden.", "Anfrage.DruckFehler"));
 }
 
 void TStepAngebot::MailInquiry()
@@ -194,7 +189,7 @@ void TStepAngebot::MailInquiry()
         return;
     const QString recipient = Settings ? Settings->SalesAddress : QString();
     if (recipient.isEmpty()) {
-        QString text = T("Die Anfrage kann nicht per Email gesendet werden: Es ist keine gültige "
+        QString text = TextOf("Die Anfrage kann nicht per Email gesendet werden: Es ist keine gültige "
                          "Empfängeradresse eingerichtet.",
                          "Anfrage.KeineAdresse");
         if (const QString problem = Settings ? Settings->Problem() : QString(); !problem.isEmpty())
@@ -207,7 +202,7 @@ void TStepAngebot::MailInquiry()
     if (MailClient().MayCut(recipient, subject, body)) {
         // The customer can paste the whole text should the mail program show it cut.
         QGuiApplication::clipboard()->setText(body);
-        ShowMessage(T("Die Anfrage ist so lang, dass manche Email-Programme sie gekürzt übernehmen. Der "
+        ShowMessage(TextOf("Die Anfrage ist so lang, dass manche Email-Programme sie gekürzt übernehmen. Der "
                       "vollständige Text liegt deshalb auch in der Zwischenablage: Fehlt in der Email etwas, "
                       "ersetzen Sie den Text dort durch den aus der Zwischenablage.",
                       "Anfrage.LangeEmail"));
@@ -216,7 +211,7 @@ void TStepAngebot::MailInquiry()
     QPointer<QWidget> alive(Frame.get());
     MailClient().Send(recipient, subject, body, [alive](int result) {
         if (alive && result != 0)
-            ShowMessage(T("Die Email konnte nicht gesendet werden.", "Anfrage.Meldung11"));
+            ShowMessage(TextOf("Die Email konnte nicht gesendet werden.", "Anfrage.Meldung11"));
     });
 }
 
@@ -226,5 +221,5 @@ void TStepAngebot::CopyOrderList()
     const QString text = ClipboardText(Config->BuildOrderList());
     clipboard->clear();
     clipboard->setText(text);
-    ShowMessage(T("Die Liste wurde in die Zwischenablage kopiert.", "Anfrage.Meldung12"));
+    ShowMessage(TextOf("Die Liste wurde in die Zwischenablage kopiert.", "Anfrage.Meldung12"));
 }

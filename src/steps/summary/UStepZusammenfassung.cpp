@@ -4,7 +4,7 @@
 #include "UKolmaris.h"
 
 TStepZusammenfassung::TStepZusammenfassung(QWidget* owner, TStepId id)
-    : TStepWith<TFrameZusammenfassung>(owner, id, 13)
+    : TStepWith<TFrameZusammenfassung>(owner, id, StepIds::Vakuum)
     , TSummaryBase(*this, SummaryControlsOf(View))
 {
 }
@@ -23,12 +23,6 @@ void TStepZusammenfassung::Enter(TKolmaris& config)
     ProgressCaption.clear();
 }
 
-void TStepZusammenfassung::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption.clear();
-}
-
 void TStepZusammenfassung::Store(TKolmaris& config)
 {
     config.AutoSensor = !View->LblZusTextExtra->isHidden();
@@ -37,12 +31,12 @@ void TStepZusammenfassung::Store(TKolmaris& config)
     config.ExtraVZ = false;
     config.ExtraDS = false;
     config.ExtraAK = false;
-    config.Chiller = 0;
+    config.Chiller = Chillers::None;
     config.HoseSet = false;
     config.BathFluid = false;
     config.FoamBrake = false;
     config.BoilingSensor = false;
-    config.Pump = 0;
+    config.Pump = Pumps::None;
     config.VacuumValve = false;
     config.WoulffBottle = false;
     config.CondensateCooler = false;

@@ -3,6 +3,7 @@
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMisc.h"
+#include "UPictureIds.h"
 #include "UPictures.h"
 #include "UVacuumSteps.h"
 
@@ -11,10 +12,11 @@
 #include <algorithm>
 
 TStepZusammenfassungVakuum::TStepZusammenfassungVakuum(QWidget* owner, TStepId id)
-    : TStepWith<TFrameZusammenfassungVakuum>(owner, id, 24)
+    : TStepWith<TFrameZusammenfassungVakuum>(owner, id, StepIds::GlasAuswahl)
     , TSummaryBase(*this, SummaryControlsOf(View))
     , ComposedPicture(View->ImageZus->size(), QImage::Format_RGB888)
 {
+    Progress = kVacuumProgress;
     ComposedPicture.fill(Qt::white);
 }
 
@@ -39,11 +41,11 @@ void TStepZusammenfassungVakuum::Enter(TKolmaris& config)
 
     View->RadioZusGrund->SetChecked(true);
     View->RadioZusVakuum->SetChecked(false);
-    const bool vacuum = View->CBVentil->Marked || View->CBRegulon->Marked || View->CBSensari->Marked || config.Pump != 0;
+    const bool vacuum = View->CBVentil->Marked || View->CBRegulon->Marked || View->CBSensari->Marked || config.Pump != Pumps::None;
     View->RadioZusGrund->setVisible(vacuum);
     View->RadioZusVakuum->setVisible(vacuum);
     if (vacuum) {
-        ShowPicture(68, View->ImageZus, -1);
+        ShowPicture(PictureIds::ConfiguredPump, View->ImageZus, -1);
         Compose();
     }
     BaseView();
@@ -95,48 +97,13 @@ void TStepZusammenfassungVakuum::Compose()
 
 void TStepZusammenfassungVakuum::VacuumView()
 {
-    const TKolmaris& config = *Config;
-    const QString cooler = GetText(QStringLiteral("Kondensatkühler"), QStringLiteral("Zusammenfassung.Kuehler"));
-    QStringList valves;
-    if (config.WoulffBottle)
-        valves << GetText(QStringLiteral("Vakuumventil"), QStringLiteral("Zusammenfassung.Ventil"))
-               << GetText(QStringLiteral("Woulff'sche Flasche"), QStringLiteral("Zusammenfassung.Woulff"));
-    else if (config.VacuumValve)
-        valves << GetText(QStringLiteral("Vakuumventil"), QStringLiteral("Zusammenfassung.Ventil"));
-
-    // The cooler is listed exactly when the order list carries it.
+    // Exactly the vacuum lines of the order list, the cooler included when the list carries it.
     QStringList lines;
-    switch (config.Pump) {
-    case 1:
-    case 2:
-        lines << (config.Pump == 1
-                      ? GetText(QStringLiteral("Vakuumpumpe Pumora valve control"), QStringLiteral("Zusammenfassung.ValveControl"))
-                      : GetText(QStringLiteral("Vakuumpumpe Pumora valve tec"), QStringLiteral("Zusammenfassung.ValveTec")))
-              << valves;
-        if (config.CondensateCooler)
-            lines << cooler;
-        break;
-    case 3:
-    case 4:
-        lines << (config.Pump == 3
-                      ? GetText(QStringLiteral("Vakuumpumpe Pumora vario control"), QStringLiteral("Zusammenfassung.VarioControl"))
-                      : GetText(QStringLiteral("Vakuumpumpe Pumora vario tec"), QStringLiteral("Zusammenfassung.VarioTec")));
-        if (config.BaseModel == 2 && config.CondensateCooler)
-            lines << cooler;
-        break;
-    default:
-        if (config.VacuumSourcePresent && config.ControlledVacuum)
-            lines << valves;
-        break;
-    }
+    for (const TOrderItem& item : Config->VacuumItems())
+        lines << item.Description;
     ClearLines();
     ShowLines(lines);
     View->LblZusTextExtra->hide();
     View->ImageZus->Draw(ComposedPicture);
 }
 
-void TStepZusammenfassungVakuum::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = VacuumProgressCaption();
-}

@@ -13,7 +13,6 @@ public:
     TStepZusammenfassungVakuum(QWidget* owner, TStepId id);
     bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
-    void Translate() override;
 
     void VacuumView();
 

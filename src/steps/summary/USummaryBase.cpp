@@ -3,6 +3,7 @@
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "UPictureIds.h"
 #include "UStep.h"
 
 TSummaryBase::TSummaryBase(TStep& step, const TSummaryControls& controls)
@@ -16,14 +17,14 @@ QStringList TSummaryBase::BaseLines(const TKolmaris& config)
     QStringList lines;
     const bool motorLift = config.Lift == 1;
     switch (config.BaseModel) {
-    case 0:
+    case BaseModels::Kasto:
         lines << GetText(QStringLiteral("Solvix Kasto (HL)"), QStringLiteral("Zusammenfassung.KastoHL"));
         break;
-    case 1:
+    case BaseModels::Lumbra:
         lines << (motorLift ? GetText(QStringLiteral("Solvix Lumbra (ML)"), QStringLiteral("Zusammenfassung.LumbraML"))
                             : GetText(QStringLiteral("Solvix Lumbra (HL)"), QStringLiteral("Zusammenfassung.LumbraHL")));
         break;
-    case 2:
+    case BaseModels::Orvex:
         lines << (motorLift ? GetText(QStringLiteral("Solvix Orvex (ML)"), QStringLiteral("Zusammenfassung.OrvexML"))
                             : GetText(QStringLiteral("Solvix Orvex (HL)"), QStringLiteral("Zusammenfassung.OrvexHL")));
         break;
@@ -36,7 +37,7 @@ QStringList TSummaryBase::BaseLines(const TKolmaris& config)
     switch (config.GlassSet) {
     case 0: glass += QStringLiteral("Q2"); break;
     case 1: glass += QStringLiteral("Q4"); break;
-    case 2: glass += config.BaseModel == 0 ? QStringLiteral("Q7 eco") : QStringLiteral("Q7"); break;
+    case 2: glass += config.BaseModel == BaseModels::Kasto ? QStringLiteral("Q7 eco") : QStringLiteral("Q7"); break;
     case 3: glass += QStringLiteral("Q8"); break;
     default: ShowMessage(QStringLiteral("Unbekannter Glassatz: %1").arg(config.GlassSet)); break;
     }
@@ -63,8 +64,8 @@ void TSummaryBase::BaseView()
     const TKolmaris& config = *Step.Config;
     ClearLines();
     ShowLines(BaseLines(config));
-    Controls.Extra->setVisible(config.BaseModel == 2 && (config.GlassSet == 1 || config.GlassSet == 3));
-    Step.ShowPicture(65, Controls.Image, -1);
+    Controls.Extra->setVisible(config.BaseModel == BaseModels::Orvex && (config.GlassSet == 1 || config.GlassSet == 3));
+    Step.ShowPicture(PictureIds::ConfiguredBase, Controls.Image, -1);
     HideOverlays();
 }
 

@@ -2,9 +2,11 @@
 
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "UPictureIds.h"
 #include "UStep.h"
 #include "UVacuumSteps.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -89,18 +91,18 @@ TAccessoryFamily::TAccessoryFamily(TStep& step, const TAccessoryScreen& screen, 
 std::uint8_t TAccessoryFamily::PictureOf(TAccessory accessory, std::uint8_t pump)
 {
     switch (accessory) {
-    case TAccessory::Valve: return 40;
-    case TAccessory::Woulff: return 59;
-    case TAccessory::Regulator: return 62;
-    case TAccessory::Switchbox: return 63;
+    case TAccessory::Valve: return PictureIds::Valve;
+    case TAccessory::Woulff: return PictureIds::ValveWithWoulff;
+    case TAccessory::Regulator: return PictureIds::HandRegulator;
+    case TAccessory::Switchbox: return PictureIds::Switchbox;
     case TAccessory::Cooler: break;
     }
-    return pump == 1 ? 55 : 56;
+    return pump == Pumps::ValveControl ? PictureIds::CoolerValveControl : PictureIds::CoolerValveTec;
 }
 
 void TAccessoryFamily::ShowInfo(TAccessory accessory)
 {
-    const std::uint8_t picture = PictureOf(accessory, Step.Config ? Step.Config->Pump : 0);
+    const std::uint8_t picture = PictureOf(accessory, Step.Config ? Step.Config->Pump : Pumps::None);
     const bool shown = Shortcut == TDetailsShortcut::SamePicture || !Screen.PicturePanel->isHidden();
     if (shown && Step.PictureId == picture)
         return;
@@ -133,6 +135,29 @@ void TAccessoryFamily::FillDetails(TAccessory accessory)
     }
 }
 
+void TAccessoryFamily::EnterAccessories(std::initializer_list<TAccessory> checked)
+{
+    for (std::size_t n = 0; n < Screen.Boxes.size(); ++n) {
+        TCoolCheckBox* box = Screen.Boxes[n];
+        if (!box)
+            continue;
+        const auto accessory = static_cast<TAccessory>(n);
+        box->OnClick = [this, accessory] { AccessoryClick(accessory); };
+        box->SetChecked(std::find(checked.begin(), checked.end(), accessory) != checked.end());
+    }
+    WarnOnDeselect = Box(TAccessory::Valve)->isChecked() || Box(TAccessory::Woulff)->isChecked();
+    Step.ProgressCaption = VacuumProgressCaption();
+}
+
+void TAccessoryFamily::StoreAccessories(TKolmaris& config) const
+{
+    bool TKolmaris::*const fields[] = {&TKolmaris::VacuumValve, &TKolmaris::WoulffBottle, &TKolmaris::HandRegulator,
+                                       &TKolmaris::Switchbox, &TKolmaris::CondensateCooler};
+    for (std::size_t n = 0; n < Screen.Boxes.size(); ++n)
+        if (Screen.Boxes[n])
+            config.*fields[n] = Screen.Boxes[n]->isChecked();
+}
+
 void TAccessoryFamily::AccessoryClick(TAccessory accessory)
 {
     ShowInfo(accessory);
@@ -155,7 +180,7 @@ void TAccessoryFamily::AccessoryClick(TAccessory accessory)
 
 void TAccessoryFamily::EmptyDetails()
 {
-    Step.ShowPicture(53, Screen.Image, -1);
+    Step.ShowPicture(PictureIds::Empty, Screen.Image, -1);
     Screen.PicturePanel->hide();
     if (Screen.Memo)
         MemoClear(Screen.Memo);

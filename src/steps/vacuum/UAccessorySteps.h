@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
+class TKolmaris;
 class TStep;
 
 enum class TAccessory { Valve, Woulff, Regulator, Switchbox, Cooler };
@@ -48,6 +50,13 @@ public:
 
 protected:
     TAccessoryFamily(TStep& step, const TAccessoryScreen& screen, TDetailsShortcut shortcut, TPanelRule rule);
+
+    // Every forward arrival: the screen's boxes answer clicks, the given ones start checked and the
+    // others not, and the warning about deselecting the valve is armed when a valve box is among them.
+    void EnterAccessories(std::initializer_list<TAccessory> checked);
+    // Writes the state of the screen's boxes into the configuration; accessories the screen does not
+    // offer keep their values.
+    void StoreAccessories(TKolmaris& config) const;
 
     // A user's click on the box of an accessory: its details; for the two valve boxes the mutual
     // exclusion and the warning; then the panel rule.

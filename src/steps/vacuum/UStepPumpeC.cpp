@@ -1,6 +1,7 @@
 #include "UStepPumpeC.h"
 
 #include "UKolmaris.h"
+#include "UPictureIds.h"
 #include "UVacuumSteps.h"
 
 namespace {
@@ -12,24 +13,25 @@ const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
 TStepPumpeC::TStepPumpeC(QWidget* owner, TStepId id)
-    : TStepWith<TFramePumpeC>(owner, id, 1)
+    : TStepWith<TFramePumpeC>(owner, id, StepIds::Computed)
 {
+    Progress = kVacuumProgress;
 }
 
 TStepId TStepPumpeC::GetNextStepId()
 {
     switch (Config->Pump) {
-    case 1:
-    case 2: return 20;
-    case 3:
-    case 4: return 19;
-    default: return 12;
+    case Pumps::ValveControl:
+    case Pumps::ValveTec: return StepIds::PumpeCValveZub;
+    case Pumps::VarioControl:
+    case Pumps::VarioTec: return StepIds::PumpeCVarioZub;
+    default: return StepIds::ZusammenfassungVakuum;
     }
 }
 
 bool TStepPumpeC::SpeedRegulated() const
 {
-    return Config->PumpType != 0;
+    return Config->PumpType != PumpTypes::ValveRegulated;
 }
 
 void TStepPumpeC::Enter(TKolmaris& config)
@@ -73,14 +75,14 @@ void TStepPumpeC::ShowPumpInfo(std::uint8_t picture, const QStringList& lines)
 void TStepPumpeC::ShowControlInfo()
 {
     if (!SpeedRegulated()) {
-        ShowPumpInfo(43, {kItem + TextOf({"Ventilgeregelte Vakuumpumpe", "PumpeValve.Caption1"}) + kCrLf,
+        ShowPumpInfo(PictureIds::PumpValveControl, {kItem + TextOf({"Ventilgeregelte Vakuumpumpe", "PumpeValve.Caption1"}) + kCrLf,
                           kItem + TextOf({"Chemikalienbeständig", "PumpeValve.Caption2"}) + kCrLf,
                           kItem + TextOf({"Hohe Saugleistung von 1,7 m³/h", "PumpeValve.Caption3"}) + kCrLf,
                           kItem + TextOf({"Maximaler Enddruck von 9 mBar", "PumpeValve.Caption4"})});
         return;
     }
     const QString more = TextOf({"der Pumpe", "PumpeVario.Caption4"});
-    ShowPumpInfo(45, {kItem + TextOf({"Drehzahlgeregelte Vakuumpumpe", "PumpeVario.Caption1"}) + kCrLf,
+    ShowPumpInfo(PictureIds::PumpVarioControl, {kItem + TextOf({"Drehzahlgeregelte Vakuumpumpe", "PumpeVario.Caption1"}) + kCrLf,
                       kItem + TextOf({"Druckregelung erfolgt nicht über das Öffnen und", "PumpeVario.Caption2"}),
                       kMore + TextOf({"Schließen des Ventils, sondern über die Drehzahl der Pumpe", "PumpeVario.Caption3"}),
                       more.isEmpty() ? QString() : kMore + more + kCrLf,
@@ -93,13 +95,13 @@ void TStepPumpeC::ShowControlInfo()
 void TStepPumpeC::ShowTecInfo()
 {
     if (!SpeedRegulated()) {
-        ShowPumpInfo(44, {kItem + TextOf({"Ventilgeregelte Vakuumpumpe", "PumpeValve.Caption6"}) + kCrLf,
+        ShowPumpInfo(PictureIds::PumpValveTec, {kItem + TextOf({"Ventilgeregelte Vakuumpumpe", "PumpeValve.Caption6"}) + kCrLf,
                           kItem + TextOf({"Chemikalienbeständig", "PumpeValve.Caption7"}) + kCrLf,
                           kItem + TextOf({"Saugleistung bei 50/60 Hz von 0,75/0,9 m³/h", "PumpeValve.Caption8"}) + kCrLf,
                           kItem + TextOf({"Maximaler Enddruck von 12 mBar", "PumpeValve.Caption9"})});
         return;
     }
-    ShowPumpInfo(46, {kItem + TextOf({"Drehzahlgeregelte Vakuumpumpe", "PumpeVario.Caption1"}) + kCrLf,
+    ShowPumpInfo(PictureIds::PumpVarioTec, {kItem + TextOf({"Drehzahlgeregelte Vakuumpumpe", "PumpeVario.Caption1"}) + kCrLf,
                       kItem + TextOf({"Saugleistung von 1,0 m³/h, für schnelle Evakuierung", "PumpeVario.Caption10"}) + kCrLf,
                       kItem + TextOf({"Maximaler Enddruck 12 mbar", "PumpeVario.Caption11"}) + kCrLf,
                       kItem + TextOf({"Leistungsaufnahme: 160 W, Gewicht: 4,3 kg", "PumpeVario.Caption12"}) + kCrLf,
@@ -179,26 +181,20 @@ void TStepPumpeC::RefreshPumpInfo()
         MemoClear(View->MemoPumpeCText);
         View->BtPumpeCDetails->hide();
         if (!View->PnPumpeCPic->isHidden()) {
-            ShowPicture(53, View->ImagePumpeC, -1);
+            ShowPicture(PictureIds::Empty, View->ImagePumpeC, -1);
             View->PnPumpeCPic->hide();
         }
     }
 }
 
-void TStepPumpeC::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = VacuumProgressCaption();
-}
-
 void TStepPumpeC::Store(TKolmaris& config)
 {
     ClearVacuumAccessories(config);
-    const std::uint8_t control = config.PumpType != 0 ? 3 : 1;
+    const std::uint8_t control = config.PumpType != PumpTypes::ValveRegulated ? Pumps::VarioControl : Pumps::ValveControl;
     if (View->CheckPumpeCControl->isChecked())
         config.Pump = control;
     else if (View->CheckPumpeCTec->isChecked())
         config.Pump = static_cast<std::uint8_t>(control + 1);
     else
-        config.Pump = 0;
+        config.Pump = Pumps::None;
 }

@@ -4,8 +4,9 @@
 #include "UVacuumSteps.h"
 
 TStepPumpeCType::TStepPumpeCType(QWidget* owner, TStepId id)
-    : TStepWith<TFramePumpeCType>(owner, id, 18)
+    : TStepWith<TFramePumpeCType>(owner, id, StepIds::PumpeC)
 {
+    Progress = kVacuumProgress;
 }
 
 void TStepPumpeCType::Enter(TKolmaris& config)
@@ -49,14 +50,8 @@ void TStepPumpeCType::CheckPumpeCRPMPumpClick()
     View->GbPumpeCTypeText->update();
 }
 
-void TStepPumpeCType::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = VacuumProgressCaption();
-}
-
 void TStepPumpeCType::Store(TKolmaris& config)
 {
-    config.PumpType = View->CheckPumpeCValvePump->isChecked() ? 0 : 1;
+    config.PumpType = View->CheckPumpeCValvePump->isChecked() ? PumpTypes::ValveRegulated : PumpTypes::SpeedRegulated;
     ClearVacuumAccessories(config);
 }

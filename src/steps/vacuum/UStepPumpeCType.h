@@ -8,7 +8,6 @@ class TStepPumpeCType : public TStepWith<TFramePumpeCType>
 public:
     TStepPumpeCType(QWidget* owner, TStepId id);
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
 
     void CheckPumpeCValvePumpClick();

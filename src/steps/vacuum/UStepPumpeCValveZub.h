@@ -10,11 +10,5 @@ public:
     TStepPumpeCValveZub(QWidget* owner, TStepId id);
     bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
-
-    void CheckPumpeCValveVentilClick() { AccessoryClick(TAccessory::Valve); }
-    void CheckPumpeCValveWoulffClick() { AccessoryClick(TAccessory::Woulff); }
-    void CheckPumpeCValveKuehlerClick() { AccessoryClick(TAccessory::Cooler); }
-    void CheckPumpeCValveSwitchboxClick() { AccessoryClick(TAccessory::Switchbox); }
 };

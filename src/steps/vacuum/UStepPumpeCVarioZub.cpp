@@ -1,11 +1,13 @@
 #include "UStepPumpeCVarioZub.h"
 
 #include "UKolmaris.h"
+#include "UPictureIds.h"
 #include "UVacuumSteps.h"
 
 TStepPumpeCVarioZub::TStepPumpeCVarioZub(QWidget* owner, TStepId id)
-    : TStepWith<TFramePumpeCVarioZub>(owner, id, 12)
+    : TStepWith<TFramePumpeCVarioZub>(owner, id, StepIds::ZusammenfassungVakuum)
 {
+    Progress = kVacuumProgress;
 }
 
 void TStepPumpeCVarioZub::Enter(TKolmaris& config)
@@ -16,10 +18,9 @@ void TStepPumpeCVarioZub::Enter(TKolmaris& config)
         {"Für Ihre Pumora valve tec können wir Ihnen folgendes Zubehör anbieten:", "PumpeValve.Caption12"},
         {"Für Ihre Pumora vario control können wir Ihnen folgendes Zubehör anbieten:", "PumpeVario.Caption15"},
         {"Für Ihre Pumora vario tec können wir Ihnen folgendes Zubehör anbieten:", "PumpeVario.Caption16"}};
-    if (config.Pump >= 1 && config.Pump <= 4) {
+    if (config.Pump >= Pumps::ValveControl && config.Pump <= Pumps::VarioTec) {
         View->LblPumpeCVarioZubTitle->setText(TextOf(titles[config.Pump - 1]));
-        // Pictures 55 to 58 show the cooler with the four pumps in order.
-        ShowPicture(static_cast<std::uint8_t>(54 + config.Pump), View->ImagePumpeCVarioZubPic, -1);
+        ShowPicture(PictureIds::CoolerFor(config.Pump), View->ImagePumpeCVarioZubPic, -1);
     }
     View->LblPumpeCVarioZubText1->setText(TextOf({"Zur Kondensierung von Restlösungsmitteln", "Kondensatkuehler.Caption1"}));
     View->LblPumpeCVarioZubText2->setText(TextOf(
@@ -27,12 +28,6 @@ void TStepPumpeCVarioZub::Enter(TKolmaris& config)
     View->DotPumpeCVarioZubText1->show();
     View->DotPumpeCVarioZubText2->show();
     View->CheckPumpeCVarioKuehler->SetChecked(true);
-    ProgressCaption = VacuumProgressCaption();
-}
-
-void TStepPumpeCVarioZub::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
     ProgressCaption = VacuumProgressCaption();
 }
 

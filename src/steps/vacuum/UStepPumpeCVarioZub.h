@@ -9,6 +9,5 @@ public:
     TStepPumpeCVarioZub(QWidget* owner, TStepId id);
     bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
 };

@@ -2,16 +2,18 @@
 
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "UPictureIds.h"
 #include "UVacuumSteps.h"
 
 TStepPumpeED::TStepPumpeED(QWidget* owner, TStepId id)
-    : TStepWith<TFramePumpeED>(owner, id, 1)
+    : TStepWith<TFramePumpeED>(owner, id, StepIds::Computed)
 {
+    Progress = kVacuumProgress;
 }
 
 TStepId TStepPumpeED::GetNextStepId()
 {
-    return Config->Pump != 0 ? 16 : 12;
+    return Config->Pump != Pumps::None ? StepIds::PumpeEDValveZub : StepIds::ZusammenfassungVakuum;
 }
 
 void TStepPumpeED::Enter(TKolmaris& config)
@@ -23,9 +25,9 @@ void TStepPumpeED::Enter(TKolmaris& config)
 
     QString title = TextOf({"Wir empfehlen Ihnen für Ihren Solvix", "Pumpe.Caption1"});
     switch (config.BaseModel) {
-    case 0: title += QStringLiteral(" ") + TextOf({"Kasto", "Kasto"}); break;
-    case 1: title += QStringLiteral(" ") + TextOf({"Lumbra", "Lumbra"}); break;
-    case 2: break;
+    case BaseModels::Kasto: title += QStringLiteral(" ") + TextOf({"Kasto", "Kasto"}); break;
+    case BaseModels::Lumbra: title += QStringLiteral(" ") + TextOf({"Lumbra", "Lumbra"}); break;
+    case BaseModels::Orvex: break;
     default: ShowMessage(QStringLiteral("Unbekannte Basis: %1").arg(config.BaseModel)); break;
     }
     View->LblPumpeEDTitle->setText(title + QStringLiteral(" ") + TextOf({"folgende Vakuumpumpe:", "Pumpe.Caption2"}));
@@ -54,7 +56,7 @@ void TStepPumpeED::ShowPumpInfo(std::uint8_t picture, const QStringList& lines)
 
 void TStepPumpeED::ShowValveControlInfo()
 {
-    ShowPumpInfo(43, {TextOf({"Ventilgeregelte Vakuumpumpe", "PumpeValve.Caption1"}),
+    ShowPumpInfo(PictureIds::PumpValveControl, {TextOf({"Ventilgeregelte Vakuumpumpe", "PumpeValve.Caption1"}),
                       TextOf({"Chemikalienbeständig", "PumpeValve.Caption2"}),
                       TextOf({"Hohe Saugleistung von 1,7 m³/h", "PumpeValve.Caption3"}),
                       TextOf({"Maximaler Enddruck von 9 mBar", "PumpeValve.Caption4"})});
@@ -62,7 +64,7 @@ void TStepPumpeED::ShowValveControlInfo()
 
 void TStepPumpeED::ShowValveTecInfo()
 {
-    ShowPumpInfo(44, {TextOf({"Ventilgeregelte Vakuumpumpe", "PumpeValve.Caption6"}),
+    ShowPumpInfo(PictureIds::PumpValveTec, {TextOf({"Ventilgeregelte Vakuumpumpe", "PumpeValve.Caption6"}),
                       TextOf({"Chemikalienbeständig", "PumpeValve.Caption7"}),
                       TextOf({"Saugleistung bei 50/60 Hz von 0,75/0,9 m³/h", "PumpeValve.Caption8"}),
                       TextOf({"Maximaler Enddruck von 12 mBar", "PumpeValve.Caption9"})});
@@ -105,14 +107,8 @@ void TStepPumpeED::BtPumpeEDDetailsClick()
     ShowDetails();
 }
 
-void TStepPumpeED::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = VacuumProgressCaption();
-}
-
 void TStepPumpeED::Store(TKolmaris& config)
 {
     ClearVacuumAccessories(config);
-    config.Pump = View->CheckPumpeEDValve->isChecked() ? 1 : View->CheckPumpeEDValveTec->isChecked() ? 2 : 0;
+    config.Pump = View->CheckPumpeEDValve->isChecked() ? Pumps::ValveControl : View->CheckPumpeEDValveTec->isChecked() ? Pumps::ValveTec : Pumps::None;
 }

@@ -10,7 +10,6 @@ public:
     TStepId GetNextStepId() override;
     bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
 
     void CheckPumpeEDValveClick();

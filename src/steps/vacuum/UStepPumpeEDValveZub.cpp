@@ -4,7 +4,7 @@
 #include "UVacuumSteps.h"
 
 TStepPumpeEDValveZub::TStepPumpeEDValveZub(QWidget* owner, TStepId id)
-    : TStepWith<TFramePumpeEDValveZub>(owner, id, 19)
+    : TStepWith<TFramePumpeEDValveZub>(owner, id, StepIds::PumpeCVarioZub)
     , TAccessoryFamily(*this,
                        {View->PnPumpeEDValveZubPic, View->ImagePumpeEDValveZubZub, View->LblPumpeEDValveZubImageDetail,
                         View->GbPumpeEDValveZubText, View->MemoPumpeEDValveZubText, {}, {},
@@ -12,47 +12,28 @@ TStepPumpeEDValveZub::TStepPumpeEDValveZub(QWidget* owner, TStepId id)
                          View->CheckPumpeEDValveZubHandRegler, View->CheckPumpeEDValveZubSwitchbox, nullptr}},
                        TDetailsShortcut::SamePicture, TPanelRule::EveryBox)
 {
+    Progress = kVacuumProgress;
 }
 
 void TStepPumpeEDValveZub::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    View->CheckPumpeEDValveZubVentil->OnClick = [this] { CheckPumpeEDValveZubVentilClick(); };
-    View->CheckPumpeEDValveZubWoulff->OnClick = [this] { CheckPumpeEDValveZubWoulffClick(); };
-    View->CheckPumpeEDValveZubHandRegler->OnClick = [this] { CheckPumpeEDValveZubHandReglerClick(); };
-    View->CheckPumpeEDValveZubSwitchbox->OnClick = [this] { CheckPumpeEDValveZubSwitchboxClick(); };
-
     View->LblPumpeEDValveZubTitle->setText(
-        config.Pump == 1
+        config.Pump == Pumps::ValveControl
             ? TextOf({"Für Ihre Pumora valve control können wir Ihnen folgendes Zubehör anbieten:", "PumpeValve.Caption11"})
             : TextOf({"Für Ihre Pumora valve tec können wir Ihnen folgendes Zubehör anbieten:", "PumpeValve.Caption12"}));
     View->PnPumpeEDValveZubPic->hide();
-    View->CheckPumpeEDValveZubVentil->SetChecked(false);
-    View->CheckPumpeEDValveZubHandRegler->SetChecked(false);
-    View->CheckPumpeEDValveZubSwitchbox->SetChecked(false);
     if (config.ControlledVacuum) {
-        View->CheckPumpeEDValveZubWoulff->SetChecked(true);
-        WarnOnDeselect = true;
-        CheckPumpeEDValveZubWoulffClick();
+        EnterAccessories({TAccessory::Woulff});
+        AccessoryClick(TAccessory::Woulff);
     } else {
-        View->CheckPumpeEDValveZubWoulff->SetChecked(false);
-        WarnOnDeselect = false;
+        EnterAccessories({});
         // Nothing is chosen, so no details of an earlier visit may stay in view.
         EmptyDetails();
     }
-    ProgressCaption = VacuumProgressCaption();
-}
-
-void TStepPumpeEDValveZub::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = VacuumProgressCaption();
 }
 
 void TStepPumpeEDValveZub::Store(TKolmaris& config)
 {
-    config.VacuumValve = View->CheckPumpeEDValveZubVentil->isChecked();
-    config.WoulffBottle = View->CheckPumpeEDValveZubWoulff->isChecked();
-    config.HandRegulator = View->CheckPumpeEDValveZubHandRegler->isChecked();
-    config.Switchbox = View->CheckPumpeEDValveZubSwitchbox->isChecked();
+    StoreAccessories(config);
 }

@@ -10,11 +10,5 @@ public:
     TStepPumpeEDValveZub(QWidget* owner, TStepId id);
     bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
-
-    void CheckPumpeEDValveZubVentilClick() { AccessoryClick(TAccessory::Valve); }
-    void CheckPumpeEDValveZubWoulffClick() { AccessoryClick(TAccessory::Woulff); }
-    void CheckPumpeEDValveZubHandReglerClick() { AccessoryClick(TAccessory::Regulator); }
-    void CheckPumpeEDValveZubSwitchboxClick() { AccessoryClick(TAccessory::Switchbox); }
 };

@@ -9,13 +9,13 @@ TStepVakuum::TStepVakuum(QWidget* owner, TStepId id)
 
 TStepId TStepVakuum::GetNextStepId()
 {
-    return Config->ConfigureVacuum ? 14 : 12;
+    return Config->ConfigureVacuum ? StepIds::VakuumQuelle : StepIds::ZusammenfassungVakuum;
 }
 
 void TStepVakuum::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    config.Pump = 0;
+    config.Pump = Pumps::None;
     config.VacuumValve = false;
     config.WoulffBottle = false;
     config.CondensateCooler = false;
@@ -26,6 +26,6 @@ void TStepVakuum::Store(TKolmaris& config)
 {
     config.ConfigureVacuum = View->RadioVakuumJa->isChecked();
     // "Nein" after an earlier walk of the branch must not leave its pump and accessories behind.
-    config.Pump = 0;
+    config.Pump = Pumps::None;
     ClearVacuumAccessories(config);
 }

@@ -9,7 +9,7 @@ TStepVakuumKontrolle::TStepVakuumKontrolle(QWidget* owner, TStepId id)
 
 TStepId TStepVakuumKontrolle::GetNextStepId()
 {
-    return Config->ControlledVacuum ? 22 : 12;
+    return Config->ControlledVacuum ? StepIds::VakuumKontrolleZub1 : StepIds::ZusammenfassungVakuum;
 }
 
 void TStepVakuumKontrolle::Enter(TKolmaris& config)

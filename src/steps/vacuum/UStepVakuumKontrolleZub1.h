@@ -10,11 +10,5 @@ public:
     TStepVakuumKontrolleZub1(QWidget* owner, TStepId id);
     bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
-
-    void CheckVakuumKontrolleZub1VentilClick() { AccessoryClick(TAccessory::Valve); }
-    void CheckVakuumKontrolleZub1WoulffClick() { AccessoryClick(TAccessory::Woulff); }
-    void CheckVakuumKontrolleZub1HandReglerClick() { AccessoryClick(TAccessory::Regulator); }
-    void CheckVakuumKontrolleZub1SwitchboxClick() { AccessoryClick(TAccessory::Switchbox); }
 };

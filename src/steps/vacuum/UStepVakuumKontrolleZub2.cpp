@@ -4,7 +4,7 @@
 #include "UVacuumSteps.h"
 
 TStepVakuumKontrolleZub2::TStepVakuumKontrolleZub2(QWidget* owner, TStepId id)
-    : TStepWith<TFrameVakuumKontrolleZub2>(owner, id, 12)
+    : TStepWith<TFrameVakuumKontrolleZub2>(owner, id, StepIds::ZusammenfassungVakuum)
     , TAccessoryFamily(*this,
                        {View->PnVakuumKontrolleZub2Pic, View->ImageVakuumKontrolleZub2Pic,
                         View->LblVakuumKontrolleZub2ImageDetail, View->GbVakuumKontrolleZub2Text, nullptr,
@@ -18,32 +18,20 @@ TStepVakuumKontrolleZub2::TStepVakuumKontrolleZub2(QWidget* owner, TStepId id)
                          nullptr}},
                        TDetailsShortcut::SamePictureShown, TPanelRule::None)
 {
+    Progress = kVacuumProgress;
 }
 
 void TStepVakuumKontrolleZub2::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    View->CheckVakuumKontrolleZub2Ventil->OnClick = [this] { CheckVakuumKontrolleZub2VentilClick(); };
-    View->CheckVakuumKontrolleZub2Woulff->OnClick = [this] { CheckVakuumKontrolleZub2WoulffClick(); };
-
     View->PnVakuumKontrolleZub2Pic->hide();
     ShowWoulffInfo();
-    View->CheckVakuumKontrolleZub2Ventil->SetChecked(false);
-    View->CheckVakuumKontrolleZub2Woulff->SetChecked(true);
-    WarnOnDeselect = true;
-    ProgressCaption = VacuumProgressCaption();
-}
-
-void TStepVakuumKontrolleZub2::Translate()
-{
-    TranslateComponent(Frame.get(), LanguageFile);
-    ProgressCaption = VacuumProgressCaption();
+    EnterAccessories({TAccessory::Woulff});
 }
 
 void TStepVakuumKontrolleZub2::Store(TKolmaris& config)
 {
-    config.VacuumValve = View->CheckVakuumKontrolleZub2Ventil->isChecked();
-    config.WoulffBottle = View->CheckVakuumKontrolleZub2Woulff->isChecked();
+    StoreAccessories(config);
     // This path never asks about controlled vacuum; the valve chosen here is for it, and the order
     // list lists a valve without pump only under controlled vacuum.
     config.ControlledVacuum = true;

@@ -10,9 +10,5 @@ public:
     TStepVakuumKontrolleZub2(QWidget* owner, TStepId id);
     bool CartButtonVisible() override { return true; }
     void Enter(TKolmaris& config) override;
-    void Translate() override;
     void Store(TKolmaris& config) override;
-
-    void CheckVakuumKontrolleZub2VentilClick() { AccessoryClick(TAccessory::Valve); }
-    void CheckVakuumKontrolleZub2WoulffClick() { AccessoryClick(TAccessory::Woulff); }
 };

@@ -9,16 +9,16 @@ TStepVakuumQuelle::TStepVakuumQuelle(QWidget* owner, TStepId id)
 
 TStepId TStepVakuumQuelle::GetNextStepId()
 {
-    const bool orvex = Config->BaseModel == 2;
+    const bool orvex = Config->BaseModel == BaseModels::Orvex;
     if (Config->VacuumSourcePresent)
-        return orvex ? 23 : 21;
-    return orvex ? 17 : 15;
+        return orvex ? StepIds::VakuumKontrolleZub2 : StepIds::VakuumKontrolle;
+    return orvex ? StepIds::PumpeCType : StepIds::PumpeED;
 }
 
 void TStepVakuumQuelle::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    config.Pump = 0;
+    config.Pump = Pumps::None;
     config.VacuumValve = false;
     config.WoulffBottle = false;
     config.CondensateCooler = false;
@@ -28,6 +28,6 @@ void TStepVakuumQuelle::Enter(TKolmaris& config)
 void TStepVakuumQuelle::Store(TKolmaris& config)
 {
     config.VacuumSourcePresent = View->RadioVakuumQuelleJa->isChecked();
-    config.Pump = 0;
+    config.Pump = Pumps::None;
     ClearVacuumAccessories(config);
 }

@@ -2,14 +2,9 @@
 
 #include "UKolmaris.h"
 
-QString TextOf(const TText& text)
-{
-    return GetText(QString::fromUtf8(text.Default), QString::fromUtf8(text.Key));
-}
-
 QString VacuumProgressCaption()
 {
-    return GetText(QStringLiteral("Vakuumzubehör"), QStringLiteral("Progress.Vakuumzubehoer"));
+    return TextOf(kVacuumProgress);
 }
 
 void ClearVacuumAccessories(TKolmaris& config)

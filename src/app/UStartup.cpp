@@ -7,9 +7,11 @@
 #include "UFormWarenkorb.h"
 #include "UIniFile.h"
 #include "UIniLang.h"
+#include "UTranslate.h"
 #include "UMessages.h"
 #include "UMisc.h"
 #include "USettings.h"
+#include "UStepTable.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -81,7 +83,7 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
             TArticleCatalog::Load(appDir + QLatin1Char('/') + QLatin1String(TArticleCatalog::FileName)));
     } catch (const EError& e) {
         SetProgramIcon();
-        ShowMessage(e.message(), QStringLiteral("Um Gottes Willen:"));
+        ShowFrameworkMessage(e.message());
         return nullptr;
     }
     ArticleCatalog = program->Catalog.get();
@@ -89,7 +91,7 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
         TSettings::Load(appDir + QLatin1Char('/') + QLatin1String(TSettings::FileName)));
     Settings = program->ProgramSettings.get();
 
-    program->Rota = std::make_unique<TFormRota>(appDir, screenDpi);
+    program->Rota = std::make_unique<TFormRota>(appDir, ProductStepTable(), screenDpi);
     if (!program->Rota->Created())
         return program;
     // Children of the main window: it is their transient parent, so they open over it (Wayland

@@ -11,13 +11,8 @@
 
 class TKolmaris;
 
-// A text of the language file's Misc section with its German default.
-struct TText {
-    const char* Default;
-    const char* Key;
-};
-QString TextOf(const TText& text);
 
+inline constexpr TText kVacuumProgress{"Vakuumzubehör", "Progress.Vakuumzubehoer"};
 QString VacuumProgressCaption();
 
 // Forgets the accessories an earlier walk of the vacuum branch chose. The accessory steps that
@@ -34,15 +29,11 @@ class TVacuumQuestion : public TStepWith<TFrameType>
 {
 public:
     TVacuumQuestion(QWidget* owner, TStepId id)
-        : TStepWith<TFrameType>(owner, id, 1)
+        : TStepWith<TFrameType>(owner, id, StepIds::Computed)
     {
+        this->Progress = kVacuumProgress;
     }
     bool CartButtonVisible() override { return true; }
-    void Translate() override
-    {
-        TranslateComponent(this->Frame.get(), LanguageFile);
-        this->ProgressCaption = VacuumProgressCaption();
-    }
 
 protected:
     void OfferYes(TCoolRadioButton* yes, TCoolRadioButton* no)

@@ -5,6 +5,7 @@
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "UPictureIds.h"
 #include "UScale.h"
 #include "UStepManager.h"
 
@@ -18,8 +19,6 @@
 #include <tuple>
 
 namespace {
-
-const QString kCaption = QStringLiteral("Um Gottes Willen:");
 
 // Where the steps' picture images sit on the window; the fade background shows this region.
 const QRect kPictureArea(385, 89, 321, 377);
@@ -37,7 +36,7 @@ QString TFormRota::PictureLibraryName()
 #endif
 }
 
-TFormRota::TFormRota(const QString& appDir, int screenDpi)
+TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps, int screenDpi)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -73,7 +72,7 @@ TFormRota::TFormRota(const QString& appDir, int screenDpi)
     };
     Catalog = std::make_unique<TPictureCatalog>(appDir + QStringLiteral("/gfx"), bitmap, ConfigRecord.get(),
                                                 placeholder, bitmap2x);
-    Catalog->PaintPicture(ImgBackground, 54);
+    Catalog->PaintPicture(ImgBackground, PictureIds::Background);
 
     ScaleControls(this, screenDpi);
     BtCancel->raise();
@@ -100,7 +99,7 @@ TFormRota::TFormRota(const QString& appDir, int screenDpi)
     Manager->DetailsHandler = [this](TObject* sender, const QString& title, const QString& text) {
         ShowDetailsWindow(sender, title, text);
     };
-    Manager->Build(*ConfigRecord);
+    Manager->Build(*ConfigRecord, steps);
 
     // The client area is exactly the background picture.
     ImgBackground->move(0, 0);
@@ -143,7 +142,7 @@ bool TFormRota::LoadPictureLibrary(const QString& appDir)
 
 void TFormRota::ClosePrematurely(const QString& message)
 {
-    ShowMessage(message, kCaption);
+    ShowFrameworkMessage(message);
     TimerCloseApp.start();
 }
 
@@ -160,7 +159,7 @@ void TFormRota::ShowDetailsWindow(TObject*, const QString& title, const QString&
 {
     if (!Details)
         return;
-    Details->SetBackground(Catalog->GetPicture(54, TPictureCatalog::RatioOf(Details)));
+    Details->SetBackground(Catalog->GetPicture(PictureIds::Background, TPictureCatalog::RatioOf(Details)));
     Details->SetDetailsTitle(title);
     Details->SetDetailsText(text);
     Details->exec();
@@ -171,7 +170,7 @@ void TFormRota::BtCartClick()
     if (!Warenkorb)
         return;
     Manager->StoreCurrent();
-    Warenkorb->SetBackground(Catalog->GetPicture(54, TPictureCatalog::RatioOf(Warenkorb)));
+    Warenkorb->SetBackground(Catalog->GetPicture(PictureIds::Background, TPictureCatalog::RatioOf(Warenkorb)));
     Warenkorb->FillList(ConfigRecord->BuildOrderList());
     Warenkorb->exec();
 }

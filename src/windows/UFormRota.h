@@ -3,6 +3,7 @@
 #include "UComponents.h"
 #include "UPictures.h"
 #include "UStep.h"
+#include "UStepManager.h"
 #include "ui_UFormRota.h"
 
 #include <QLibrary>
@@ -14,7 +15,6 @@
 class TFormDetails;
 class TFormWarenkorb;
 class TKolmaris;
-class TStepManager;
 
 // The wizard's only main window: the fixed frame of every screen around the current step's panel.
 // It owns the configuration record and the step manager, turns the manager's state events into
@@ -24,8 +24,9 @@ class TFormRota : public QWidget, public TComponentOwner, public Ui::FormRota
     Q_OBJECT
 public:
     // Runs the whole creation: loads the picture library from appDir, paints the background,
-    // builds the configuration and all steps, enters the first, calibrates the fade, shows itself.
-    explicit TFormRota(const QString& appDir, int screenDpi = 96);
+    // builds the configuration and the steps of the table, enters the first, calibrates the fade,
+    // shows itself.
+    TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps, int screenDpi = 96);
     ~TFormRota() override;
 
     // False when creation stopped early (picture library or its function missing); the window
