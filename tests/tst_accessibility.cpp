@@ -88,6 +88,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void keyboardOnlyWalk();
     void fieldsNamedInTheChosenLanguage();
 };
@@ -95,6 +96,7 @@ private slots:
 void TestAccessibility::keyboardOnlyWalk()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QStringList unnamed;
     QList<TStepId> visited;
     const auto look = [&] {
@@ -198,6 +200,7 @@ void TestAccessibility::keyboardOnlyWalk()
 void TestAccessibility::fieldsNamedInTheChosenLanguage()
 {
     TWizard w("English");
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(24));
     QVERIFY(w.Moves("CheckGlasAuswahlDS N") == QList<int>{28});
     const auto name = [&](const char* control) {

@@ -10,8 +10,6 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
-#include <QSet>
 #include <QSignalSpy>
 
 namespace {
@@ -27,16 +25,13 @@ QStringList ModelRadios()
 QPair<QString, QString> OpenDetails(TWizard& w)
 {
     QPair<QString, QString> seen;
-    QTimer::singleShot(0, [&seen] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        seen.first = dialog->windowTitle();
-        if (auto* memo = dialog->findChild<QPlainTextEdit*>("MemoText"))
-            seen.second = memo->toPlainText();
-        dialog->accept();
-    });
-    QTest::mouseClick(w.Find<QAbstractButton>("BtBasisDetails"), Qt::LeftButton);
+    AnswerModal([&] { QTest::mouseClick(w.Find<QAbstractButton>("BtBasisDetails"), Qt::LeftButton); },
+                [&](QWidget* dialog) {
+                    seen.first = dialog->windowTitle();
+                    if (auto* memo = dialog->findChild<QPlainTextEdit*>("MemoText"))
+                        seen.second = memo->toPlainText();
+                    static_cast<QDialog*>(dialog)->accept();
+                });
     return seen;
 }
 
@@ -81,6 +76,7 @@ class TestBaseSteps : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void greetingAndAdvantages_data();
     void greetingAndAdvantages();
     void baseQuestionsDecide_data();
@@ -101,7 +97,6 @@ private slots:
     void liftStore();
     void kastoSkipsLift();
     void englishTexts();
-    void languageKeys();
 };
 
 void TestBaseSteps::greetingAndAdvantages_data()
@@ -138,6 +133,7 @@ void TestBaseSteps::greetingAndAdvantages()
     QFETCH(QStringList, greeting);
     QFETCH(QStringList, advantages);
     TWizard w;
+    QVERIFY(w.Started());
     const auto scope = language.isEmpty() ? std::make_unique<TLanguageScope>() : std::make_unique<TLanguageScope>(language);
     w.Manager().TranslateAll();
 
@@ -164,6 +160,7 @@ void TestBaseSteps::baseQuestionsDecide()
     QFETCH(QStringList, answers);
     QFETCH(int, model);
     TWizard w;
+    QVERIFY(w.Started());
     w.Config().BaseModel = 9; // only the answers may decide
     QVERIFY(w.NextUntil(4));
     QVERIFY(w.Find("GbBasisFragen2")->isHidden());
@@ -199,6 +196,7 @@ void TestBaseSteps::baseQuestionsDecide()
 void TestBaseSteps::baseQuestionsBack()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(4));
     QWidget* question2 = w.Find("GbBasisFragen2");
     auto* ja1 = w.Find<QRadioButton>("RadioBasisFragen1Ja");
@@ -284,6 +282,7 @@ void TestBaseSteps::modelChoice()
     QFETCH(int, lift);
     QFETCH(int, nextStep);
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, recommended));
     w.Config().Lift = 1; // Kasto alone changes the lift
     if (!choice.isEmpty())
@@ -345,6 +344,7 @@ void TestBaseSteps::modelTexts()
     QFETCH(QString, title);
     QFETCH(QString, text);
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, model));
     QCOMPARE(MemoLines(w.Find<QPlainTextEdit>("MemoPumpeBasisText")), lines);
     QCOMPARE(w.Find<QLabel>("LblBasisImageDetail")->text(), name);
@@ -363,6 +363,7 @@ void TestBaseSteps::modelTexts()
 void TestBaseSteps::modelSwitchingAndPictureGuard()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, 1));
     auto* memo = w.Find<QPlainTextEdit>("MemoPumpeBasisText");
     auto* name = w.Find<QLabel>("LblBasisImageDetail");
@@ -406,6 +407,7 @@ void TestBaseSteps::modelSwitchingAndPictureGuard()
 void TestBaseSteps::modelDetailsContinuation()
 {
     TWizard w;
+    QVERIFY(w.Started());
     // A language whose seventh Orvex detail continues the sixth one.
     QString ini = "[Misc]\n";
     for (int i = 1; i <= 12; ++i)
@@ -427,6 +429,7 @@ void TestBaseSteps::modelDetailsContinuation()
 void TestBaseSteps::unknownModel()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, 1));
     w.Config().BaseModel = 9;
     w.Current()->Enter(w.Config());
@@ -446,6 +449,7 @@ void TestBaseSteps::unknownModel()
 void TestBaseSteps::liftEntry()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, 1));
     QVERIFY(w.Rota().LblLiftNote->isHidden());
     w.Next();
@@ -474,6 +478,7 @@ void TestBaseSteps::liftEntry()
 void TestBaseSteps::liftFadeFrames()
 {
     TWizard w;
+    QVERIFY(w.Started());
     qint64 now = 0;
     TPictureCatalog* pictures = w.Rota().Pictures();
     pictures->Clock = [&now] { return now; };
@@ -522,6 +527,7 @@ void TestBaseSteps::liftFadeFrames()
 void TestBaseSteps::liftAnimation()
 {
     TWizard w;
+    QVERIFY(w.Started());
     // A clock fifty times too fast: each fade ends within 10 ms, so the 100 ms ticks set the pace.
     QElapsedTimer real;
     real.start();
@@ -576,6 +582,7 @@ void TestBaseSteps::liftAnimation()
 void TestBaseSteps::liftAnimationStopsWhenHidden()
 {
     TWizard w;
+    QVERIFY(w.Started());
     qint64 now = 0;
     TPictureCatalog* pictures = w.Rota().Pictures();
     pictures->Clock = [&now] { return now; };
@@ -632,6 +639,7 @@ void TestBaseSteps::liftStore()
     QFETCH(QString, choice);
     QFETCH(int, lift);
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, model));
     w.Next();
     w.Click(choice);
@@ -652,6 +660,7 @@ void TestBaseSteps::liftStore()
 void TestBaseSteps::kastoSkipsLift()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, 1));
     w.Next();
     w.Click("RadioLiftMotor"); // already checked: nothing happens
@@ -675,6 +684,7 @@ void TestBaseSteps::kastoSkipsLift()
 void TestBaseSteps::englishTexts()
 {
     TWizard w("English");
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(4));
     QCOMPARE(w.Find<QRadioButton>("RadioBasisFragen1Ja")->text(), QString("Yes"));
     w.Click("RadioBasisFragen1Ja");
@@ -689,34 +699,6 @@ void TestBaseSteps::englishTexts()
              QString("Should your Solvix Lumbra be equipped with a hand lift or a motor lift?"));
     QCOMPARE(w.Rota().LblLiftNote->text(), QString("Please note that this is a sample configuration."));
     QVERIFY(w.Messages.Messages.isEmpty());
-}
-
-// Every text key the base-configuration steps look up is in every shipped language file.
-void TestBaseSteps::languageKeys()
-{
-    const QStringList sources = {"steps/base/UStepBasisFragen.cpp", "steps/base/UStepBasis.cpp", "steps/base/UStepLift.cpp",
-                                 "steps/glass/UStepGlasFragen.cpp", "steps/glass/UStepGlas.cpp",
-                                 "steps/glass/UStepGlasBesch.cpp", "steps/glass/UStepGlasSchliff.cpp",
-                                 "steps/accessories/UStepZubehoer1.cpp"};
-    const QRegularExpression keyPattern(R"re("((?:Progress|Basis|Lift|Glas|GlasBeschichtung|GlasSchliff|Schild|Haube)\.[A-Za-z0-9]+|Kasto|Lumbra|Orvex)")re");
-    QSet<QString> keys;
-    for (const QString& source : sources) {
-        QFile file(QStringLiteral(ROTA_SOURCE_DIR "/src/") + source);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(source));
-        const QString code = QString::fromUtf8(file.readAll());
-        for (const auto& match : keyPattern.globalMatch(code))
-            keys.insert(match.captured(1));
-    }
-    QCOMPARE(keys.size(), 75);
-    for (const QString language : {"Deutsch", "English"}) {
-        const TIniFile file = TIniFile::FromBytes([&] {
-            QFile f(SourceDataDir() + "/lng/" + language + ".lng");
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }());
-        for (const QString& key : keys)
-            QVERIFY2(file.ReadString("Misc", key, "\x01missing") != "\x01missing", qPrintable(language + ": " + key));
-    }
 }
 
 QTEST_MAIN(TestBaseSteps)

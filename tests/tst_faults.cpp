@@ -219,7 +219,7 @@ private:
 
 void TestFaults::cleanup()
 {
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VerifyNoWindowsLeft();
 }
 
 void TestFaults::brokenParts_data()
@@ -236,6 +236,7 @@ void TestFaults::brokenParts()
 {
     QFETCH(QString, fault);
     TWizard w("Deutsch");
+    QVERIFY(w.Started());
     // The wizard was started on an intact folder; start a second one on the broken folder.
     TAppFolder folder({"Deutsch"});
     if (fault == "no lng") {
@@ -295,6 +296,7 @@ void TestFaults::brokenCatalogue()
 void TestFaults::unreadableSettings()
 {
     TWizard w("Deutsch");
+    QVERIFY(w.Started());
     TAppFolder folder({"Deutsch"});
     folder.Remove("settings.ini");
     QVERIFY(QDir(folder.Path()).mkdir("settings.ini")); // there, but no file to read
@@ -320,8 +322,12 @@ QString TestFaults::Installed()
     InstallDir = std::make_unique<QTemporaryDir>();
     QProcess install;
     install.start(ROTA_CMAKE, {"--install", ROTA_BINARY_DIR, "--prefix", InstallDir->path()});
-    if (!install.waitForFinished(120000) || install.exitCode() != 0)
-        qFatal("cmake --install failed: %s", install.readAllStandardError().constData());
+    if (!install.waitForFinished(120000) || install.exitCode() != 0) {
+        InstallDir.reset();
+        QTest::qFail(qPrintable("cmake --install failed: " + QString::fromLocal8Bit(install.readAllStandardError())),
+                     __FILE__, __LINE__);
+        return {};
+    }
     return InstallDir->path();
 }
 
@@ -469,10 +475,12 @@ void TestFaults::installedProgramDoesNotHang()
     const QString display = Display();
     if (display.isEmpty())
         QSKIP("Xvfb and xdotool are needed");
-    TInstalledRun run(Installed(), display);
+    const QString installed = Installed();
+    QVERIFY(!installed.isEmpty());
+    TInstalledRun run(installed, display);
     const QString path = file.section('|', 0, 0);
     if (path.startsWith("gfx/"))
-        OwnFolder(run.Path(), "gfx", Installed());
+        OwnFolder(run.Path(), "gfx", installed);
     PutSpecialFile(run.Path(path), file.section('|', 1), {}, 0);
 
     run.Start();
@@ -492,7 +500,9 @@ void TestFaults::firstScreenWhileReadingLanguages()
     const QString import = QStandardPaths::findExecutable("import", {"/usr/bin"});
     if (display.isEmpty() || import.isEmpty())
         QSKIP("Xvfb, xdotool and ImageMagick are needed");
-    TInstalledRun run(Installed(), display);
+    const QString installed = Installed();
+    QVERIFY(!installed.isEmpty());
+    TInstalledRun run(installed, display);
     // Language files at the size bound, of lines to parse: reading them takes a second or more.
     QByteArray big = "[Misc]\r\n";
     for (int i = 0; big.size() < MaxLanguageFileBytes - 100; ++i)
@@ -557,6 +567,7 @@ void TestFaults::plainTextEverywhere()
     folder.Write("lng/Deutsch.lng", "[FormRota]\r\nFormRota.LblLiftNote.Caption=" + markup.toLatin1()
                                         + "\r\n[Misc]\r\nWelcome1=" + markup.toLatin1() + "\r\n" + shipped.readAll());
     TWizard w;
+    QVERIFY(w.Started());
     w.Program.reset();
     w.Program = StartProgram(folder.Path());
     QVERIFY(w.Program);
@@ -580,15 +591,16 @@ void TestFaults::plainTextEverywhere()
     const TMessageHandler recorder = SetMessageHandler({});
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        shown = box->text();
-        format = box->textFormat();
-        box->accept();
-    });
-    ShowMessage("Wert \"" + markup + "\"", "Um Gottes Willen:");
+    const bool answered = AnswerModal([&] { ShowMessage("Wert \"" + markup + "\"", "Um Gottes Willen:"); },
+                                      [&](QWidget* modal) {
+                                          auto* box = qobject_cast<QMessageBox*>(modal);
+                                          QVERIFY(box);
+                                          shown = box->text();
+                                          format = box->textFormat();
+                                          box->accept();
+                                      });
     SetMessageHandler(recorder);
+    QVERIFY(answered);
     QCOMPARE(shown, "Wert \"" + markup + "\"");
     QCOMPARE(format, Qt::PlainText);
 }
@@ -616,6 +628,7 @@ void TestFaults::encodedLanguageFiles()
             bytes.append(static_cast<char>(c.unicode() & 0xFF)).append(static_cast<char>(c.unicode() >> 8));
     }
     TWizard w;
+    QVERIFY(w.Started());
     TAppFolder folder({"Deutsch"});
     folder.Write("lng/Deutsch.lng", bytes);
     w.Program.reset();

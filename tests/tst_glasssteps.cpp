@@ -42,7 +42,7 @@ QStringList ShownQuestions(const TWizard& w)
         const bool label = !Control(w, 7, QString("LblGlasFragen%1").arg(row))->isHidden();
         const bool box = !Control(w, 7, QString("GbGlasFragen%1").arg(row))->isHidden();
         if (label != box)
-            qFatal("row %d is half shown", row);
+            QTest::qFail(qPrintable(QStringLiteral("row %1 is half shown").arg(row)), __FILE__, __LINE__);
         if (box)
             shown << Control<QLabel>(w, 7, QString("LblGlasFragen%1").arg(row))->text();
     }
@@ -70,6 +70,7 @@ class TestGlassSteps : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void glassQuestions_data();
     void glassQuestions();
     void glassQuestionsBack();
@@ -125,6 +126,7 @@ void TestGlassSteps::glassQuestions()
     QFETCH(QStringList, questions);
     QFETCH(int, glassSet);
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassQuestions(w, model));
     w.Config().GlassSet = 9; // only the deciding answer may write it
     QCOMPARE(ShownQuestions(w), questions.mid(0, 1));
@@ -158,6 +160,7 @@ void TestGlassSteps::glassQuestions()
 void TestGlassSteps::glassQuestionsBack()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassQuestions(w, 1));
     Answer(w, {"RadioGlasFragen1Nein", "RadioGlasFragen2Ja"});
     QCOMPARE(ShownQuestions(w).size(), 3);
@@ -202,6 +205,7 @@ void TestGlassSteps::glassQuestionsBack()
 void TestGlassSteps::glassQuestionsChangeAnswer()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassQuestions(w, 2));
     Answer(w, {"RadioGlasFragen1Nein", "RadioGlasFragen2Nein"});
     QCOMPARE(ShownQuestions(w), (QStringList{kAutomatic, kDryIce, kVertical}));
@@ -235,6 +239,7 @@ void TestGlassSteps::glassSetEntry()
     QFETCH(int, glassSet);
     QFETCH(QStringList, lines);
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassSet(w, glassSet));
     QCOMPARE(BulletLines(w, 8, "GlasText"), lines);
     QCOMPARE(w.Find<QLabel>("LblGlasImageDetail")->text(), kSetRadios[glassSet].right(2));
@@ -254,6 +259,7 @@ void TestGlassSteps::glassSetEntry()
 void TestGlassSteps::glassSetSwitchAndStore()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassSet(w, 1));
     w.Click("RadioGlasQ2");
     QCOMPARE(BulletLines(w, 8, "GlasText").size(), 2);
@@ -291,6 +297,7 @@ void TestGlassSteps::glassSetDecisionNotStored()
 {
     // The glass questions write their set when they decide, not when they are left.
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassSet(w, 0));
     w.Click("RadioGlasQ7");
     w.Next();
@@ -307,6 +314,7 @@ void TestGlassSteps::glassSetDecisionNotStored()
 void TestGlassSteps::unknownGlassSet()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassSet(w, 0));
     w.Config().GlassSet = 7;
     w.Current()->Enter(w.Config());
@@ -332,6 +340,7 @@ void TestGlassSteps::coating()
                                 "Erhöht die Sicherheit bei unbeabsichtigtem Glasbruch", "Vollständig transparent",
                                 "Für optimalen Schutz empfehlen wir Ihnen zu Ihrem beschichteten Glassatz eine Schutzhaube."};
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassSet(w, 2));
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(9));
@@ -377,6 +386,7 @@ void TestGlassSteps::protection()
     const QStringList shield = {"Aus widerstandsfähigem, hochtransparentem Kunststoff zum Schutz beim Kolbenwechsel",
                                 "Wird auf dem Heizbadrand befestigt"};
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(31));
     QVERIFY(w.Config().Coated);
     auto* shieldBox = w.Find<QCheckBox>("CheckZubehoer1Schild");
@@ -443,6 +453,7 @@ void TestGlassSteps::jointStore()
     QFETCH(QString, choice);
     QFETCH(int, joint);
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassSet(w, 2));
     w.Config().Joint = 9;
     QVERIFY(w.NextUntil(10));
@@ -470,6 +481,7 @@ void TestGlassSteps::jointStore()
 void TestGlassSteps::englishTitles()
 {
     TWizard w("English");
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassQuestions(w, 2));
     QCOMPARE(ShownQuestions(w), QStringList{"Would you like to use the automatic distillation programs of the Solvix Orvex?"});
     Answer(w, {"RadioGlasFragen1Ja", "RadioGlasFragen2Ja"});

@@ -31,6 +31,7 @@ class TestJourneys : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void initTestCase();
     void journey_data();
     void journey();
@@ -368,6 +369,7 @@ void TestJourneys::journey()
     QFETCH(QStringList, order);
 
     TWizard wizard("", Installed.path());
+    QVERIFY(wizard.Started());
     TJourney journey(wizard);
     int carts = 0;
     journey.OnModal = [&](const QString&, QWidget* window) {

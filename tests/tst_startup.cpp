@@ -87,7 +87,7 @@ private slots:
 void TestStartup::cleanup()
 {
     QVERIFY(LanguageFile == nullptr);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VerifyNoWindowsLeft();
 }
 
 void TestStartup::languages_data()
@@ -179,6 +179,7 @@ void TestStartup::unusableLanguageFiles()
 void TestStartup::oneLanguageTranslatesEverything()
 {
     TWizard w("English");
+    QVERIFY(w.Started());
     QVERIFY(LanguageFile);
     QCOMPARE(w.Rota().windowTitle(), QString("Zuduzivozozevidadu Rotary Evaporator"));
     QCOMPARE(w.Rota().BtCancel->text(), QString("Cancel"));
@@ -197,6 +198,7 @@ void TestStartup::oneLanguageTranslatesEverything()
 void TestStartup::mainWindowFrame()
 {
     TWizard w;
+    QVERIFY(w.Started());
     TFormRota& rota = w.Rota();
     QCOMPARE(rota.size(), QSize(775, 540));
     QCOMPARE(rota.windowTitle(), QString("Zuduzivozozevidadu Rotationsverdampfer"));
@@ -230,6 +232,7 @@ void TestStartup::mainWindowFrame()
 void TestStartup::enterPressesNext()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QTest::keyClick(&w.Rota(), Qt::Key_Return);
     QCOMPARE(w.CurrentId(), 3);
     QVERIFY(w.Rota().BtBack->isEnabled());
@@ -251,28 +254,28 @@ void TestStartup::enterPressesNext()
 void TestStartup::cartWindow()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(11));
     QVERIFY(!w.Rota().BtCart->isHidden());
     TFormWarenkorb* cart = w.Program->Warenkorb.get();
     QStringList seen;
+    QTreeWidget* tree = cart->findChild<QTreeWidget*>("LvListe");
+    QVERIFY(tree);
     for (int opening = 0; opening < 2; ++opening) {
-        QTimer::singleShot(0, [&] {
-            auto* shown = qobject_cast<TFormWarenkorb*>(QApplication::activeModalWidget());
-            if (!shown)
-                return;
-            QCOMPARE(shown->LvListe->columnCount(), 3);
-            QTreeWidgetItem* header = shown->LvListe->headerItem();
+        QVERIFY(AnswerModal([&] { QTest::mouseClick(w.Rota().BtCart, Qt::LeftButton); }, [&](QWidget* shown) {
+            QCOMPARE(shown, static_cast<QWidget*>(cart));
+            QCOMPARE(tree->columnCount(), 3);
+            QTreeWidgetItem* header = tree->headerItem();
             seen << QString("%1|%2|%3").arg(header->text(0), header->text(1), header->text(2));
-            QCOMPARE(shown->LvListe->columnWidth(0), 70);
-            QCOMPARE(shown->LvListe->columnWidth(2), 140);
-            QCOMPARE(shown->LvListe->columnWidth(1), shown->LvListe->viewport()->width() - 210);
-            for (int i = 0; i < shown->LvListe->topLevelItemCount(); ++i) {
-                const QTreeWidgetItem* row = shown->LvListe->topLevelItem(i);
+            QCOMPARE(tree->columnWidth(0), 70);
+            QCOMPARE(tree->columnWidth(2), 140);
+            QCOMPARE(tree->columnWidth(1), tree->viewport()->width() - 210);
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* row = tree->topLevelItem(i);
                 seen << QString("%1|%2|%3").arg(row->text(0), row->text(1), row->text(2));
             }
-            QTest::mouseClick(shown->BtClose, Qt::LeftButton);
-        });
-        QTest::mouseClick(w.Rota().BtCart, Qt::LeftButton);
+            QTest::mouseClick(shown->findChild<QAbstractButton*>("BtClose"), Qt::LeftButton);
+        }));
     }
     QVERIFY(!cart->isVisible());
     const TOrderList list = w.Config().BuildOrderList();
@@ -288,10 +291,10 @@ void TestStartup::cartWindow()
     TOrderList many;
     for (int i = 0; i < 40; ++i)
         many.append({i + 1, QString("Beschreibung %1").arg(i), QString("481-%1").arg(i, 5, 10, QChar('0'))});
-    QTreeWidget* tree = cart->LvListe;
     bool scrolls = false, sideways = true;
     int columns = 0, description = 0, viewport = 0;
-    QTimer::singleShot(0, [&] {
+    cart->FillList(many);
+    QVERIFY(AnswerModal([&] { cart->exec(); }, [&](QWidget*) {
         scrolls = QTest::qWaitFor([&] { return tree->verticalScrollBar()->isVisible(); });
         QApplication::processEvents();
         columns = tree->columnWidth(0) + tree->columnWidth(1) + tree->columnWidth(2);
@@ -299,9 +302,7 @@ void TestStartup::cartWindow()
         viewport = tree->viewport()->width();
         sideways = tree->horizontalScrollBar()->isVisible();
         cart->accept();
-    });
-    cart->FillList(many);
-    cart->exec();
+    }));
     QVERIFY(scrolls);
     QCOMPARE(columns, viewport);
     QCOMPARE(description, viewport - 210);
@@ -309,24 +310,23 @@ void TestStartup::cartWindow()
 
     // An empty list still shows the three headers.
     cart->FillList({});
-    QCOMPARE(cart->LvListe->columnCount(), 3);
-    QCOMPARE(cart->LvListe->topLevelItemCount(), 0);
+    QCOMPARE(tree->columnCount(), 3);
+    QCOMPARE(tree->topLevelItemCount(), 0);
 }
 
 void TestStartup::detailsWindow()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QString caption, label, text;
-    QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<TFormDetails*>(QApplication::activeModalWidget());
-        if (!shown)
-            return;
-        caption = shown->windowTitle();
-        label = shown->LblBasisTitle->text();
-        text = shown->MemoText->toPlainText();
-        QTest::mouseClick(shown->BtClose, Qt::LeftButton);
-    });
-    w.Rota().ShowDetailsWindow(nullptr, "Beschreibung zu Solvix Orvex", "- eins\r\n\r\n- zwei");
+    QVERIFY(AnswerModal([&] { w.Rota().ShowDetailsWindow(nullptr, "Beschreibung zu Solvix Orvex", "- eins\r\n\r\n- zwei"); },
+                        [&](QWidget* shown) {
+                            QVERIFY(qobject_cast<TFormDetails*>(shown));
+                            caption = shown->windowTitle();
+                            label = shown->findChild<QLabel*>("LblBasisTitle")->text();
+                            text = shown->findChild<QPlainTextEdit*>("MemoText")->toPlainText();
+                            QTest::mouseClick(shown->findChild<QAbstractButton*>("BtClose"), Qt::LeftButton);
+                        }));
     QCOMPARE(caption, QString("Beschreibung zu Solvix Orvex"));
     QCOMPARE(label, caption);
     QCOMPARE(text, QString("- eins\n\n- zwei"));

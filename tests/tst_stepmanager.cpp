@@ -84,6 +84,7 @@ class TestStepManager : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void init();
     void stepBase();
     void frameOwnsItsPanel();
@@ -418,6 +419,7 @@ void TestStepManager::productStepTable()
     QFETCH(QString, progress);
 
     TWizard w;
+    QVERIFY(w.Started());
     QCOMPARE(int(w.Manager().Steps().size()), 32);
     TStep* step = w.Manager().Steps()[std::size_t(position)].get();
     QCOMPARE(int(step->StepId), id);

@@ -10,8 +10,11 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QWidget;
 
 // Records every message instead of showing a box, for as long as it lives.
 class TMessageRecorder
@@ -72,6 +75,15 @@ QString BuiltAppDir();
 QString SourceDataDir();
 // Fixtures of the tests.
 QString TestDataDir();
+
+// Runs open, which shows a modal window, and hands that window to answer once it is up. A window
+// that answer leaves open is closed, so that a failing answer cannot hang the test. False, with the
+// calling test failed, when no modal window came up.
+bool AnswerModal(const std::function<void()>& open, const std::function<void(QWidget* modal)>& answer);
+
+// For every suite's cleanup(): fails the test that left a window behind, and deletes what is left
+// so that the tests after it start clean.
+void VerifyNoWindowsLeft();
 
 // Readable failure output for order lines.
 char* toString(const TOrderItem& item);

@@ -28,7 +28,7 @@ void TAppFolder::Write(const QString& relativePath, const QByteArray& bytes)
     Remove(relativePath);
     QFile file(Dir.filePath(relativePath));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(file.fileName()));
+        QTest::qFail(qPrintable("cannot write " + file.fileName()), __FILE__, __LINE__);
 }
 
 void TAppFolder::Remove(const QString& relativePath)
@@ -44,12 +44,15 @@ TWizard::TWizard(const QString& language, const QString& source)
     : Folder(std::make_unique<TAppFolder>(language.isEmpty() ? QStringList() : QStringList{language}, source))
 {
     Program = StartProgram(Folder->Path());
-    if (!Program || !Program->Rota->Created())
-        qFatal("the program did not start: %s", qPrintable(Messages.Texts().join(" / ")));
+    if (!Program || !Program->Rota->Created()) {
+        Program.reset();
+        QTest::qFail(qPrintable("the program did not start: " + Messages.Texts().join(" / ")), __FILE__, __LINE__);
+        return;
+    }
     Program->Rota->Pictures()->OnShow = [this](std::uint8_t number, TImage*, int) { PictureRequests << number; };
     Program->Rota->show();
     if (!QTest::qWaitForWindowExposed(Program->Rota.get()))
-        qFatal("main window not exposed");
+        QTest::qFail("main window not exposed", __FILE__, __LINE__);
 }
 
 TWizard::~TWizard()
@@ -81,16 +84,20 @@ void TWizard::Back() const
 
 void TWizard::Click(QAbstractButton* box) const
 {
-    if (!box)
-        qFatal("no such box");
+    if (!box) {
+        QTest::qFail("no such box", __FILE__, __LINE__);
+        return;
+    }
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
 }
 
 void TWizard::Click(const QString& name) const
 {
     auto* box = Find<QAbstractButton>(name);
-    if (!box)
-        qFatal("no box %s on step %d", qPrintable(name), CurrentId());
+    if (!box) {
+        QTest::qFail(qPrintable(QStringLiteral("no box %1 on step %2").arg(name).arg(CurrentId())), __FILE__, __LINE__);
+        return;
+    }
     Click(box);
 }
 
@@ -137,8 +144,11 @@ QList<int> TWizard::Moves(const QString& moves) const
             steps << CurrentId();
         } else {
             auto* box = Find<QAbstractButton>(move);
-            if (!box || box->isHidden())
-                qFatal("no box %s on screen on step %d", qPrintable(move), CurrentId());
+            if (!box || box->isHidden()) {
+                QTest::qFail(qPrintable(QStringLiteral("no box %1 on screen on step %2").arg(move).arg(CurrentId())),
+                             __FILE__, __LINE__);
+                break;
+            }
             Click(box);
         }
     }
