@@ -104,23 +104,21 @@ bool AnswerModal(const std::function<void()>& open, const std::function<void(QWi
 
 void VerifyNoWindowsLeft()
 {
+    // Windows already blamed on an earlier test; someone may still own them, so they are closed
+    // and not deleted here.
+    static QList<QPointer<QWidget>> reported;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QWidgetList left = QApplication::topLevelWidgets();
-    if (left.isEmpty())
-        return;
     QStringList names;
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : left) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (reported.contains(window))
+            continue;
         names << QStringLiteral("%1 \"%2\"").arg(window->metaObject()->className(), window->objectName());
-        windows << window;
+        reported << window;
+        window->close();
     }
-    QTest::qFail(qPrintable(QStringLiteral("windows left over: ") + names.join(QStringLiteral(", "))), __FILE__, __LINE__);
-    // Parents first: they take their own windows with them.
-    for (const QPointer<QWidget>& window : windows)
-        if (window && !window->parentWidget())
-            delete window.data();
-    for (const QPointer<QWidget>& window : windows)
-        delete window.data();
+    if (!names.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("windows left over: ") + names.join(QStringLiteral(", "))), __FILE__,
+                     __LINE__);
 }
 
 char* toString(const TOrderItem& item)

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QTest>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -81,8 +83,20 @@ QString TestDataDir();
 // calling test failed, when no modal window came up.
 bool AnswerModal(const std::function<void()>& open, const std::function<void(QWidget* modal)>& answer);
 
-// For every suite's cleanup(): fails the test that left a window behind, and deletes what is left
-// so that the tests after it start clean.
+// A window's control by its design name, as the window's own code knows it; null, with the calling
+// test failed, when the window has none.
+template <class T = QWidget>
+T* Named(const QWidget& window, const char* name)
+{
+    T* control = window.findChild<T*>(QLatin1String(name));
+    if (!control)
+        QTest::qFail(qPrintable(QStringLiteral("%1 has no %2").arg(window.objectName(), QLatin1String(name))), __FILE__,
+                     __LINE__);
+    return control;
+}
+
+// For every suite's cleanup(), after the suite released its own windows: fails the test that left
+// a window behind (once, not every test after it too) and closes what is left.
 void VerifyNoWindowsLeft();
 
 // Readable failure output for order lines.

@@ -156,9 +156,9 @@ void TestXInput::focusNeverFallsOnCancel()
     Activate(&w.Rota());
     QCOMPARE(FocusName(), QString("BtNext"));
 
-    Click(w.Rota().BtNext);
+    Click(w.Find<QPushButton>("BtNext"));
     QTRY_COMPARE(w.CurrentId(), 3);
-    Click(w.Rota().BtNext);                       // Next is disabled under the pointer and the focus
+    Click(w.Find<QPushButton>("BtNext"));                       // Next is disabled under the pointer and the focus
     QTRY_COMPARE(w.CurrentId(), 4);
     QCOMPARE(FocusName(), QString("RadioBasisFragen1Ja"));
     Keys("space");
@@ -246,7 +246,7 @@ void TestXInput::enterKeys()
     QTRY_COMPARE(FocusName(), QString("RadioBasisKasto"));
     Keys("KP_Enter");
     QTRY_COMPARE(w.CurrentId(), 7);               // Kasto has no lift step
-    w.Rota().BtBack->setFocus();
+    w.Find<QPushButton>("BtBack")->setFocus();
     Keys("Return");
     QTRY_COMPARE(w.CurrentId(), 5);
     QCOMPARE(FocusName(), QString("BtNext"));
@@ -355,7 +355,8 @@ void TestXInput::languageWindowKeys()
         for (int i = 0; i < list->count(); ++i)
             offered << list->itemText(i);
         Keys(keys);
-        QTest::qWaitFor([&] { return !window->isVisible(); });
+        if (!QTest::qWaitFor([&] { return !window->isVisible(); }))
+            window->close();
     });
     QVERIFY(program);
     QVERIFY(LanguageFile);
