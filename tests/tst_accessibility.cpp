@@ -179,7 +179,7 @@ void TestAccessibility::keyboardOnlyWalk()
 
     // On the contact form Tab runs down the left column, then the right one, then the buttons.
     QStringList order;
-    QWidget* focus = w.Rota().BtCart;
+    QWidget* focus = w.Find<QPushButton>("BtCart");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // leave wherever it stood
     focus->setFocus();
     for (int i = 0; i < 19; ++i) {

@@ -165,7 +165,7 @@ void TestBaseSteps::baseQuestionsDecide()
     QVERIFY(w.NextUntil(4));
     QVERIFY(w.Find("GbBasisFragen2")->isHidden());
     QVERIFY(w.Find("LblBasisFragen2")->isHidden());
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
 
     for (qsizetype i = 0; i < answers.size(); ++i) {
         QCOMPARE(w.CurrentId(), TStepId(4));
@@ -174,7 +174,7 @@ void TestBaseSteps::baseQuestionsDecide()
             // "Ja" asks the second question and waits for it.
             QCOMPARE(w.CurrentId(), TStepId(4));
             QVERIFY(!w.Find("GbBasisFragen2")->isHidden());
-            QVERIFY(!w.Rota().BtNext->isEnabled());
+            QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
         }
     }
     // The deciding answer moved on without Next.
@@ -210,8 +210,8 @@ void TestBaseSteps::baseQuestionsBack()
     QVERIFY(question2->isHidden());
     QVERIFY(w.Find("LblBasisFragen2")->isHidden());
     QVERIFY(ja1->isChecked());
-    QVERIFY(!w.Rota().BtNext->isEnabled());
-    QVERIFY(w.Rota().BtBack->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
+    QVERIFY(w.Find<QPushButton>("BtBack")->isEnabled());
     // The still checked "Ja" brings nothing back; "Nein" advances with Kasto.
     w.Click(ja1);
     QVERIFY(question2->isHidden());
@@ -223,7 +223,7 @@ void TestBaseSteps::baseQuestionsBack()
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(4));
     QVERIFY(nein1->isChecked());
-    QVERIFY(w.Rota().BtNext->isEnabled());
+    QVERIFY(w.Find<QPushButton>("BtNext")->isEnabled());
     w.Config().BaseModel = 1;
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(5));
@@ -237,7 +237,7 @@ void TestBaseSteps::baseQuestionsBack()
     QVERIFY(!question2->isHidden());
     QVERIFY(!w.Find<QRadioButton>("RadioBasisFragen2Ja")->isChecked());
     QVERIFY(!w.Find<QRadioButton>("RadioBasisFragen2Nein")->isChecked());
-    QVERIFY(w.Rota().BtNext->isEnabled());
+    QVERIFY(w.Find<QPushButton>("BtNext")->isEnabled());
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(5));
     QCOMPARE(int(w.Config().BaseModel), 1);
@@ -247,7 +247,7 @@ void TestBaseSteps::baseQuestionsBack()
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(4));
     QVERIFY(question2->isHidden());
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(3));
     w.Next();
@@ -255,7 +255,7 @@ void TestBaseSteps::baseQuestionsBack()
     QVERIFY(!ja1->isChecked());
     QVERIFY(!nein1->isChecked());
     QVERIFY(question2->isHidden());
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
     QVERIFY(w.Messages.Messages.isEmpty());
 }
 
@@ -451,7 +451,7 @@ void TestBaseSteps::liftEntry()
     TWizard w;
     QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, 1));
-    QVERIFY(w.Rota().LblLiftNote->isHidden());
+    QVERIFY(w.Find<QLabel>("LblLiftNote")->isHidden());
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(6));
     QCOMPARE(w.Find<QLabel>("LblLiftTitle")->text(),
@@ -464,15 +464,15 @@ void TestBaseSteps::liftEntry()
     QVERIFY(!hand->isChecked());
     QVERIFY(!Bold(hand));
     // The sample note belongs to this step alone.
-    QVERIFY(!w.Rota().LblLiftNote->isHidden());
-    QVERIFY(w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QLabel>("LblLiftNote")->isHidden());
+    QVERIFY(w.Find<QPushButton>("BtNext")->isEnabled());
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(7));
-    QVERIFY(w.Rota().LblLiftNote->isHidden());
+    QVERIFY(w.Find<QLabel>("LblLiftNote")->isHidden());
     w.Back();
-    QVERIFY(!w.Rota().LblLiftNote->isHidden());
+    QVERIFY(!w.Find<QLabel>("LblLiftNote")->isHidden());
     w.Back();
-    QVERIFY(w.Rota().LblLiftNote->isHidden());
+    QVERIFY(w.Find<QLabel>("LblLiftNote")->isHidden());
 }
 
 void TestBaseSteps::liftFadeFrames()
@@ -557,7 +557,7 @@ void TestBaseSteps::liftAnimation()
     // The hand lift restarts at 17 and loops to 27.
     w.Click("RadioLiftHand");
     auto* step = w.Step<TStepLift>(6);
-    QVERIFY(!step->AnimateMotor);
+    QVERIFY(step->PictureId >= 17 && step->PictureId <= 27); // the hand lift animates
     const int hand = w.PictureRequests.size() - 1;
     QCOMPARE(int(w.PictureRequests.at(hand)), 17);
     QList<std::uint8_t> loop;
@@ -573,7 +573,7 @@ void TestBaseSteps::liftAnimation()
     QCOMPARE(w.PictureRequests.size(), count);
     w.Click("RadioLiftMotor");
     QCOMPARE(int(w.PictureRequests.last()), 6);
-    QVERIFY(step->AnimateMotor);
+    QVERIFY(step->PictureId >= 6 && step->PictureId <= 16); // the motor lift animates
     count = w.PictureRequests.size();
     QTRY_VERIFY(w.PictureRequests.size() > count);
     QCOMPARE(int(w.PictureRequests.at(count)), 7);
@@ -587,11 +587,12 @@ void TestBaseSteps::liftAnimationStopsWhenHidden()
     TPictureCatalog* pictures = w.Rota().Pictures();
     pictures->Clock = [&now] { return now; };
     QVERIFY(ReachModelStep(w, 1));
-    auto* step = w.Step<TStepLift>(6);
-    QVERIFY(!step->TimerLift.isActive());
+    auto* timer = w.Step<TStepLift>(6)->Frame->findChild<QTimer*>("TimerLift");
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
     w.Next();
-    QVERIFY(step->TimerLift.isActive());
-    QCOMPARE(step->TimerLift.interval(), 100);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 100);
     auto* image = w.Find<TImage>("ImageLift");
     QTRY_VERIFY(image->Fading());
     now = TPictureCatalog::FadeDuration(2 * FadeSteps + 1) / 2;
@@ -601,25 +602,25 @@ void TestBaseSteps::liftAnimationStopsWhenHidden()
     // no tick, no picture request any more.
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(7));
-    QVERIFY(!step->TimerLift.isActive());
+    QVERIFY(!timer->isActive());
     QTRY_VERIFY(!image->Fading());
     QCOMPARE(image->Picture(), pictures->GetPicture(7));
     const QList<std::uint8_t> left = w.PictureRequests;
     QCOMPARE(int(left.last()), 7);
-    QSignalSpy ticks(&step->TimerLift, &QTimer::timeout);
+    QSignalSpy ticks(timer, &QTimer::timeout);
     QVERIFY(!ticks.wait(350));
     QCOMPARE(w.PictureRequests, left);
 
     // Back on the step, it goes on after the last picture.
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(6));
-    QVERIFY(step->TimerLift.isActive());
+    QVERIFY(timer->isActive());
     QTRY_VERIFY(w.PictureRequests.size() > left.size());
     QCOMPARE(int(w.PictureRequests.at(left.size())), 8);
 
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(5));
-    QVERIFY(!step->TimerLift.isActive());
+    QVERIFY(!timer->isActive());
 }
 
 void TestBaseSteps::liftStore_data()
@@ -693,11 +694,11 @@ void TestBaseSteps::englishTexts()
              (QStringList{"- 3.5\" LCD display for set and actual values", "", "- Display of rotation speed,",
                           "  heating bath and boiling temperature", "", "- Timer for ending the application automatically",
                           "", "- Can be upgraded to the Orvex model"}));
-    QCOMPARE(w.Rota().LblProgress->text(), QString("Base unit"));
+    QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Base unit"));
     w.Next();
     QCOMPARE(w.Find<QLabel>("LblLiftTitle")->text(),
              QString("Should your Solvix Lumbra be equipped with a hand lift or a motor lift?"));
-    QCOMPARE(w.Rota().LblLiftNote->text(), QString("Please note that this is a sample configuration."));
+    QCOMPARE(w.Find<QLabel>("LblLiftNote")->text(), QString("Please note that this is a sample configuration."));
     QVERIFY(w.Messages.Messages.isEmpty());
 }
 

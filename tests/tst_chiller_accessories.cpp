@@ -159,7 +159,7 @@ void TestChillerAccessories::chillerEntry()
     QVERIFY(w);
     QCOMPARE(w->PictureRequests.back(), std::uint8_t(53));
     QVERIFY(!Shown(*w, "PnUmlaufluehlerPic"));
-    QCOMPARE(w->Rota().LblProgress->text(), QString::fromUtf8("Umlaufkühler"));
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString::fromUtf8("Umlaufkühler"));
     w->Click("CheckUmlaufkuehlerMini");
     w->Next();
     w->Back();
@@ -219,7 +219,7 @@ void TestChillerAccessories::accessoriesEntry()
     QCOMPARE(Details(*w), (QStringList{"* 5m Vakuumschlauch", "* 6m Wasserschlauch", "  "}));
     QCOMPARE(w->Find<QLabel>("LblZubehoer2ImageDetail")->text(), QString("Schlauchset "));
     QVERIFY(w->Messages.Texts().isEmpty());
-    QCOMPARE(w->Rota().LblProgress->text(), QString::fromUtf8("Zubehör"));
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString::fromUtf8("Zubehör"));
 
     w->Config().BoilingSensor = true;
     w->Next();

@@ -271,12 +271,12 @@ void TestFaults::brokenParts()
     QVERIFY(QGuiApplication::clipboard()->text().contains("\t481-"));
     if (fault == "no gfx" || fault == "truncated") {
         // Every picture is the placeholder; the background too.
-        const QImage placeholder = w.Rota().ImageEmpty->Picture();
+        const QImage placeholder = w.Find<TImage>("ImageEmpty")->Picture();
         QCOMPARE(w.Rota().Pictures()->GetPicture(54), placeholder);
         QCOMPARE(w.Rota().Pictures()->GetPicture(65), placeholder);
     }
     if (fault == "bare lng")
-        QCOMPARE(w.Rota().LblProgress->text(), QString()); // every text of a key it lacks is empty
+        QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString()); // every text of a key it lacks is empty
     w.Program.reset();
 }
 
@@ -450,7 +450,7 @@ void TestFaults::specialFiles()
         QCOMPARE(Languages.size(), 1);
         QCOMPARE(Languages[0].DisplayName, QString("Deutsch"));
     } else if (file.startsWith("gfx/")) {
-        QCOMPARE(program->Rota->Pictures()->GetPicture(54), program->Rota->ImageEmpty->Picture());
+        QCOMPARE(program->Rota->Pictures()->GetPicture(54), Named<TImage>(*program->Rota, "ImageEmpty")->Picture());
     } else {
         QVERIFY(Settings->SalesAddress.isEmpty());
         QVERIFY(Settings->Problem().contains("settings.ini"));
@@ -553,7 +553,7 @@ void TestFaults::paintsBeforeReadingLanguages()
     QVERIFY(first.Seen);
     QCOMPARE(first.LanguagesThen, 0);
     QCOMPARE(first.FileThen, nullptr);
-    QCOMPARE(program->Rota->BtNext->text(), QString("Next >>"));
+    QCOMPARE(Named<QPushButton>(*program->Rota, "BtNext")->text(), QString("Next >>"));
 }
 
 // Markup in a language file or a message is shown as text: no formatting, no picture loaded.
@@ -571,7 +571,7 @@ void TestFaults::plainTextEverywhere()
     w.Program.reset();
     w.Program = StartProgram(folder.Path());
     QVERIFY(w.Program);
-    QCOMPARE(w.Rota().LblLiftNote->text(), markup);
+    QCOMPARE(w.Find<QLabel>("LblLiftNote")->text(), markup);
     QVERIFY(w.Find<QLabel>("LblWillkommenTitle")->text().startsWith(markup + "\r\n"));
 
     QList<QWidget*> windows = {&w.Rota(), w.Program->Warenkorb.get(), w.Program->Details.get(), w.Program->Language.get()};
@@ -635,7 +635,7 @@ void TestFaults::encodedLanguageFiles()
     w.Program = StartProgram(folder.Path());
     QVERIFY(w.Program && LanguageFile);
     QCOMPARE(Languages.size(), 1);
-    QCOMPARE(w.Rota().BtBack->text(), QString::fromUtf8("<< Zurück"));
+    QCOMPARE(w.Find<QPushButton>("BtBack")->text(), QString::fromUtf8("<< Zurück"));
     QCOMPARE(GetText("", "Anfrage.Text3"), QString::fromUtf8("Mit freundlichen Grüßen"));
     w.Program.reset();
 }

@@ -339,9 +339,9 @@ void TestGlassQuantity::notAWholeNumber()
     QCOMPARE(Field(*w, "EditNumAKNum500"), QString());
 
     w->Messages.Messages.clear();
-    QVERIFY(!OpensModal([&] { QTest::mouseClick(w->Rota().BtCart, Qt::LeftButton); }));
+    QVERIFY(!OpensModal([&] { QTest::mouseClick(w->Find<QPushButton>("BtCart"), Qt::LeftButton); }));
     QCOMPARE(w->Messages.Texts().size(), 1);
-    QVERIFY(w->Rota().BtNext->isEnabled());
+    QVERIFY(w->Find<QPushButton>("BtNext")->isEnabled());
 }
 
 void TestGlassQuantity::enteringAQuantityStep()
@@ -359,8 +359,8 @@ void TestGlassQuantity::enteringAQuantityStep()
     QCOMPARE(w->Find("PnMain")->toolTip(),
              QString::fromUtf8("Durch Anklicken der Beschriftung mit der linken\noder rechten Maustaste läßt sich "
                                "die Stückzahl\nvergrößern bzw. verkleinern."));
-    QVERIFY(w->Rota().BtCart->isVisibleTo(&w->Rota()));
-    QCOMPARE(w->Rota().LblProgress->text(), QString("Glaskolben"));
+    QVERIFY(w->Find<QPushButton>("BtCart")->isVisibleTo(&w->Rota()));
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString("Glaskolben"));
 
     w->Next();
     QCOMPARE(w->CurrentId(), TStepId(28));

@@ -130,7 +130,7 @@ void TestGlassSteps::glassQuestions()
     QVERIFY(ReachGlassQuestions(w, model));
     w.Config().GlassSet = 9; // only the deciding answer may write it
     QCOMPARE(ShownQuestions(w), questions.mid(0, 1));
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
 
     // Each answer but the last reveals the next question, unanswered, and Next waits.
     for (qsizetype i = 0; i + 1 < answers.size(); ++i) {
@@ -139,7 +139,7 @@ void TestGlassSteps::glassQuestions()
         QCOMPARE(ShownQuestions(w), questions.mid(0, i + 2));
         QVERIFY(!w.Find<QRadioButton>(QString("RadioGlasFragen%1Ja").arg(i + 2))->isChecked());
         QVERIFY(!w.Find<QRadioButton>(QString("RadioGlasFragen%1Nein").arg(i + 2))->isChecked());
-        QVERIFY(!w.Rota().BtNext->isEnabled());
+        QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
         QCOMPARE(int(w.Config().GlassSet), 9);
     }
     w.Click(answers.last());
@@ -169,7 +169,7 @@ void TestGlassSteps::glassQuestionsBack()
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(7));
     QCOMPARE(ShownQuestions(w), (QStringList{kDryIce, kVertical}));
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
     QVERIFY(w.Find<QRadioButton>("RadioGlasFragen2Ja")->isChecked());
     // Clicking the checked answer brings nothing back; the other answer acts as usual.
     w.Click("RadioGlasFragen2Ja");
@@ -181,7 +181,7 @@ void TestGlassSteps::glassQuestionsBack()
     // Back from the set step shows the answers as left with Next enabled.
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(7));
-    QVERIFY(w.Rota().BtNext->isEnabled());
+    QVERIFY(w.Find<QPushButton>("BtNext")->isEnabled());
     QVERIFY(w.Find<QRadioButton>("RadioGlasFragen2Nein")->isChecked());
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(8));
@@ -192,14 +192,14 @@ void TestGlassSteps::glassQuestionsBack()
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(7));
     QCOMPARE(ShownQuestions(w), QStringList{kDryIce});
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(6));
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(7));
     QCOMPARE(ShownQuestions(w), QStringList{kDryIce});
     QVERIFY(!w.Find<QRadioButton>("RadioGlasFragen1Nein")->isChecked());
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
 }
 
 void TestGlassSteps::glassQuestionsChangeAnswer()
@@ -214,7 +214,7 @@ void TestGlassSteps::glassQuestionsChangeAnswer()
     QCOMPARE(ShownQuestions(w), (QStringList{kAutomatic, kReflux}));
     for (const char* box : {"RadioGlasFragen2Ja", "RadioGlasFragen2Nein", "RadioGlasFragen3Ja", "RadioGlasFragen3Nein"})
         QVERIFY2(!w.Find<QRadioButton>(box)->isChecked(), box);
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
     w.Click("RadioGlasFragen2Nein");
     QCOMPARE(ShownQuestions(w), (QStringList{kAutomatic, kReflux, kVertical}));
     w.Click("RadioGlasFragen3Nein");
@@ -346,7 +346,7 @@ void TestGlassSteps::coating()
     QCOMPARE(w.CurrentId(), TStepId(9));
     QCOMPARE(w.Find<QLabel>("LblGlasBeschTitle")->text(),
              QString("Ihr Glassatz Q7 ist auch mit einer völlig transparenten Kunststoffbeschichtung lieferbar."));
-    QCOMPARE(w.Rota().LblProgress->text(), QString("Glassatz"));
+    QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Glassatz"));
     auto* besch = w.Find<QRadioButton>("RadioGlasBeschBesch");
     QVERIFY(besch->isChecked());
     QVERIFY(Bold(besch));
@@ -399,8 +399,8 @@ void TestGlassSteps::protection()
     QCOMPARE(int(w.PictureRequests.last()), 51);
     QCOMPARE(detail->text(), QString("Schutzhaube"));
     QVERIFY(!w.Find("PnZubehoer1Pic")->isHidden());
-    QCOMPARE(w.Rota().LblProgress->text(), QString("Zubehör"));
-    QVERIFY(w.Rota().BtCart->isHidden());
+    QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Zubehör"));
+    QVERIFY(w.Find<QPushButton>("BtCart")->isHidden());
 
     // The details show the item clicked last, checked or not.
     w.Click(shieldBox);
@@ -460,7 +460,7 @@ void TestGlassSteps::jointStore()
     QCOMPARE(w.Find<QLabel>("LblGlasSchliffTitle")->text(),
              QString("Ihr Glassatz Q7 wird standardmäßig mit dem Schliff NS 29/32 geliefert.\r\n"
                      "Auf Wunsch sind auch Sonderschliffe erhältlich."));
-    QCOMPARE(w.Rota().LblProgress->text(), QString("Glasschliff"));
+    QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Glasschliff"));
     auto* standard = w.Find<QRadioButton>("RadioGlasSchliff2932");
     QVERIFY(standard->isChecked());
     QVERIFY(Bold(standard));

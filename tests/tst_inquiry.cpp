@@ -457,7 +457,7 @@ void TestInquiry::cartShowsMessageThenList()
         }
     });
     closer.start(10);
-    QTest::mouseClick(w->Rota().BtCart, Qt::LeftButton);
+    QTest::mouseClick(w->Find<QPushButton>("BtCart"), Qt::LeftButton);
     QCOMPARE(messagesWhenListOpened, 1);
     QCOMPARE(w->Messages.Texts(), QStringList{"Bitte geben Sie einen Firmennamen an."});
 }
@@ -991,9 +991,9 @@ void TestInquiry::enteringAgainEmptiesTheForm()
     QCOMPARE(w->Find<QLabel>("LblAngebotAnmerkungen")->text(), QString("Anmerkungen (noch 500 Zeichen):"));
     QVERIFY(w->Config().Remarks.isEmpty());
     QCOMPARE(w->Config().Email, QString("E"));
-    QVERIFY(!w->Rota().BtNext->isEnabled());
-    QVERIFY(w->Rota().BtCart->isVisibleTo(&w->Rota()));
-    QCOMPARE(w->Rota().LblProgress->text(), QString("Kontaktformular"));
+    QVERIFY(!w->Find<QPushButton>("BtNext")->isEnabled());
+    QVERIFY(w->Find<QPushButton>("BtCart")->isVisibleTo(&w->Rota()));
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString("Kontaktformular"));
 }
 
 QTEST_MAIN(TestInquiry)

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -377,10 +378,10 @@ void TestJourneys::journey()
         auto* cart = qobject_cast<TFormWarenkorb*>(window);
         QVERIFY(cart);
         const TOrderList list = wizard.Config().BuildOrderList();
-        QCOMPARE(cart->LvListe->topLevelItemCount(), list.size());
+        QCOMPARE(Named<QTreeWidget>(*cart, "LvListe")->topLevelItemCount(), list.size());
         for (int i = 0; i < list.size(); ++i) {
-            QCOMPARE(cart->LvListe->topLevelItem(i)->text(1), list[i].Description);
-            QCOMPARE(cart->LvListe->topLevelItem(i)->text(2), list[i].ArticleNumber);
+            QCOMPARE(Named<QTreeWidget>(*cart, "LvListe")->topLevelItem(i)->text(1), list[i].Description);
+            QCOMPARE(Named<QTreeWidget>(*cart, "LvListe")->topLevelItem(i)->text(2), list[i].ArticleNumber);
         }
         ++carts;
     };

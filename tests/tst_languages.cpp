@@ -145,7 +145,7 @@ void TestLanguages::shippedFiles()
         QVERIFY2(utf8.hasError(), "a UTF-8 file");
     }
 
-    const TIniFile ini = TIniFile::FromBytes(bytes, path);
+    const TIniFile ini = TIniFile::FromBytes(bytes);
     QVERIFY(!ini.ReadString("Language", "Name", "").isEmpty());
 
     QStringList missing;
@@ -175,7 +175,7 @@ void TestLanguages::namesDiffer()
         const QString path = it.next();
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString name = TIniFile::FromBytes(f.readAll(), path).ReadString("Language", "Name", "");
+        const QString name = TIniFile::FromBytes(f.readAll()).ReadString("Language", "Name", "");
         QVERIFY2(!files.contains(name), qPrintable(name + " in " + files.value(name) + " and " + path));
         files.insert(name, path);
     }

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -41,18 +42,21 @@ void AnswerLanguageWindow(Answer answer, TLanguageAnswer& seen)
         seen.Poll.stop();
         seen.Shown = true;
         seen.Title = window->windowTitle();
-        for (int i = 0; i < window->ComboBoxLanguage->count(); ++i)
-            seen.Items << window->ComboBoxLanguage->itemText(i);
-        seen.Preselected = window->ComboBoxLanguage->currentIndex();
+        auto* list = Named<QComboBox>(*window, "ComboBoxLanguage");
+        for (int i = 0; i < list->count(); ++i)
+            seen.Items << list->itemText(i);
+        seen.Preselected = list->currentIndex();
         if (answer != Answer::Ok) {
             // As a user picks from the list: the keyboard on the focused combo box.
-            window->ComboBoxLanguage->setFocus();
-            QTest::keyClick(window->ComboBoxLanguage, Qt::Key_Down);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
         }
         switch (answer) {
         case Answer::Ok:
-        case Answer::ChooseSecondThenOk: QTest::mouseClick(window->BtOK, Qt::LeftButton); break;
-        case Answer::ChooseSecondThenCancel: QTest::mouseClick(window->BtCancel, Qt::LeftButton); break;
+        case Answer::ChooseSecondThenOk: QTest::mouseClick(Named<QPushButton>(*window, "BtOK"), Qt::LeftButton); break;
+        case Answer::ChooseSecondThenCancel:
+            QTest::mouseClick(Named<QPushButton>(*window, "BtCancel"), Qt::LeftButton);
+            break;
         case Answer::ChooseSecondThenCloseBox: window->close(); break;
         }
     });
@@ -112,8 +116,8 @@ void TestStartup::languages()
     QVERIFY(program);
     QVERIFY(seen.Shown);
     QCOMPARE(seen.Title, QString("Configuration Tool"));
-    QCOMPARE(program->Language->LabelLanguage->text(), QString("Please select your language:"));
-    QCOMPARE(program->Language->BtCancel->text(), QString("Cancel"));
+    QCOMPARE(Named<QLabel>(*program->Language, "LabelLanguage")->text(), QString("Please select your language:"));
+    QCOMPARE(Named<QPushButton>(*program->Language, "BtCancel")->text(), QString("Cancel"));
     const QStringList expected = {"Deutsch", "English"};
     QCOMPARE(seen.Items, expected);
     QCOMPARE(seen.Preselected, 0);
@@ -121,7 +125,7 @@ void TestStartup::languages()
     QVERIFY(LanguageFile);
     const QString name = expected[chosen];
     QCOMPARE(LanguageFile->ReadString("Language", "Name", ""), name);
-    QCOMPARE(program->Rota->BtNext->text(), name == "English" ? QString("Next >>") : QString("Weiter >>"));
+    QCOMPARE(Named<QPushButton>(*program->Rota, "BtNext")->text(), name == "English" ? QString("Next >>") : QString("Weiter >>"));
     QVERIFY(messages.Messages.isEmpty());
 }
 
@@ -182,17 +186,17 @@ void TestStartup::oneLanguageTranslatesEverything()
     QVERIFY(w.Started());
     QVERIFY(LanguageFile);
     QCOMPARE(w.Rota().windowTitle(), QString("Zuduzivozozevidadu Rotary Evaporator"));
-    QCOMPARE(w.Rota().BtCancel->text(), QString("Cancel"));
-    QCOMPARE(w.Rota().BtBack->text(), QString("<< Back"));
-    QCOMPARE(w.Rota().LblProgress->text(), QString("Welcome"));
+    QCOMPARE(w.Find<QPushButton>("BtCancel")->text(), QString("Cancel"));
+    QCOMPARE(w.Find<QPushButton>("BtBack")->text(), QString("<< Back"));
+    QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Welcome"));
     QCOMPARE(w.Program->Warenkorb->windowTitle(), QString("Your selection"));
-    QCOMPARE(w.Program->Warenkorb->BtClose->text(), QString("Close"));
-    QCOMPARE(w.Program->Details->BtClose->text(), QString("Close"));
+    QCOMPARE(Named<QPushButton>(*w.Program->Warenkorb, "BtClose")->text(), QString("Close"));
+    QCOMPARE(Named<QPushButton>(*w.Program->Details, "BtClose")->text(), QString("Close"));
     QCOMPARE(w.Find<QLabel>("LblWillkommenTitle")->text(),
              QString("Welcome to the\r\nVarnholt\r\nZuduzivozozevidadu rotary evaporator!"));
     w.Next();
     QCOMPARE(w.Find<QLabel>("LblBasisAllTitle")->text(), QString("All Solvix models share these advantages:"));
-    QCOMPARE(w.Rota().LblProgress->text(), QString("Advantages"));
+    QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Advantages"));
 }
 
 void TestStartup::mainWindowFrame()
@@ -202,16 +206,16 @@ void TestStartup::mainWindowFrame()
     TFormRota& rota = w.Rota();
     QCOMPARE(rota.size(), QSize(775, 540));
     QCOMPARE(rota.windowTitle(), QString("Zuduzivozozevidadu Rotationsverdampfer"));
-    QCOMPARE(rota.BtNext->geometry(), QRect(608, 501, 97, 25));
-    QCOMPARE(rota.BtCart->geometry(), QRect(576, 29, 129, 25));
-    QCOMPARE(rota.LblProgress->geometry(), QRect(737, 8, 27, 519));
-    QVERIFY(rota.BtNext->isEnabled());
-    QVERIFY(!rota.BtBack->isEnabled());
-    QVERIFY(rota.BtCart->isHidden());
-    QVERIFY(rota.LblLiftNote->isHidden());
-    QCOMPARE(rota.LblProgress->text(), QString("Willkommen"));
-    QVERIFY(rota.BtNext->hasFocus());
-    QVERIFY(rota.BtNext->isDefault());
+    QCOMPARE(Named<QPushButton>(rota, "BtNext")->geometry(), QRect(608, 501, 97, 25));
+    QCOMPARE(Named<QPushButton>(rota, "BtCart")->geometry(), QRect(576, 29, 129, 25));
+    QCOMPARE(Named<QLabel>(rota, "LblProgress")->geometry(), QRect(737, 8, 27, 519));
+    QVERIFY(Named<QPushButton>(rota, "BtNext")->isEnabled());
+    QVERIFY(!Named<QPushButton>(rota, "BtBack")->isEnabled());
+    QVERIFY(Named<QPushButton>(rota, "BtCart")->isHidden());
+    QVERIFY(Named<QLabel>(rota, "LblLiftNote")->isHidden());
+    QCOMPARE(Named<QLabel>(rota, "LblProgress")->text(), QString("Willkommen"));
+    QVERIFY(Named<QPushButton>(rota, "BtNext")->hasFocus());
+    QVERIFY(Named<QPushButton>(rota, "BtNext")->isDefault());
 
     // The step panel at (8, 80), the welcome greeting centred on it.
     QWidget* panel = w.Current()->Frame->MainPanel();
@@ -224,7 +228,7 @@ void TestStartup::mainWindowFrame()
     QCOMPARE(rota.Pictures()->LastPictureId, 34);
 
     // "Abbrechen" ends at once, without a question.
-    QTest::mouseClick(rota.BtCancel, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(rota, "BtCancel"), Qt::LeftButton);
     QVERIFY(!rota.isVisible());
     QVERIFY(w.Messages.Messages.isEmpty());
 }
@@ -235,11 +239,11 @@ void TestStartup::enterPressesNext()
     QVERIFY(w.Started());
     QTest::keyClick(&w.Rota(), Qt::Key_Return);
     QCOMPARE(w.CurrentId(), 3);
-    QVERIFY(w.Rota().BtBack->isEnabled());
+    QVERIFY(w.Find<QPushButton>("BtBack")->isEnabled());
     QTest::keyClick(&w.Rota(), Qt::Key_Enter);
     QCOMPARE(w.CurrentId(), 4);
     // Next disabled makes Enter do nothing.
-    w.Rota().BtNext->setEnabled(false);
+    w.Find<QPushButton>("BtNext")->setEnabled(false);
     QTest::keyClick(&w.Rota(), Qt::Key_Return);
     QCOMPARE(w.CurrentId(), 4);
     QTest::keyClick(&w.Rota(), Qt::Key_Escape);
@@ -248,7 +252,7 @@ void TestStartup::enterPressesNext()
     w.Back();
     w.Back();
     QCOMPARE(w.CurrentId(), 2);
-    QVERIFY(!w.Rota().BtBack->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtBack")->isEnabled());
 }
 
 void TestStartup::cartWindow()
@@ -256,13 +260,13 @@ void TestStartup::cartWindow()
     TWizard w;
     QVERIFY(w.Started());
     QVERIFY(w.NextUntil(11));
-    QVERIFY(!w.Rota().BtCart->isHidden());
+    QVERIFY(!w.Find<QPushButton>("BtCart")->isHidden());
     TFormWarenkorb* cart = w.Program->Warenkorb.get();
     QStringList seen;
     QTreeWidget* tree = cart->findChild<QTreeWidget*>("LvListe");
     QVERIFY(tree);
     for (int opening = 0; opening < 2; ++opening) {
-        QVERIFY(AnswerModal([&] { QTest::mouseClick(w.Rota().BtCart, Qt::LeftButton); }, [&](QWidget* shown) {
+        QVERIFY(AnswerModal([&] { QTest::mouseClick(w.Find<QPushButton>("BtCart"), Qt::LeftButton); }, [&](QWidget* shown) {
             QCOMPARE(shown, static_cast<QWidget*>(cart));
             QCOMPARE(tree->columnCount(), 3);
             QTreeWidgetItem* header = tree->headerItem();

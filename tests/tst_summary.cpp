@@ -182,7 +182,7 @@ void TestSummary::BaseLines()
     QVERIFY(!Shown(*w, "RadioZusGrund") && !Shown(*w, "RadioZusVakuum"));
     for (const char* overlay : {"CBVentil", "CBRegulon", "CBSensari"})
         QVERIFY(!Shown(*w, overlay));
-    QCOMPARE(w->Rota().LblProgress->text(), QString());
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString());
     QVERIFY(w->Messages.Texts().isEmpty());
 
     w->Next();
@@ -379,7 +379,7 @@ void TestSummary::NoVacuumViewWithoutPumpOrValve()
     QVERIFY(!Shown(*w, "RadioZusGrund") && !Shown(*w, "RadioZusVakuum"));
     QCOMPARE(w->PictureRequests.last(), 65);
     QVERIFY(!w->PictureRequests.contains(68));
-    QCOMPARE(w->Rota().LblProgress->text(), QString::fromUtf8("Vakuumzubehör"));
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString::fromUtf8("Vakuumzubehör"));
 }
 
 // Orvex with glass set Q4 shows the sensor note under the base lines; the vacuum view hides it,

@@ -108,12 +108,12 @@ void TestVacuumSteps::QuestionsOfferYes()
     QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(step));
     QVERIFY(Checked(*w, no) && !Checked(*w, yes));
-    QVERIFY(!w->Rota().BtCart->isHidden());
+    QVERIFY(!w->Find<QPushButton>("BtCart")->isHidden());
     w->Back();
     w->Next();
     QCOMPARE(w->CurrentId(), TStepId(step));
     QVERIFY(Checked(*w, yes) && !Checked(*w, no));
-    QCOMPARE(w->Rota().LblProgress->text(), QString::fromUtf8("Vakuumzubehör"));
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString::fromUtf8("Vakuumzubehör"));
 }
 
 void TestVacuumSteps::ValveBoxes_data()
@@ -503,7 +503,7 @@ void TestVacuumSteps::PumpFamiliesForOrvex()
     auto w = Start(2, kToPump + " " + typeBox + " N");
     QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(18));
-    QVERIFY(w->Rota().BtCart->isHidden() == false);
+    QVERIFY(w->Find<QPushButton>("BtCart")->isHidden() == false);
     QCOMPARE(w->Find<QAbstractButton>("CheckPumpeCControl")->text(), captions[0]);
     QCOMPARE(w->Find<QAbstractButton>("CheckPumpeCTec")->text(), captions[1]);
     QVERIFY(Checked(*w, "CheckPumpeCControl") && !Checked(*w, "CheckPumpeCTec"));
@@ -531,7 +531,7 @@ void TestVacuumSteps::PumpTypeIsKept()
     auto w = Start(2, kToPump);
     QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(17));
-    QVERIFY(w->Rota().BtCart->isHidden());
+    QVERIFY(w->Find<QPushButton>("BtCart")->isHidden());
     QCOMPARE(Memo(*w, "MemoPumpeCTypeText"),
              (QStringList{QString::fromUtf8("- Druckregelung erfolgt über das Öffnen und Schließen"), "  des Ventils"}));
     w->Click("CheckPumpeCRPMPump");

@@ -3,7 +3,6 @@
 #include "UComponents.h"
 #include "UPictures.h"
 #include "UStep.h"
-#include "ui_UFormRota.h"
 
 #include <QLibrary>
 #include <QTimer>
@@ -16,16 +15,22 @@ class TFormWarenkorb;
 class TKolmaris;
 class TStepManager;
 
+namespace Ui {
+class FormRota;
+}
+
 // The wizard's only main window: the fixed frame of every screen around the current step's panel.
 // It owns the configuration record and the step manager, turns the manager's state events into
 // button and label states, and serves the steps' requests for pictures and details.
-class TFormRota : public QWidget, public TComponentOwner, public Ui::FormRota
+class TFormRota : public QWidget, public TComponentOwner
 {
     Q_OBJECT
 public:
     // Runs the whole creation: loads the picture library from appDir, paints the background,
     // builds the configuration and all steps, enters the first, calibrates the fade, shows itself.
-    explicit TFormRota(const QString& appDir, int screenDpi = 96);
+    // The list and details windows become its children, so that they open over it; their owner
+    // keeps them.
+    TFormRota(const QString& appDir, TFormWarenkorb* warenkorb, TFormDetails* details, int screenDpi = 96);
     ~TFormRota() override;
 
     // False when creation stopped early (picture library or its function missing); the window
@@ -39,10 +44,6 @@ public:
     TKolmaris* Config() const { return ConfigRecord.get(); }
     TStepManager* StepManager() const { return Manager.get(); }
     TPictureCatalog* Pictures() const { return Catalog.get(); }
-
-    // The two modal windows, created by start-up after this one.
-    TFormWarenkorb* Warenkorb = nullptr;
-    TFormDetails* Details = nullptr;
 
     // The platform's file name of the picture library.
     static QString PictureLibraryName();
@@ -61,6 +62,9 @@ private:
     void PlaceFocus();
     void ClosePrematurely(const QString& message);
 
+    const std::unique_ptr<Ui::FormRota> Form;
+    TFormWarenkorb* const Warenkorb;
+    TFormDetails* const Details;
     QLibrary PictureLibrary;
     QTimer TimerCloseApp;
     std::unique_ptr<TPictureCatalog> Catalog;

@@ -71,9 +71,9 @@ QString TJourney::Step(const QString& line)
         QTest::mousePress(label, button);
         QTest::mouseRelease(label, button);
     } else if (command == QLatin1String("cart")) {
-        if (Wizard.Rota().BtCart->isHidden())
+        if (Wizard.Find<QPushButton>("BtCart")->isHidden())
             return QStringLiteral("the cart button is hidden");
-        return Modal(arg, [this] { QTest::mouseClick(Wizard.Rota().BtCart, Qt::LeftButton); });
+        return Modal(arg, [this] { QTest::mouseClick(Wizard.Find<QPushButton>("BtCart"), Qt::LeftButton); });
     } else if (command == QLatin1String("dialog")) {
         auto* button = Wizard.Find<QAbstractButton>(line.section(QLatin1Char(' '), 2, 2));
         if (!button)

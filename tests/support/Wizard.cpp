@@ -74,12 +74,12 @@ QWidget* TWizard::FindWidget(const QString& name) const
 
 void TWizard::Next() const
 {
-    QTest::mouseClick(Rota().BtNext, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("BtNext"), Qt::LeftButton);
 }
 
 void TWizard::Back() const
 {
-    QTest::mouseClick(Rota().BtBack, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("BtBack"), Qt::LeftButton);
 }
 
 void TWizard::Click(QAbstractButton* box) const
@@ -109,7 +109,7 @@ bool TWizard::NextUntil(TStepId id) const
     };
     for (int moves = 0; moves < 60 && CurrentId() != id; ++moves) {
         const TStepId before = CurrentId();
-        if (Rota().BtNext->isEnabled()) {
+        if (Find<QPushButton>("BtNext")->isEnabled()) {
             Next();
         } else if (before == 4) {
             answer("RadioBasisFragen1Ja");

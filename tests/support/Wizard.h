@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "UControls.h"
 #include "UFormRota.h"
 #include "UStartup.h"
 #include "UStep.h"

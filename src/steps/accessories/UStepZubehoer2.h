@@ -13,10 +13,10 @@ public:
     void Translate() override;
     void Store(TKolmaris& config) override;
 
+private:
     // True while deselecting the hose set may still warn during this visit.
     bool HoseWarningArmed = true;
 
-private:
     struct TAccessory;
     void HoseDetails();
     void BathFluidDetails();

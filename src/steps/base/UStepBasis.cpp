@@ -3,6 +3,7 @@
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "ui_UFrameBasis.h"
 
 namespace {
 

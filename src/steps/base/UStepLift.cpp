@@ -4,6 +4,7 @@
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UPictures.h"
+#include "ui_UFrameLift.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ const std::uint8_t kHandLast = 27;
 TStepLift::TStepLift(QWidget* owner, TStepId id)
     : TStepWith<TFrameLift>(owner, id, 0)
 {
+    TimerLift.setParent(Frame.get());
     TimerLift.setObjectName(QStringLiteral("TimerLift"));
     TimerLift.setInterval(100);
     // The animation moves on once per completed cross-fade: a tick that comes while the picture

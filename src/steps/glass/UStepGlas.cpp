@@ -4,6 +4,7 @@
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "ui_UFrameGlas.h"
 
 #include <vector>
 

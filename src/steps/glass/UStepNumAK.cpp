@@ -1,4 +1,5 @@
 #include "UStepNumAK.h"
+#include "ui_UFrameNumAK.h"
 
 TStepNumAK::TStepNumAK(QWidget* owner, TStepId id)
     : TStepNumBase(owner, id, 30, TGlassKind::AK)

@@ -1,4 +1,5 @@
 #include "UStepNumDS.h"
+#include "ui_UFrameNumDS.h"
 
 TStepNumDS::TStepNumDS(QWidget* owner, TStepId id)
     : TStepNumBase(owner, id, 1, TGlassKind::DS)

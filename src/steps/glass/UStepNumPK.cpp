@@ -1,4 +1,5 @@
 #include "UStepNumPK.h"
+#include "ui_UFrameNumPK.h"
 
 TStepNumPK::TStepNumPK(QWidget* owner, TStepId id)
     : TStepNumBase(owner, id, 1, TGlassKind::PK)

@@ -1,4 +1,5 @@
 #include "UStepNumVK.h"
+#include "ui_UFrameNumVK.h"
 
 TStepNumVK::TStepNumVK(QWidget* owner, TStepId id)
     : TStepNumBase(owner, id, 1, TGlassKind::VK)

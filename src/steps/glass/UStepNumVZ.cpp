@@ -1,4 +1,5 @@
 #include "UStepNumVZ.h"
+#include "ui_UFrameNumVZ.h"
 
 TStepNumVZ::TStepNumVZ(QWidget* owner, TStepId id)
     : TStepNumBase(owner, id, 1, TGlassKind::VZ)

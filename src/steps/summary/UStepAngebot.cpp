@@ -6,6 +6,7 @@
 #include "UMailClient.h"
 #include "UMessages.h"
 #include "USettings.h"
+#include "ui_UFrameAngebot.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -41,7 +42,7 @@ QString RemarksCaption(int left)
 TStepAngebot::TStepAngebot(QWidget* owner, TStepId id)
     : TStepWith<TFrameAngebot>(owner, id, 0)
 {
-    QObject::connect(View->MemoAngebotAnmerkungen->document(), &QTextDocument::contentsChange, View,
+    QObject::connect(View->MemoAngebotAnmerkungen->document(), &QTextDocument::contentsChange, Frame.get(),
                      [this](int position, int, int added) {
                          ChangePosition = position;
                          ChangeAdded = added;
@@ -121,7 +122,7 @@ void TStepAngebot::Store(TKolmaris& config)
         if (const QString cleaned = CleanContactText(box->text()); cleaned != box->text())
             box->setText(cleaned);
 
-    const TFrameAngebot* v = View;
+    const auto* v = View;
     const struct {
         TCoolEdit* Box;
         const char* Key;

@@ -5,6 +5,7 @@
 #include "UMisc.h"
 #include "UPictures.h"
 #include "UVacuumSteps.h"
+#include "ui_UFrameZusammenfassungVakuum.h"
 
 #include <algorithm>
 

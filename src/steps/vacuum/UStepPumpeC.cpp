@@ -2,6 +2,7 @@
 
 #include "UKolmaris.h"
 #include "UVacuumSteps.h"
+#include "ui_UFramePumpeC.h"
 
 namespace {
 

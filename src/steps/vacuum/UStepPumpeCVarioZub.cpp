@@ -2,6 +2,7 @@
 
 #include "UKolmaris.h"
 #include "UVacuumSteps.h"
+#include "ui_UFramePumpeCVarioZub.h"
 
 TStepPumpeCVarioZub::TStepPumpeCVarioZub(QWidget* owner, TStepId id)
     : TStepWith<TFramePumpeCVarioZub>(owner, id, 12)

@@ -3,6 +3,7 @@
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UVacuumSteps.h"
+#include "ui_UFramePumpeED.h"
 
 TStepPumpeED::TStepPumpeED(QWidget* owner, TStepId id)
     : TStepWith<TFramePumpeED>(owner, id, 1)
