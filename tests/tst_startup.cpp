@@ -206,6 +206,13 @@ void TestStartup::mainWindowFrame()
     TFormRota& rota = w.Rota();
     QCOMPARE(rota.size(), QSize(775, 540));
     QCOMPARE(rota.windowTitle(), QString("Zuduzivozozevidadu Rotationsverdampfer"));
+    // Its components are its own design's and its steps', none of the windows it parents.
+    for (QObject* component : rota.Components()) {
+        auto* widget = qobject_cast<QWidget*>(component);
+        QVERIFY(widget);
+        for (QWidget* window : {static_cast<QWidget*>(w.Program->Warenkorb.get()), static_cast<QWidget*>(w.Program->Details.get())})
+            QVERIFY2(widget != window && !window->isAncestorOf(widget), qPrintable(component->objectName()));
+    }
     QCOMPARE(Named<QPushButton>(rota, "BtNext")->geometry(), QRect(608, 501, 97, 25));
     QCOMPARE(Named<QPushButton>(rota, "BtCart")->geometry(), QRect(576, 29, 129, 25));
     QCOMPARE(Named<QLabel>(rota, "LblProgress")->geometry(), QRect(737, 8, 27, 519));

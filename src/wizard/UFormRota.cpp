@@ -45,11 +45,6 @@ TFormRota::TFormRota(const QString& appDir, TFormWarenkorb* warenkorb, TFormDeta
     , Warenkorb(warenkorb)
     , Details(details)
 {
-    // Their transient parent is this window, so they open over it (Wayland places a dialog only
-    // relative to its parent).
-    for (QWidget* window : {static_cast<QWidget*>(Warenkorb), static_cast<QWidget*>(Details)})
-        if (window)
-            window->setParent(this, window->windowFlags());
     Q_INIT_RESOURCE(design);
     Form->setupUi(this);
     ApplyDesignFonts(this);
@@ -114,6 +109,13 @@ TFormRota::TFormRota(const QString& appDir, TFormWarenkorb* warenkorb, TFormDeta
     CentreOver(this, nullptr);
     show();
     raise();
+
+    // Only now: this window's own components, fonts and scaling are settled without them. Their
+    // transient parent is this window, so they open over it (Wayland places a dialog only
+    // relative to its parent).
+    for (QWidget* window : {static_cast<QWidget*>(Warenkorb), static_cast<QWidget*>(Details)})
+        if (window)
+            window->setParent(this, window->windowFlags());
 }
 
 TFormRota::~TFormRota()

@@ -28,8 +28,8 @@ class TFormRota : public QWidget, public TComponentOwner
 public:
     // Runs the whole creation: loads the picture library from appDir, paints the background,
     // builds the configuration and all steps, enters the first, calibrates the fade, shows itself.
-    // The list and details windows become its children, so that they open over it; their owner
-    // keeps them.
+    // Once created, it becomes the parent of the list and details windows, so that they open
+    // over it; their owner keeps them.
     TFormRota(const QString& appDir, TFormWarenkorb* warenkorb, TFormDetails* details, int screenDpi = 96);
     ~TFormRota() override;
 
