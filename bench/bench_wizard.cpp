@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -37,12 +38,14 @@ void WizardNext(benchmark::State& state)
     QTemporaryDir dir;
     auto program = StartProgram(MakeFolder(dir));
     TFormRota& rota = *program->Rota;
+    auto* next = rota.findChild<QPushButton*>(QStringLiteral("BtNext"));
+    auto* back = rota.findChild<QPushButton*>(QStringLiteral("BtBack"));
     QApplication::processEvents();
     for (auto _ : state) {
-        rota.BtNext->click();
+        next->click();
         rota.repaint();
         state.PauseTiming();
-        rota.BtBack->click();
+        back->click();
         rota.repaint();
         state.ResumeTiming();
     }

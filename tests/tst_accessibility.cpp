@@ -88,6 +88,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void keyboardOnlyWalk();
     void fieldsNamedInTheChosenLanguage();
 };
@@ -95,6 +96,7 @@ private slots:
 void TestAccessibility::keyboardOnlyWalk()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QStringList unnamed;
     QList<TStepId> visited;
     const auto look = [&] {
@@ -177,7 +179,7 @@ void TestAccessibility::keyboardOnlyWalk()
 
     // On the contact form Tab runs down the left column, then the right one, then the buttons.
     QStringList order;
-    QWidget* focus = w.Rota().BtCart;
+    QWidget* focus = w.Find<QPushButton>("BtCart");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // leave wherever it stood
     focus->setFocus();
     for (int i = 0; i < 19; ++i) {
@@ -198,6 +200,7 @@ void TestAccessibility::keyboardOnlyWalk()
 void TestAccessibility::fieldsNamedInTheChosenLanguage()
 {
     TWizard w("English");
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(24));
     QVERIFY(w.Moves("CheckGlasAuswahlDS N") == QList<int>{28});
     const auto name = [&](const char* control) {

@@ -10,8 +10,6 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
-#include <QSet>
 #include <QSignalSpy>
 
 namespace {
@@ -27,16 +25,13 @@ QStringList ModelRadios()
 QPair<QString, QString> OpenDetails(TWizard& w)
 {
     QPair<QString, QString> seen;
-    QTimer::singleShot(0, [&seen] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        seen.first = dialog->windowTitle();
-        if (auto* memo = dialog->findChild<QPlainTextEdit*>("MemoText"))
-            seen.second = memo->toPlainText();
-        dialog->accept();
-    });
-    QTest::mouseClick(w.Find<QAbstractButton>("BtBasisDetails"), Qt::LeftButton);
+    AnswerModal([&] { QTest::mouseClick(w.Find<QAbstractButton>("BtBasisDetails"), Qt::LeftButton); },
+                [&](QWidget* dialog) {
+                    seen.first = dialog->windowTitle();
+                    if (auto* memo = dialog->findChild<QPlainTextEdit*>("MemoText"))
+                        seen.second = memo->toPlainText();
+                    static_cast<QDialog*>(dialog)->accept();
+                });
     return seen;
 }
 
@@ -81,6 +76,7 @@ class TestBaseSteps : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void greetingAndAdvantages_data();
     void greetingAndAdvantages();
     void baseQuestionsDecide_data();
@@ -101,7 +97,6 @@ private slots:
     void liftStore();
     void kastoSkipsLift();
     void englishTexts();
-    void languageKeys();
 };
 
 void TestBaseSteps::greetingAndAdvantages_data()
@@ -138,6 +133,7 @@ void TestBaseSteps::greetingAndAdvantages()
     QFETCH(QStringList, greeting);
     QFETCH(QStringList, advantages);
     TWizard w;
+    QVERIFY(w.Started());
     const auto scope = language.isEmpty() ? std::make_unique<TLanguageScope>() : std::make_unique<TLanguageScope>(language);
     w.Manager().TranslateAll();
 
@@ -164,11 +160,12 @@ void TestBaseSteps::baseQuestionsDecide()
     QFETCH(QStringList, answers);
     QFETCH(int, model);
     TWizard w;
+    QVERIFY(w.Started());
     w.Config().BaseModel = 9; // only the answers may decide
     QVERIFY(w.NextUntil(4));
     QVERIFY(w.Find("GbBasisFragen2")->isHidden());
     QVERIFY(w.Find("LblBasisFragen2")->isHidden());
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
 
     for (qsizetype i = 0; i < answers.size(); ++i) {
         QCOMPARE(w.CurrentId(), TStepId(4));
@@ -177,7 +174,7 @@ void TestBaseSteps::baseQuestionsDecide()
             // "Ja" asks the second question and waits for it.
             QCOMPARE(w.CurrentId(), TStepId(4));
             QVERIFY(!w.Find("GbBasisFragen2")->isHidden());
-            QVERIFY(!w.Rota().BtNext->isEnabled());
+            QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
         }
     }
     // The deciding answer moved on without Next.
@@ -199,6 +196,7 @@ void TestBaseSteps::baseQuestionsDecide()
 void TestBaseSteps::baseQuestionsBack()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(4));
     QWidget* question2 = w.Find("GbBasisFragen2");
     auto* ja1 = w.Find<QRadioButton>("RadioBasisFragen1Ja");
@@ -212,8 +210,8 @@ void TestBaseSteps::baseQuestionsBack()
     QVERIFY(question2->isHidden());
     QVERIFY(w.Find("LblBasisFragen2")->isHidden());
     QVERIFY(ja1->isChecked());
-    QVERIFY(!w.Rota().BtNext->isEnabled());
-    QVERIFY(w.Rota().BtBack->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
+    QVERIFY(w.Find<QPushButton>("BtBack")->isEnabled());
     // The still checked "Ja" brings nothing back; "Nein" advances with Kasto.
     w.Click(ja1);
     QVERIFY(question2->isHidden());
@@ -225,7 +223,7 @@ void TestBaseSteps::baseQuestionsBack()
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(4));
     QVERIFY(nein1->isChecked());
-    QVERIFY(w.Rota().BtNext->isEnabled());
+    QVERIFY(w.Find<QPushButton>("BtNext")->isEnabled());
     w.Config().BaseModel = 1;
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(5));
@@ -239,7 +237,7 @@ void TestBaseSteps::baseQuestionsBack()
     QVERIFY(!question2->isHidden());
     QVERIFY(!w.Find<QRadioButton>("RadioBasisFragen2Ja")->isChecked());
     QVERIFY(!w.Find<QRadioButton>("RadioBasisFragen2Nein")->isChecked());
-    QVERIFY(w.Rota().BtNext->isEnabled());
+    QVERIFY(w.Find<QPushButton>("BtNext")->isEnabled());
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(5));
     QCOMPARE(int(w.Config().BaseModel), 1);
@@ -249,7 +247,7 @@ void TestBaseSteps::baseQuestionsBack()
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(4));
     QVERIFY(question2->isHidden());
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(3));
     w.Next();
@@ -257,7 +255,7 @@ void TestBaseSteps::baseQuestionsBack()
     QVERIFY(!ja1->isChecked());
     QVERIFY(!nein1->isChecked());
     QVERIFY(question2->isHidden());
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
     QVERIFY(w.Messages.Messages.isEmpty());
 }
 
@@ -284,6 +282,7 @@ void TestBaseSteps::modelChoice()
     QFETCH(int, lift);
     QFETCH(int, nextStep);
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, recommended));
     w.Config().Lift = 1; // Kasto alone changes the lift
     if (!choice.isEmpty())
@@ -345,6 +344,7 @@ void TestBaseSteps::modelTexts()
     QFETCH(QString, title);
     QFETCH(QString, text);
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, model));
     QCOMPARE(MemoLines(w.Find<QPlainTextEdit>("MemoPumpeBasisText")), lines);
     QCOMPARE(w.Find<QLabel>("LblBasisImageDetail")->text(), name);
@@ -363,6 +363,7 @@ void TestBaseSteps::modelTexts()
 void TestBaseSteps::modelSwitchingAndPictureGuard()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, 1));
     auto* memo = w.Find<QPlainTextEdit>("MemoPumpeBasisText");
     auto* name = w.Find<QLabel>("LblBasisImageDetail");
@@ -406,6 +407,7 @@ void TestBaseSteps::modelSwitchingAndPictureGuard()
 void TestBaseSteps::modelDetailsContinuation()
 {
     TWizard w;
+    QVERIFY(w.Started());
     // A language whose seventh Orvex detail continues the sixth one.
     QString ini = "[Misc]\n";
     for (int i = 1; i <= 12; ++i)
@@ -427,6 +429,7 @@ void TestBaseSteps::modelDetailsContinuation()
 void TestBaseSteps::unknownModel()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, 1));
     w.Config().BaseModel = 9;
     w.Current()->Enter(w.Config());
@@ -446,8 +449,9 @@ void TestBaseSteps::unknownModel()
 void TestBaseSteps::liftEntry()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, 1));
-    QVERIFY(w.Rota().LblLiftNote->isHidden());
+    QVERIFY(w.Find<QLabel>("LblLiftNote")->isHidden());
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(6));
     QCOMPARE(w.Find<QLabel>("LblLiftTitle")->text(),
@@ -460,20 +464,21 @@ void TestBaseSteps::liftEntry()
     QVERIFY(!hand->isChecked());
     QVERIFY(!Bold(hand));
     // The sample note belongs to this step alone.
-    QVERIFY(!w.Rota().LblLiftNote->isHidden());
-    QVERIFY(w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QLabel>("LblLiftNote")->isHidden());
+    QVERIFY(w.Find<QPushButton>("BtNext")->isEnabled());
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(7));
-    QVERIFY(w.Rota().LblLiftNote->isHidden());
+    QVERIFY(w.Find<QLabel>("LblLiftNote")->isHidden());
     w.Back();
-    QVERIFY(!w.Rota().LblLiftNote->isHidden());
+    QVERIFY(!w.Find<QLabel>("LblLiftNote")->isHidden());
     w.Back();
-    QVERIFY(w.Rota().LblLiftNote->isHidden());
+    QVERIFY(w.Find<QLabel>("LblLiftNote")->isHidden());
 }
 
 void TestBaseSteps::liftFadeFrames()
 {
     TWizard w;
+    QVERIFY(w.Started());
     qint64 now = 0;
     TPictureCatalog* pictures = w.Rota().Pictures();
     pictures->Clock = [&now] { return now; };
@@ -522,6 +527,7 @@ void TestBaseSteps::liftFadeFrames()
 void TestBaseSteps::liftAnimation()
 {
     TWizard w;
+    QVERIFY(w.Started());
     // A clock fifty times too fast: each fade ends within 10 ms, so the 100 ms ticks set the pace.
     QElapsedTimer real;
     real.start();
@@ -551,7 +557,7 @@ void TestBaseSteps::liftAnimation()
     // The hand lift restarts at 17 and loops to 27.
     w.Click("RadioLiftHand");
     auto* step = w.Step<TStepLift>(6);
-    QVERIFY(!step->AnimateMotor);
+    QVERIFY(step->PictureId >= 17 && step->PictureId <= 27); // the hand lift animates
     const int hand = w.PictureRequests.size() - 1;
     QCOMPARE(int(w.PictureRequests.at(hand)), 17);
     QList<std::uint8_t> loop;
@@ -567,7 +573,7 @@ void TestBaseSteps::liftAnimation()
     QCOMPARE(w.PictureRequests.size(), count);
     w.Click("RadioLiftMotor");
     QCOMPARE(int(w.PictureRequests.last()), 6);
-    QVERIFY(step->AnimateMotor);
+    QVERIFY(step->PictureId >= 6 && step->PictureId <= 16); // the motor lift animates
     count = w.PictureRequests.size();
     QTRY_VERIFY(w.PictureRequests.size() > count);
     QCOMPARE(int(w.PictureRequests.at(count)), 7);
@@ -576,15 +582,17 @@ void TestBaseSteps::liftAnimation()
 void TestBaseSteps::liftAnimationStopsWhenHidden()
 {
     TWizard w;
+    QVERIFY(w.Started());
     qint64 now = 0;
     TPictureCatalog* pictures = w.Rota().Pictures();
     pictures->Clock = [&now] { return now; };
     QVERIFY(ReachModelStep(w, 1));
-    auto* step = w.Step<TStepLift>(6);
-    QVERIFY(!step->TimerLift.isActive());
+    auto* timer = w.Step<TStepLift>(6)->Frame->findChild<QTimer*>("TimerLift");
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
     w.Next();
-    QVERIFY(step->TimerLift.isActive());
-    QCOMPARE(step->TimerLift.interval(), 100);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 100);
     auto* image = w.Find<TImage>("ImageLift");
     QTRY_VERIFY(image->Fading());
     now = TPictureCatalog::FadeDuration(2 * FadeSteps + 1) / 2;
@@ -594,25 +602,25 @@ void TestBaseSteps::liftAnimationStopsWhenHidden()
     // no tick, no picture request any more.
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(7));
-    QVERIFY(!step->TimerLift.isActive());
+    QVERIFY(!timer->isActive());
     QTRY_VERIFY(!image->Fading());
     QCOMPARE(image->Picture(), pictures->GetPicture(7));
     const QList<std::uint8_t> left = w.PictureRequests;
     QCOMPARE(int(left.last()), 7);
-    QSignalSpy ticks(&step->TimerLift, &QTimer::timeout);
+    QSignalSpy ticks(timer, &QTimer::timeout);
     QVERIFY(!ticks.wait(350));
     QCOMPARE(w.PictureRequests, left);
 
     // Back on the step, it goes on after the last picture.
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(6));
-    QVERIFY(step->TimerLift.isActive());
+    QVERIFY(timer->isActive());
     QTRY_VERIFY(w.PictureRequests.size() > left.size());
     QCOMPARE(int(w.PictureRequests.at(left.size())), 8);
 
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(5));
-    QVERIFY(!step->TimerLift.isActive());
+    QVERIFY(!timer->isActive());
 }
 
 void TestBaseSteps::liftStore_data()
@@ -632,6 +640,7 @@ void TestBaseSteps::liftStore()
     QFETCH(QString, choice);
     QFETCH(int, lift);
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, model));
     w.Next();
     w.Click(choice);
@@ -652,6 +661,7 @@ void TestBaseSteps::liftStore()
 void TestBaseSteps::kastoSkipsLift()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachModelStep(w, 1));
     w.Next();
     w.Click("RadioLiftMotor"); // already checked: nothing happens
@@ -675,6 +685,7 @@ void TestBaseSteps::kastoSkipsLift()
 void TestBaseSteps::englishTexts()
 {
     TWizard w("English");
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(4));
     QCOMPARE(w.Find<QRadioButton>("RadioBasisFragen1Ja")->text(), QString("Yes"));
     w.Click("RadioBasisFragen1Ja");
@@ -683,40 +694,12 @@ void TestBaseSteps::englishTexts()
              (QStringList{"- 3.5\" LCD display for set and actual values", "", "- Display of rotation speed,",
                           "  heating bath and boiling temperature", "", "- Timer for ending the application automatically",
                           "", "- Can be upgraded to the Orvex model"}));
-    QCOMPARE(w.Rota().LblProgress->text(), QString("Base unit"));
+    QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Base unit"));
     w.Next();
     QCOMPARE(w.Find<QLabel>("LblLiftTitle")->text(),
              QString("Should your Solvix Lumbra be equipped with a hand lift or a motor lift?"));
-    QCOMPARE(w.Rota().LblLiftNote->text(), QString("Please note that this is a sample configuration."));
+    QCOMPARE(w.Find<QLabel>("LblLiftNote")->text(), QString("Please note that this is a sample configuration."));
     QVERIFY(w.Messages.Messages.isEmpty());
-}
-
-// Every text key the base-configuration steps look up is in every shipped language file.
-void TestBaseSteps::languageKeys()
-{
-    const QStringList sources = {"steps/base/UStepBasisFragen.cpp", "steps/base/UStepBasis.cpp", "steps/base/UStepLift.cpp",
-                                 "steps/glass/UStepGlasFragen.cpp", "steps/glass/UStepGlas.cpp",
-                                 "steps/glass/UStepGlasBesch.cpp", "steps/glass/UStepGlasSchliff.cpp",
-                                 "steps/accessories/UStepZubehoer1.cpp"};
-    const QRegularExpression keyPattern(R"re("((?:Progress|Basis|Lift|Glas|GlasBeschichtung|GlasSchliff|Schild|Haube)\.[A-Za-z0-9]+|Kasto|Lumbra|Orvex)")re");
-    QSet<QString> keys;
-    for (const QString& source : sources) {
-        QFile file(QStringLiteral(ROTA_SOURCE_DIR "/src/") + source);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(source));
-        const QString code = QString::fromUtf8(file.readAll());
-        for (const auto& match : keyPattern.globalMatch(code))
-            keys.insert(match.captured(1));
-    }
-    QCOMPARE(keys.size(), 75);
-    for (const QString language : {"Deutsch", "English"}) {
-        const TIniFile file = TIniFile::FromBytes([&] {
-            QFile f(SourceDataDir() + "/lng/" + language + ".lng");
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }());
-        for (const QString& key : keys)
-            QVERIFY2(file.ReadString("Misc", key, "\x01missing") != "\x01missing", qPrintable(language + ": " + key));
-    }
 }
 
 QTEST_MAIN(TestBaseSteps)

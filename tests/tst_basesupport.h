@@ -9,14 +9,15 @@
 
 #include <QtTest>
 
-// A control of a step's frame by name, whether or not the step is current.
+// A control of a step's frame by name, whether or not the step is current; null, with the calling
+// test failed, when the frame has none.
 template <class T = QWidget>
 T* Control(TStep* step, const QString& name)
 {
     for (QObject* component : step->Frame->Components())
         if (component->objectName() == name)
             return qobject_cast<T*>(component);
-    qFatal("step %d has no control %s", step->StepId, qPrintable(name));
+    QTest::qFail(qPrintable(QStringLiteral("step %1 has no control %2").arg(step->StepId).arg(name)), __FILE__, __LINE__);
     return nullptr;
 }
 

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "UBlend.h"
 
 #include <QtTest>
@@ -33,6 +34,7 @@ class TestBlend : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void bestKindIsTheWidestSupported();
     void everyBytePairAndWeight();
     void oddLengthsAndMisalignedStartsStayInBounds();

@@ -11,6 +11,7 @@ class TestCatalog : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void shippedCatalogueIsComplete();
     void brokenCatalogue_data();
     void brokenCatalogue();
@@ -25,7 +26,7 @@ QByteArray TestCatalog::ShippedCatalogue()
 {
     QFile f(SourceDataDir() + "/catalog.ini");
     if (!f.open(QIODevice::ReadOnly))
-        qFatal("shipped catalog.ini missing");
+        QTest::qFail("shipped catalog.ini missing", __FILE__, __LINE__);
     return f.readAll();
 }
 

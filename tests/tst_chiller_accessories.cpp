@@ -11,11 +11,17 @@ namespace {
 std::unique_ptr<TWizard> On(TStepId id, int model = 1)
 {
     auto w = std::make_unique<TWizard>();
-    if (!w->NextUntil(30))
-        qFatal("step 30 not reached, stuck on %d", w->CurrentId());
+    if (!w->Started())
+        return nullptr;
+    if (!w->NextUntil(30)) {
+        QTest::qFail(qPrintable(QStringLiteral("step 30 not reached, stuck on %1").arg(w->CurrentId())), __FILE__, __LINE__);
+        return nullptr;
+    }
     w->Config().BaseModel = std::uint8_t(model);
-    if (!w->NextUntil(id))
-        qFatal("step %d not reached", id);
+    if (!w->NextUntil(id)) {
+        QTest::qFail(qPrintable(QStringLiteral("step %1 not reached").arg(id)), __FILE__, __LINE__);
+        return nullptr;
+    }
     return w;
 }
 
@@ -79,6 +85,7 @@ class TestChillerAccessories : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void chillerClicks_data();
     void chillerClicks();
     void chillerEntry();
@@ -116,6 +123,7 @@ void TestChillerAccessories::chillerClicks()
     QFETCH(std::uint8_t, lastPicture);
 
     auto w = On(30);
+    QVERIFY(w);
     QList<std::uint8_t> shown; // pictures requested per click, to see the sheet flash on unchecking
     for (const QString& click : clicks.split(' ', Qt::SkipEmptyParts)) {
         w->PictureRequests.clear();
@@ -148,9 +156,10 @@ void TestChillerAccessories::chillerClicks()
 void TestChillerAccessories::chillerEntry()
 {
     auto w = On(30);
+    QVERIFY(w);
     QCOMPARE(w->PictureRequests.back(), std::uint8_t(53));
     QVERIFY(!Shown(*w, "PnUmlaufluehlerPic"));
-    QCOMPARE(w->Rota().LblProgress->text(), QString::fromUtf8("Umlaufkühler"));
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString::fromUtf8("Umlaufkühler"));
     w->Click("CheckUmlaufkuehlerMini");
     w->Next();
     w->Back();
@@ -169,6 +178,7 @@ void TestChillerAccessories::chillerEntry()
 void TestChillerAccessories::optionalSheetLines()
 {
     auto w = On(30);
+    QVERIFY(w);
     {
         const TLanguageScope language("[Misc]\nUmlaufkuehler.Caption10=\nUmlaufkuehler.Caption4=\n");
         w->Click("CheckUmlaufkuehler");
@@ -199,6 +209,7 @@ void TestChillerAccessories::accessoriesEntry()
     QFETCH(int, model);
     QFETCH(bool, sensor);
     auto w = On(32, model);
+    QVERIFY(w);
     QCOMPARE(Shown(*w, "CheckZubehoer2Fuehler"), sensor);
     QVERIFY(Checked(*w, "CheckZubehoer2Schlauch"));
     for (const char* box : {"CheckZubehoer2Heizbad", "CheckZubehoer2Bremse", "CheckZubehoer2Fuehler"})
@@ -208,7 +219,7 @@ void TestChillerAccessories::accessoriesEntry()
     QCOMPARE(Details(*w), (QStringList{"* 5m Vakuumschlauch", "* 6m Wasserschlauch", "  "}));
     QCOMPARE(w->Find<QLabel>("LblZubehoer2ImageDetail")->text(), QString("Schlauchset "));
     QVERIFY(w->Messages.Texts().isEmpty());
-    QCOMPARE(w->Rota().LblProgress->text(), QString::fromUtf8("Zubehör"));
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString::fromUtf8("Zubehör"));
 
     w->Config().BoilingSensor = true;
     w->Next();
@@ -228,6 +239,7 @@ void TestChillerAccessories::accessoriesEntry()
 void TestChillerAccessories::hoseWarningOncePerVisit()
 {
     auto w = On(32);
+    QVERIFY(w);
     w->Click("CheckZubehoer2Heizbad");
     w->Click("CheckZubehoer2Schlauch");
     QCOMPARE(w->Messages.Texts(), QStringList{kWarning});
@@ -253,6 +265,7 @@ void TestChillerAccessories::hoseWarningOncePerVisit()
 void TestChillerAccessories::detailsFollowTheClick()
 {
     auto w = On(32);
+    QVERIFY(w);
     w->Click("CheckZubehoer2Heizbad");
     QCOMPARE(Details(*w), (QStringList{QString::fromUtf8("* Mit Wasser vermischbare Heizbadflüssigkeit"),
                                        QString::fromUtf8("* Maximaltemperatur: 240°C"), "* Abfüllmenge: 5l"}));
@@ -276,6 +289,7 @@ void TestChillerAccessories::detailsFollowTheClick()
 void TestChillerAccessories::accessoriesStored()
 {
     auto w = On(32);
+    QVERIFY(w);
     w->Click("CheckZubehoer2Bremse");
     w->Click("CheckZubehoer2Fuehler");
     w->Click("CheckZubehoer2Schlauch");

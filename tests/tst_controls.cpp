@@ -46,6 +46,7 @@ class TestControls : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void clickContract_data();
     void clickContract();
     void codeUnchecksEveryRadioBox();

@@ -219,7 +219,7 @@ private:
 
 void TestFaults::cleanup()
 {
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VerifyNoWindowsLeft();
 }
 
 void TestFaults::brokenParts_data()
@@ -236,6 +236,7 @@ void TestFaults::brokenParts()
 {
     QFETCH(QString, fault);
     TWizard w("Deutsch");
+    QVERIFY(w.Started());
     // The wizard was started on an intact folder; start a second one on the broken folder.
     TAppFolder folder({"Deutsch"});
     if (fault == "no lng") {
@@ -270,12 +271,12 @@ void TestFaults::brokenParts()
     QVERIFY(QGuiApplication::clipboard()->text().contains("\t481-"));
     if (fault == "no gfx" || fault == "truncated") {
         // Every picture is the placeholder; the background too.
-        const QImage placeholder = w.Rota().ImageEmpty->Picture();
+        const QImage placeholder = w.Find<TImage>("ImageEmpty")->Picture();
         QCOMPARE(w.Rota().Pictures()->GetPicture(54), placeholder);
         QCOMPARE(w.Rota().Pictures()->GetPicture(65), placeholder);
     }
     if (fault == "bare lng")
-        QCOMPARE(w.Rota().LblProgress->text(), QString()); // every text of a key it lacks is empty
+        QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString()); // every text of a key it lacks is empty
     w.Program.reset();
 }
 
@@ -295,6 +296,7 @@ void TestFaults::brokenCatalogue()
 void TestFaults::unreadableSettings()
 {
     TWizard w("Deutsch");
+    QVERIFY(w.Started());
     TAppFolder folder({"Deutsch"});
     folder.Remove("settings.ini");
     QVERIFY(QDir(folder.Path()).mkdir("settings.ini")); // there, but no file to read
@@ -320,8 +322,12 @@ QString TestFaults::Installed()
     InstallDir = std::make_unique<QTemporaryDir>();
     QProcess install;
     install.start(ROTA_CMAKE, {"--install", ROTA_BINARY_DIR, "--prefix", InstallDir->path()});
-    if (!install.waitForFinished(120000) || install.exitCode() != 0)
-        qFatal("cmake --install failed: %s", install.readAllStandardError().constData());
+    if (!install.waitForFinished(120000) || install.exitCode() != 0) {
+        InstallDir.reset();
+        QTest::qFail(qPrintable("cmake --install failed: " + QString::fromLocal8Bit(install.readAllStandardError())),
+                     __FILE__, __LINE__);
+        return {};
+    }
     return InstallDir->path();
 }
 
@@ -444,7 +450,7 @@ void TestFaults::specialFiles()
         QCOMPARE(Languages.size(), 1);
         QCOMPARE(Languages[0].DisplayName, QString("Deutsch"));
     } else if (file.startsWith("gfx/")) {
-        QCOMPARE(program->Rota->Pictures()->GetPicture(54), program->Rota->ImageEmpty->Picture());
+        QCOMPARE(program->Rota->Pictures()->GetPicture(54), Named<TImage>(*program->Rota, "ImageEmpty")->Picture());
     } else {
         QVERIFY(Settings->SalesAddress.isEmpty());
         QVERIFY(Settings->Problem().contains("settings.ini"));
@@ -469,10 +475,12 @@ void TestFaults::installedProgramDoesNotHang()
     const QString display = Display();
     if (display.isEmpty())
         QSKIP("Xvfb and xdotool are needed");
-    TInstalledRun run(Installed(), display);
+    const QString installed = Installed();
+    QVERIFY(!installed.isEmpty());
+    TInstalledRun run(installed, display);
     const QString path = file.section('|', 0, 0);
     if (path.startsWith("gfx/"))
-        OwnFolder(run.Path(), "gfx", Installed());
+        OwnFolder(run.Path(), "gfx", installed);
     PutSpecialFile(run.Path(path), file.section('|', 1), {}, 0);
 
     run.Start();
@@ -492,7 +500,9 @@ void TestFaults::firstScreenWhileReadingLanguages()
     const QString import = QStandardPaths::findExecutable("import", {"/usr/bin"});
     if (display.isEmpty() || import.isEmpty())
         QSKIP("Xvfb, xdotool and ImageMagick are needed");
-    TInstalledRun run(Installed(), display);
+    const QString installed = Installed();
+    QVERIFY(!installed.isEmpty());
+    TInstalledRun run(installed, display);
     // Language files at the size bound, of lines to parse: reading them takes a second or more.
     QByteArray big = "[Misc]\r\n";
     for (int i = 0; big.size() < MaxLanguageFileBytes - 100; ++i)
@@ -543,7 +553,7 @@ void TestFaults::paintsBeforeReadingLanguages()
     QVERIFY(first.Seen);
     QCOMPARE(first.LanguagesThen, 0);
     QCOMPARE(first.FileThen, nullptr);
-    QCOMPARE(program->Rota->BtNext->text(), QString("Next >>"));
+    QCOMPARE(Named<QPushButton>(*program->Rota, "BtNext")->text(), QString("Next >>"));
 }
 
 // Markup in a language file or a message is shown as text: no formatting, no picture loaded.
@@ -557,10 +567,11 @@ void TestFaults::plainTextEverywhere()
     folder.Write("lng/Deutsch.lng", "[FormRota]\r\nFormRota.LblLiftNote.Caption=" + markup.toLatin1()
                                         + "\r\n[Misc]\r\nWelcome1=" + markup.toLatin1() + "\r\n" + shipped.readAll());
     TWizard w;
+    QVERIFY(w.Started());
     w.Program.reset();
     w.Program = StartProgram(folder.Path());
     QVERIFY(w.Program);
-    QCOMPARE(w.Rota().LblLiftNote->text(), markup);
+    QCOMPARE(w.Find<QLabel>("LblLiftNote")->text(), markup);
     QVERIFY(w.Find<QLabel>("LblWillkommenTitle")->text().startsWith(markup + "\r\n"));
 
     QList<QWidget*> windows = {&w.Rota(), w.Program->Warenkorb.get(), w.Program->Details.get(), w.Program->Language.get()};
@@ -580,15 +591,16 @@ void TestFaults::plainTextEverywhere()
     const TMessageHandler recorder = SetMessageHandler({});
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        shown = box->text();
-        format = box->textFormat();
-        box->accept();
-    });
-    ShowMessage("Wert \"" + markup + "\"", "Um Gottes Willen:");
+    const bool answered = AnswerModal([&] { ShowMessage("Wert \"" + markup + "\"", "Um Gottes Willen:"); },
+                                      [&](QWidget* modal) {
+                                          auto* box = qobject_cast<QMessageBox*>(modal);
+                                          QVERIFY(box);
+                                          shown = box->text();
+                                          format = box->textFormat();
+                                          box->accept();
+                                      });
     SetMessageHandler(recorder);
+    QVERIFY(answered);
     QCOMPARE(shown, "Wert \"" + markup + "\"");
     QCOMPARE(format, Qt::PlainText);
 }
@@ -616,13 +628,14 @@ void TestFaults::encodedLanguageFiles()
             bytes.append(static_cast<char>(c.unicode() & 0xFF)).append(static_cast<char>(c.unicode() >> 8));
     }
     TWizard w;
+    QVERIFY(w.Started());
     TAppFolder folder({"Deutsch"});
     folder.Write("lng/Deutsch.lng", bytes);
     w.Program.reset();
     w.Program = StartProgram(folder.Path());
     QVERIFY(w.Program && LanguageFile);
     QCOMPARE(Languages.size(), 1);
-    QCOMPARE(w.Rota().BtBack->text(), QString::fromUtf8("<< Zurück"));
+    QCOMPARE(w.Find<QPushButton>("BtBack")->text(), QString::fromUtf8("<< Zurück"));
     QCOMPARE(GetText("", "Anfrage.Text3"), QString::fromUtf8("Mit freundlichen Grüßen"));
     w.Program.reset();
 }

@@ -18,8 +18,12 @@ const TStepId kQuantitySteps[] = {25, 26, 27, 28, 29};
 std::unique_ptr<TWizard> OnGlassChoice(const QString& language = QString())
 {
     auto w = std::make_unique<TWizard>(language);
-    if (!w->NextUntil(24))
-        qFatal("step 24 not reached, stuck on %d", w->CurrentId());
+    if (!w->Started())
+        return nullptr;
+    if (!w->NextUntil(24)) {
+        QTest::qFail(qPrintable(QStringLiteral("step 24 not reached, stuck on %1").arg(w->CurrentId())), __FILE__, __LINE__);
+        return nullptr;
+    }
     return w;
 }
 
@@ -27,8 +31,10 @@ std::unique_ptr<TWizard> OnGlassChoice(const QString& language = QString())
 void Press(const TWizard& w, const QString& name, Qt::MouseButton button)
 {
     QWidget* label = w.Find(name);
-    if (!label)
-        qFatal("no control %s on step %d", qPrintable(name), w.CurrentId());
+    if (!label) {
+        QTest::qFail(qPrintable(QStringLiteral("no control %1 on step %2").arg(name).arg(w.CurrentId())), __FILE__, __LINE__);
+        return;
+    }
     QTest::mousePress(label, button);
     QTest::mouseRelease(label, button);
 }
@@ -85,6 +91,7 @@ class TestGlassQuantity : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void chain_data();
     void chain();
     void uncheckedKindAfterBack();
@@ -115,6 +122,7 @@ void TestGlassQuantity::chain()
 {
     QFETCH(int, mask);
     auto w = OnGlassChoice();
+    QVERIFY(w);
     for (int kind = 0; kind < 5; ++kind) {
         std::ranges::fill(Counts(w->Config(), kind), 7); // left over from an earlier pass
         if (mask & (1 << kind))
@@ -159,6 +167,7 @@ void TestGlassQuantity::chain()
 void TestGlassQuantity::uncheckedKindAfterBack()
 {
     auto w = OnGlassChoice();
+    QVERIFY(w);
     w->Click("CheckGlasAuswahlPK");
     w->Click("CheckGlasAuswahlAK");
     w->Next();
@@ -189,6 +198,7 @@ void TestGlassQuantity::uncheckedKindAfterBack()
 void TestGlassQuantity::pictureOfTheKindClicked()
 {
     auto w = OnGlassChoice("English");
+    QVERIFY(w);
     auto* panel = w->Find("PnGlasAuswahlPic");
     auto* name = w->Find<QLabel>("LblGlasAuswahlImageDetail");
     QVERIFY(panel->isHidden());
@@ -237,6 +247,7 @@ void TestGlassQuantity::everyRowItsOwnEntry()
     QFETCH(int, kind);
     QFETCH(QStringList, rows);
     auto w = OnGlassChoice();
+    QVERIFY(w);
     w->Click(QString("CheckGlasAuswahl") + kKinds[kind]);
     w->Next();
     QCOMPARE(w->CurrentId(), kQuantitySteps[kind]);
@@ -257,6 +268,7 @@ void TestGlassQuantity::everyRowItsOwnEntry()
 void TestGlassQuantity::sizeLabels()
 {
     auto w = OnGlassChoice();
+    QVERIFY(w);
     w->Click("CheckGlasAuswahlVK");
     w->Next();
     for (int i = 0; i < 3; ++i)
@@ -282,6 +294,7 @@ void TestGlassQuantity::sizeLabels()
 void TestGlassQuantity::numberFields()
 {
     auto w = OnGlassChoice();
+    QVERIFY(w);
     w->Click("CheckGlasAuswahlVZ");
     w->Next();
     auto* field = w->Find<QLineEdit>("EditNumVZNum1500");
@@ -307,6 +320,7 @@ void TestGlassQuantity::numberFields()
 void TestGlassQuantity::notAWholeNumber()
 {
     auto w = OnGlassChoice();
+    QVERIFY(w);
     w->Click("CheckGlasAuswahlAK");
     w->Next();
     Press(*w, "LblNumAKNum100", Qt::LeftButton);
@@ -325,14 +339,15 @@ void TestGlassQuantity::notAWholeNumber()
     QCOMPARE(Field(*w, "EditNumAKNum500"), QString());
 
     w->Messages.Messages.clear();
-    QVERIFY(!OpensModal([&] { QTest::mouseClick(w->Rota().BtCart, Qt::LeftButton); }));
+    QVERIFY(!OpensModal([&] { QTest::mouseClick(w->Find<QPushButton>("BtCart"), Qt::LeftButton); }));
     QCOMPARE(w->Messages.Texts().size(), 1);
-    QVERIFY(w->Rota().BtNext->isEnabled());
+    QVERIFY(w->Find<QPushButton>("BtNext")->isEnabled());
 }
 
 void TestGlassQuantity::enteringAQuantityStep()
 {
     auto w = OnGlassChoice();
+    QVERIFY(w);
     w->Click("CheckGlasAuswahlVK");
     w->Click("CheckGlasAuswahlDS");
     w->PictureRequests.clear();
@@ -344,8 +359,8 @@ void TestGlassQuantity::enteringAQuantityStep()
     QCOMPARE(w->Find("PnMain")->toolTip(),
              QString::fromUtf8("Durch Anklicken der Beschriftung mit der linken\noder rechten Maustaste läßt sich "
                                "die Stückzahl\nvergrößern bzw. verkleinern."));
-    QVERIFY(w->Rota().BtCart->isVisibleTo(&w->Rota()));
-    QCOMPARE(w->Rota().LblProgress->text(), QString("Glaskolben"));
+    QVERIFY(w->Find<QPushButton>("BtCart")->isVisibleTo(&w->Rota()));
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString("Glaskolben"));
 
     w->Next();
     QCOMPARE(w->CurrentId(), TStepId(28));

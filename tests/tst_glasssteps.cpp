@@ -42,7 +42,7 @@ QStringList ShownQuestions(const TWizard& w)
         const bool label = !Control(w, 7, QString("LblGlasFragen%1").arg(row))->isHidden();
         const bool box = !Control(w, 7, QString("GbGlasFragen%1").arg(row))->isHidden();
         if (label != box)
-            qFatal("row %d is half shown", row);
+            QTest::qFail(qPrintable(QStringLiteral("row %1 is half shown").arg(row)), __FILE__, __LINE__);
         if (box)
             shown << Control<QLabel>(w, 7, QString("LblGlasFragen%1").arg(row))->text();
     }
@@ -70,6 +70,7 @@ class TestGlassSteps : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void glassQuestions_data();
     void glassQuestions();
     void glassQuestionsBack();
@@ -125,10 +126,11 @@ void TestGlassSteps::glassQuestions()
     QFETCH(QStringList, questions);
     QFETCH(int, glassSet);
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassQuestions(w, model));
     w.Config().GlassSet = 9; // only the deciding answer may write it
     QCOMPARE(ShownQuestions(w), questions.mid(0, 1));
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
 
     // Each answer but the last reveals the next question, unanswered, and Next waits.
     for (qsizetype i = 0; i + 1 < answers.size(); ++i) {
@@ -137,7 +139,7 @@ void TestGlassSteps::glassQuestions()
         QCOMPARE(ShownQuestions(w), questions.mid(0, i + 2));
         QVERIFY(!w.Find<QRadioButton>(QString("RadioGlasFragen%1Ja").arg(i + 2))->isChecked());
         QVERIFY(!w.Find<QRadioButton>(QString("RadioGlasFragen%1Nein").arg(i + 2))->isChecked());
-        QVERIFY(!w.Rota().BtNext->isEnabled());
+        QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
         QCOMPARE(int(w.Config().GlassSet), 9);
     }
     w.Click(answers.last());
@@ -158,6 +160,7 @@ void TestGlassSteps::glassQuestions()
 void TestGlassSteps::glassQuestionsBack()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassQuestions(w, 1));
     Answer(w, {"RadioGlasFragen1Nein", "RadioGlasFragen2Ja"});
     QCOMPARE(ShownQuestions(w).size(), 3);
@@ -166,7 +169,7 @@ void TestGlassSteps::glassQuestionsBack()
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(7));
     QCOMPARE(ShownQuestions(w), (QStringList{kDryIce, kVertical}));
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
     QVERIFY(w.Find<QRadioButton>("RadioGlasFragen2Ja")->isChecked());
     // Clicking the checked answer brings nothing back; the other answer acts as usual.
     w.Click("RadioGlasFragen2Ja");
@@ -178,7 +181,7 @@ void TestGlassSteps::glassQuestionsBack()
     // Back from the set step shows the answers as left with Next enabled.
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(7));
-    QVERIFY(w.Rota().BtNext->isEnabled());
+    QVERIFY(w.Find<QPushButton>("BtNext")->isEnabled());
     QVERIFY(w.Find<QRadioButton>("RadioGlasFragen2Nein")->isChecked());
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(8));
@@ -189,19 +192,20 @@ void TestGlassSteps::glassQuestionsBack()
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(7));
     QCOMPARE(ShownQuestions(w), QStringList{kDryIce});
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(6));
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(7));
     QCOMPARE(ShownQuestions(w), QStringList{kDryIce});
     QVERIFY(!w.Find<QRadioButton>("RadioGlasFragen1Nein")->isChecked());
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
 }
 
 void TestGlassSteps::glassQuestionsChangeAnswer()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassQuestions(w, 2));
     Answer(w, {"RadioGlasFragen1Nein", "RadioGlasFragen2Nein"});
     QCOMPARE(ShownQuestions(w), (QStringList{kAutomatic, kDryIce, kVertical}));
@@ -210,7 +214,7 @@ void TestGlassSteps::glassQuestionsChangeAnswer()
     QCOMPARE(ShownQuestions(w), (QStringList{kAutomatic, kReflux}));
     for (const char* box : {"RadioGlasFragen2Ja", "RadioGlasFragen2Nein", "RadioGlasFragen3Ja", "RadioGlasFragen3Nein"})
         QVERIFY2(!w.Find<QRadioButton>(box)->isChecked(), box);
-    QVERIFY(!w.Rota().BtNext->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
     w.Click("RadioGlasFragen2Nein");
     QCOMPARE(ShownQuestions(w), (QStringList{kAutomatic, kReflux, kVertical}));
     w.Click("RadioGlasFragen3Nein");
@@ -235,6 +239,7 @@ void TestGlassSteps::glassSetEntry()
     QFETCH(int, glassSet);
     QFETCH(QStringList, lines);
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassSet(w, glassSet));
     QCOMPARE(BulletLines(w, 8, "GlasText"), lines);
     QCOMPARE(w.Find<QLabel>("LblGlasImageDetail")->text(), kSetRadios[glassSet].right(2));
@@ -254,6 +259,7 @@ void TestGlassSteps::glassSetEntry()
 void TestGlassSteps::glassSetSwitchAndStore()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassSet(w, 1));
     w.Click("RadioGlasQ2");
     QCOMPARE(BulletLines(w, 8, "GlasText").size(), 2);
@@ -291,6 +297,7 @@ void TestGlassSteps::glassSetDecisionNotStored()
 {
     // The glass questions write their set when they decide, not when they are left.
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassSet(w, 0));
     w.Click("RadioGlasQ7");
     w.Next();
@@ -307,6 +314,7 @@ void TestGlassSteps::glassSetDecisionNotStored()
 void TestGlassSteps::unknownGlassSet()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassSet(w, 0));
     w.Config().GlassSet = 7;
     w.Current()->Enter(w.Config());
@@ -332,12 +340,13 @@ void TestGlassSteps::coating()
                                 "Erhöht die Sicherheit bei unbeabsichtigtem Glasbruch", "Vollständig transparent",
                                 "Für optimalen Schutz empfehlen wir Ihnen zu Ihrem beschichteten Glassatz eine Schutzhaube."};
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassSet(w, 2));
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(9));
     QCOMPARE(w.Find<QLabel>("LblGlasBeschTitle")->text(),
              QString("Ihr Glassatz Q7 ist auch mit einer völlig transparenten Kunststoffbeschichtung lieferbar."));
-    QCOMPARE(w.Rota().LblProgress->text(), QString("Glassatz"));
+    QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Glassatz"));
     auto* besch = w.Find<QRadioButton>("RadioGlasBeschBesch");
     QVERIFY(besch->isChecked());
     QVERIFY(Bold(besch));
@@ -377,6 +386,7 @@ void TestGlassSteps::protection()
     const QStringList shield = {"Aus widerstandsfähigem, hochtransparentem Kunststoff zum Schutz beim Kolbenwechsel",
                                 "Wird auf dem Heizbadrand befestigt"};
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(31));
     QVERIFY(w.Config().Coated);
     auto* shieldBox = w.Find<QCheckBox>("CheckZubehoer1Schild");
@@ -389,8 +399,8 @@ void TestGlassSteps::protection()
     QCOMPARE(int(w.PictureRequests.last()), 51);
     QCOMPARE(detail->text(), QString("Schutzhaube"));
     QVERIFY(!w.Find("PnZubehoer1Pic")->isHidden());
-    QCOMPARE(w.Rota().LblProgress->text(), QString("Zubehör"));
-    QVERIFY(w.Rota().BtCart->isHidden());
+    QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Zubehör"));
+    QVERIFY(w.Find<QPushButton>("BtCart")->isHidden());
 
     // The details show the item clicked last, checked or not.
     w.Click(shieldBox);
@@ -443,13 +453,14 @@ void TestGlassSteps::jointStore()
     QFETCH(QString, choice);
     QFETCH(int, joint);
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassSet(w, 2));
     w.Config().Joint = 9;
     QVERIFY(w.NextUntil(10));
     QCOMPARE(w.Find<QLabel>("LblGlasSchliffTitle")->text(),
              QString("Ihr Glassatz Q7 wird standardmäßig mit dem Schliff NS 29/32 geliefert.\r\n"
                      "Auf Wunsch sind auch Sonderschliffe erhältlich."));
-    QCOMPARE(w.Rota().LblProgress->text(), QString("Glasschliff"));
+    QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Glasschliff"));
     auto* standard = w.Find<QRadioButton>("RadioGlasSchliff2932");
     QVERIFY(standard->isChecked());
     QVERIFY(Bold(standard));
@@ -470,6 +481,7 @@ void TestGlassSteps::jointStore()
 void TestGlassSteps::englishTitles()
 {
     TWizard w("English");
+    QVERIFY(w.Started());
     QVERIFY(ReachGlassQuestions(w, 2));
     QCOMPARE(ShownQuestions(w), QStringList{"Would you like to use the automatic distillation programs of the Solvix Orvex?"});
     Answer(w, {"RadioGlasFragen1Ja", "RadioGlasFragen2Ja"});

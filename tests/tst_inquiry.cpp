@@ -84,8 +84,12 @@ const char* const kBoxes[] = {"EditAngebotFirma", "EditAngebotAbt", "EditAngebot
 std::unique_ptr<TWizard> OnInquiry(const QString& language = QString())
 {
     auto w = std::make_unique<TWizard>(language);
-    if (!w->NextUntil(33))
-        qFatal("step 33 not reached, stuck on %d", w->CurrentId());
+    if (!w->Started())
+        return nullptr;
+    if (!w->NextUntil(33)) {
+        QTest::qFail(qPrintable(QStringLiteral("step 33 not reached, stuck on %1").arg(w->CurrentId())), __FILE__, __LINE__);
+        return nullptr;
+    }
     return w;
 }
 
@@ -190,8 +194,10 @@ QList<TWord> PdfWords(const QString& pdf)
 {
     QProcess p;
     p.start("pdftotext", {"-bbox", pdf, "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        qFatal("pdftotext -bbox failed");
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        QTest::qFail("pdftotext -bbox failed", __FILE__, __LINE__);
+        return {};
+    }
     QList<TWord> words;
     int page = 0;
     const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re");
@@ -209,8 +215,10 @@ QStringList PdfPages(const QString& pdf)
 {
     QProcess p;
     p.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        qFatal("pdftotext failed");
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        QTest::qFail("pdftotext failed", __FILE__, __LINE__);
+        return {};
+    }
     // Ligatures of the font come back as one character each.
     QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).split('\f');
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
@@ -263,6 +271,7 @@ class TestInquiry : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void fillerTabs_data();
     void fillerTabs();
     void fillerWidth();
@@ -370,6 +379,7 @@ void TestInquiry::cleanRemarks()
 void TestInquiry::mandatoryFieldsInOrder()
 {
     auto w = OnInquiry();
+    QVERIFY(w);
     const TPrintScope print({});
     const struct {
         const char* Box;
@@ -416,6 +426,7 @@ void TestInquiry::mandatoryFieldsInOrder()
 void TestInquiry::failedCheckAfterSuccess()
 {
     auto w = OnInquiry("English");
+    QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {"Firma", "Abt", "", "Name", "Str", "12345", "Ort", "Land", "0123"});
     Press(*w, "BtAngebotMail");
@@ -436,6 +447,7 @@ void TestInquiry::failedCheckAfterSuccess()
 void TestInquiry::cartShowsMessageThenList()
 {
     auto w = OnInquiry();
+    QVERIFY(w);
     qsizetype messagesWhenListOpened = -1;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -445,7 +457,7 @@ void TestInquiry::cartShowsMessageThenList()
         }
     });
     closer.start(10);
-    QTest::mouseClick(w->Rota().BtCart, Qt::LeftButton);
+    QTest::mouseClick(w->Find<QPushButton>("BtCart"), Qt::LeftButton);
     QCOMPARE(messagesWhenListOpened, 1);
     QCOMPARE(w->Messages.Texts(), QStringList{"Bitte geben Sie einen Firmennamen an."});
 }
@@ -453,6 +465,7 @@ void TestInquiry::cartShowsMessageThenList()
 void TestInquiry::remarksCleanedInTheBox()
 {
     auto w = OnInquiry();
+    QVERIFY(w);
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
     memo->setPlainText("  erste  \n\n \nzweite\t");
@@ -470,6 +483,7 @@ void TestInquiry::remarksCleanedInTheBox()
 void TestInquiry::remarksLimit()
 {
     auto w = OnInquiry();
+    QVERIFY(w);
     auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
     auto* label = w->Find<QLabel>("LblAngebotAnmerkungen");
     QCOMPARE(label->text(), QString("Anmerkungen (noch 500 Zeichen):"));
@@ -535,6 +549,7 @@ void TestInquiry::remarksLimitByCharacters()
     QFETCH(QString, expected);
     QFETCH(int, left);
     auto w = OnInquiry();
+    QVERIFY(w);
     auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
     memo->setPlainText(before);
     memo->moveCursor(QTextCursor::End);
@@ -563,6 +578,7 @@ void TestInquiry::controlCharactersInContactBoxes()
     QFETCH(QString, typed);
     QFETCH(QString, sent);
     auto w = OnInquiry();
+    QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {typed, "A", typed, "N", "S", "P", "O", "L", "T"});
     Press(*w, "BtAngebotMail");
@@ -587,6 +603,7 @@ void TestInquiry::longMailAlsoOnClipboard()
     QVERIFY(TXdgMailClient().MayCut("a@b.de", "", limitBody + "x"));
 
     auto w = OnInquiry();
+    QVERIFY(w);
     const TMailScope mail;
     QList<qsizetype> sentAtMessage;
     w->Messages.OnMessage = [&](const TMessageRecorder::TMessage&) { sentAtMessage << mail.Mail().Sent.size(); };
@@ -616,6 +633,7 @@ void TestInquiry::longMailAlsoOnClipboard()
 void TestInquiry::mailBody()
 {
     auto w = OnInquiry();
+    QVERIFY(w);
     const TMailScope mail;
     Configure(w->Config());
     Fill(*w, kOddContact);
@@ -648,6 +666,7 @@ void TestInquiry::mailBody()
 void TestInquiry::mailWithoutOptionalLines()
 {
     auto w = OnInquiry("English");
+    QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {"Co", "Dep", "", "Doe", "Street", "1", "Town", "Land", "5"});
     Press(*w, "BtAngebotMail");
@@ -689,6 +708,7 @@ void TestInquiry::mailFailures()
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
     auto w = OnInquiry(language);
+    QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     mail.Mail().Result = 3;
@@ -714,6 +734,7 @@ void TestInquiry::mailFailures()
 void TestInquiry::clipboard()
 {
     auto w = OnInquiry();
+    QVERIFY(w);
     Configure(w->Config());
     QGuiApplication::clipboard()->setText("old");
     Press(*w, "BtAngebotZwischenablage");
@@ -729,6 +750,7 @@ void TestInquiry::printout()
     QTemporaryDir dir;
     const QString pdf = dir.filePath("inquiry.pdf");
     auto w = OnInquiry();
+    QVERIFY(w);
     const TPrintScope print(pdf);
     Configure(w->Config());
     Fill(*w, kOddContact);
@@ -774,7 +796,8 @@ void TestInquiry::printout()
         for (const TWord& word : words)
             if (word.Text == s)
                 return word;
-        qFatal("no word %s", qPrintable(s));
+        QTest::qFail(qPrintable("no word " + s), __FILE__, __LINE__);
+        return TWord{};
     };
     QVERIFY(qAbs(find("Anzahl").X - columns.Left) < 1.0);
     QVERIFY(qAbs(find("Bezeichnung").X - columns.Description) < 1.0);
@@ -801,6 +824,7 @@ void TestInquiry::printoutWrapsLongTexts()
     QTemporaryDir dir;
     const QString pdf = dir.filePath("wrapped.pdf");
     auto w = OnInquiry();
+    QVERIFY(w);
     const TPrintScope print(pdf);
     const QString lastName = Words("Nachname", 50);
     const QString remark = Words("Bemerkung", 500);
@@ -821,7 +845,8 @@ void TestInquiry::printoutWrapsLongTexts()
         for (const TWord& word : words)
             if (word.Text == text)
                 return word;
-        qFatal("%s is not on the paper", qPrintable(text));
+        QTest::qFail(qPrintable(text + " is not on the paper"), __FILE__, __LINE__);
+        return TWord{};
     };
     // Every word, in order, on as many lines as it takes.
     const QStringList name = (firstName.isEmpty() ? lastName : firstName + " " + lastName).split(' ');
@@ -891,6 +916,7 @@ void TestInquiry::printoutOfManyPages()
     QTemporaryDir dir;
     const QString pdf = dir.filePath("long.pdf");
     auto w = OnInquiry();
+    QVERIFY(w);
     const TPrintScope print(pdf);
     Configure(w->Config());
     Fill(*w, {"Company", "Dept", "", "Name", "Street", "1", "City", "Country", "2"});
@@ -929,6 +955,7 @@ void TestInquiry::printCancelledOrFailing()
 {
     QTemporaryDir dir;
     auto w = OnInquiry();
+    QVERIFY(w);
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     {
         const TPrintScope cancelled({});
@@ -949,6 +976,7 @@ void TestInquiry::printCancelledOrFailing()
 void TestInquiry::enteringAgainEmptiesTheForm()
 {
     auto w = OnInquiry();
+    QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {"F", "A", "V", "N", "S", "P", "O", "L", "T", "X", "E"});
     w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText("note");
@@ -963,9 +991,9 @@ void TestInquiry::enteringAgainEmptiesTheForm()
     QCOMPARE(w->Find<QLabel>("LblAngebotAnmerkungen")->text(), QString("Anmerkungen (noch 500 Zeichen):"));
     QVERIFY(w->Config().Remarks.isEmpty());
     QCOMPARE(w->Config().Email, QString("E"));
-    QVERIFY(!w->Rota().BtNext->isEnabled());
-    QVERIFY(w->Rota().BtCart->isVisibleTo(&w->Rota()));
-    QCOMPARE(w->Rota().LblProgress->text(), QString("Kontaktformular"));
+    QVERIFY(!w->Find<QPushButton>("BtNext")->isEnabled());
+    QVERIFY(w->Find<QPushButton>("BtCart")->isVisibleTo(&w->Rota()));
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString("Kontaktformular"));
 }
 
 QTEST_MAIN(TestInquiry)

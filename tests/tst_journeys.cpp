@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -31,6 +32,7 @@ class TestJourneys : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void initTestCase();
     void journey_data();
     void journey();
@@ -368,6 +370,7 @@ void TestJourneys::journey()
     QFETCH(QStringList, order);
 
     TWizard wizard("", Installed.path());
+    QVERIFY(wizard.Started());
     TJourney journey(wizard);
     int carts = 0;
     journey.OnModal = [&](const QString&, QWidget* window) {
@@ -375,10 +378,10 @@ void TestJourneys::journey()
         auto* cart = qobject_cast<TFormWarenkorb*>(window);
         QVERIFY(cart);
         const TOrderList list = wizard.Config().BuildOrderList();
-        QCOMPARE(cart->LvListe->topLevelItemCount(), list.size());
+        QCOMPARE(Named<QTreeWidget>(*cart, "LvListe")->topLevelItemCount(), list.size());
         for (int i = 0; i < list.size(); ++i) {
-            QCOMPARE(cart->LvListe->topLevelItem(i)->text(1), list[i].Description);
-            QCOMPARE(cart->LvListe->topLevelItem(i)->text(2), list[i].ArticleNumber);
+            QCOMPARE(Named<QTreeWidget>(*cart, "LvListe")->topLevelItem(i)->text(1), list[i].Description);
+            QCOMPARE(Named<QTreeWidget>(*cart, "LvListe")->topLevelItem(i)->text(2), list[i].ArticleNumber);
         }
         ++carts;
     };

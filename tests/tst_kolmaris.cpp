@@ -45,6 +45,7 @@ class TestKolmaris : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void defaults();
     void pictureNames_data();
     void pictureNames();

@@ -36,8 +36,10 @@ QMap<QString, QString> KeysInCode()
     QMap<QString, QString> keys; // key -> where
     for (const QString& file : SourceFiles({"*.cpp", "*.h"})) {
         QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qPrintable(file));
+        if (!f.open(QIODevice::ReadOnly)) {
+            QTest::qFail(qPrintable("cannot read " + file), __FILE__, __LINE__);
+            continue;
+        }
         const QString text = QString::fromUtf8(f.readAll());
         for (auto m = key.globalMatch(text); m.hasNext();)
             keys.insert(m.next().captured(1), QFileInfo(file).fileName());
@@ -61,8 +63,10 @@ QList<TDesign> Designs()
         if (file.endsWith("UFormLanguage.ui")) // never translated: no language is known yet
             continue;
         QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qPrintable(file));
+        if (!f.open(QIODevice::ReadOnly)) {
+            QTest::qFail(qPrintable("cannot read " + file), __FILE__, __LINE__);
+            continue;
+        }
         QXmlStreamReader xml(&f);
         TDesign design;
         QStringList names;
@@ -89,7 +93,7 @@ QList<TDesign> Designs()
             }
         }
         if (xml.hasError())
-            qFatal("%s: %s", qPrintable(file), qPrintable(xml.errorString()));
+            QTest::qFail(qPrintable(file + ": " + xml.errorString()), __FILE__, __LINE__);
         designs << design;
     }
     return designs;
@@ -102,6 +106,7 @@ class TestLanguages : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void shippedFiles_data();
     void shippedFiles();
     void namesDiffer();
@@ -140,7 +145,7 @@ void TestLanguages::shippedFiles()
         QVERIFY2(utf8.hasError(), "a UTF-8 file");
     }
 
-    const TIniFile ini = TIniFile::FromBytes(bytes, path);
+    const TIniFile ini = TIniFile::FromBytes(bytes);
     QVERIFY(!ini.ReadString("Language", "Name", "").isEmpty());
 
     QStringList missing;
@@ -170,7 +175,7 @@ void TestLanguages::namesDiffer()
         const QString path = it.next();
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString name = TIniFile::FromBytes(f.readAll(), path).ReadString("Language", "Name", "");
+        const QString name = TIniFile::FromBytes(f.readAll()).ReadString("Language", "Name", "");
         QVERIFY2(!files.contains(name), qPrintable(name + " in " + files.value(name) + " and " + path));
         files.insert(name, path);
     }

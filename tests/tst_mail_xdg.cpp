@@ -46,7 +46,7 @@ public:
         QProcess mime;
         mime.start("xdg-mime", {"default", "rotatest-mail.desktop", "x-scheme-handler/mailto"});
         if (!mime.waitForFinished(60000) || mime.exitCode() != 0)
-            qFatal("xdg-mime default failed");
+            QTest::qFail("xdg-mime default failed", __FILE__, __LINE__);
     }
     ~TXdgScope()
     {
@@ -91,7 +91,7 @@ private:
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
+            QTest::qFail(qPrintable("cannot write " + path), __FILE__, __LINE__);
     }
 
     QTemporaryDir Dir;
@@ -105,8 +105,10 @@ struct TMessage {
 // Reads a mailto: address back: recipient, then the fields of the query.
 TMessage Decode(const QByteArray& url)
 {
-    if (!url.startsWith("mailto:"))
-        qFatal("not a mailto address: %s", url.constData());
+    if (!url.startsWith("mailto:")) {
+        QTest::qFail(qPrintable("not a mailto address: " + QString::fromUtf8(url)), __FILE__, __LINE__);
+        return {};
+    }
     const QByteArray rest = url.mid(7);
     const qsizetype question = rest.indexOf('?');
     TMessage m;
@@ -118,7 +120,7 @@ TMessage Decode(const QByteArray& url)
         else if (field.startsWith("body="))
             m.Body = value;
         else
-            qFatal("unexpected field %s", field.constData());
+            QTest::qFail(qPrintable("unexpected field " + QString::fromUtf8(field)), __FILE__, __LINE__);
     }
     return m;
 }
@@ -145,8 +147,10 @@ int SendAndWait(const QString& recipient, const QString& subject, const QString&
 {
     std::optional<int> result;
     TXdgMailClient().Send(recipient, subject, body, [&](int r) { result = r; });
-    if (!QTest::qWaitFor([&] { return result.has_value(); }, 60000))
-        qFatal("no report from xdg-open");
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, 60000)) {
+        QTest::qFail("no report from xdg-open", __FILE__, __LINE__);
+        return -1;
+    }
     return *result;
 }
 
@@ -161,6 +165,7 @@ class TestMailXdg : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void mailtoUrl_data();
     void mailtoUrl();
     void messageArrivesIntact();
@@ -249,6 +254,7 @@ void TestMailXdg::failedHandOff()
 void TestMailXdg::inquiryThroughXdgOpen()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(33));
     const char* const boxes[] = {"EditAngebotFirma", "EditAngebotAbt", "EditAngebotName", "EditAngebotStr",
                                  "EditAngebotPLZ", "EditAngebotOrt", "EditAngebotLand", "EditAngebotTelefon"};

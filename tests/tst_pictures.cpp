@@ -85,6 +85,7 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void initTestCase();
     void fileNames();
     void composedNamesFollowTheConfiguration();

@@ -2,6 +2,8 @@
 // library and the program's design resource, checked as the program will read them. Every
 // picture also comes at twice its size for high-density screens.
 
+#include "TestSupport.h"
+
 #include <QtTest>
 
 #include <QDir>
@@ -133,6 +135,7 @@ class TestPicturesGenerated : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void initTestCase();
 
     void pictureFolder_data();

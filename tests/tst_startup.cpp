@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -41,18 +42,21 @@ void AnswerLanguageWindow(Answer answer, TLanguageAnswer& seen)
         seen.Poll.stop();
         seen.Shown = true;
         seen.Title = window->windowTitle();
-        for (int i = 0; i < window->ComboBoxLanguage->count(); ++i)
-            seen.Items << window->ComboBoxLanguage->itemText(i);
-        seen.Preselected = window->ComboBoxLanguage->currentIndex();
+        auto* list = Named<QComboBox>(*window, "ComboBoxLanguage");
+        for (int i = 0; i < list->count(); ++i)
+            seen.Items << list->itemText(i);
+        seen.Preselected = list->currentIndex();
         if (answer != Answer::Ok) {
             // As a user picks from the list: the keyboard on the focused combo box.
-            window->ComboBoxLanguage->setFocus();
-            QTest::keyClick(window->ComboBoxLanguage, Qt::Key_Down);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
         }
         switch (answer) {
         case Answer::Ok:
-        case Answer::ChooseSecondThenOk: QTest::mouseClick(window->BtOK, Qt::LeftButton); break;
-        case Answer::ChooseSecondThenCancel: QTest::mouseClick(window->BtCancel, Qt::LeftButton); break;
+        case Answer::ChooseSecondThenOk: QTest::mouseClick(Named<QPushButton>(*window, "BtOK"), Qt::LeftButton); break;
+        case Answer::ChooseSecondThenCancel:
+            QTest::mouseClick(Named<QPushButton>(*window, "BtCancel"), Qt::LeftButton);
+            break;
         case Answer::ChooseSecondThenCloseBox: window->close(); break;
         }
     });
@@ -87,7 +91,7 @@ private slots:
 void TestStartup::cleanup()
 {
     QVERIFY(LanguageFile == nullptr);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VerifyNoWindowsLeft();
 }
 
 void TestStartup::languages_data()
@@ -112,8 +116,8 @@ void TestStartup::languages()
     QVERIFY(program);
     QVERIFY(seen.Shown);
     QCOMPARE(seen.Title, QString("Configuration Tool"));
-    QCOMPARE(program->Language->LabelLanguage->text(), QString("Please select your language:"));
-    QCOMPARE(program->Language->BtCancel->text(), QString("Cancel"));
+    QCOMPARE(Named<QLabel>(*program->Language, "LabelLanguage")->text(), QString("Please select your language:"));
+    QCOMPARE(Named<QPushButton>(*program->Language, "BtCancel")->text(), QString("Cancel"));
     const QStringList expected = {"Deutsch", "English"};
     QCOMPARE(seen.Items, expected);
     QCOMPARE(seen.Preselected, 0);
@@ -121,7 +125,7 @@ void TestStartup::languages()
     QVERIFY(LanguageFile);
     const QString name = expected[chosen];
     QCOMPARE(LanguageFile->ReadString("Language", "Name", ""), name);
-    QCOMPARE(program->Rota->BtNext->text(), name == "English" ? QString("Next >>") : QString("Weiter >>"));
+    QCOMPARE(Named<QPushButton>(*program->Rota, "BtNext")->text(), name == "English" ? QString("Next >>") : QString("Weiter >>"));
     QVERIFY(messages.Messages.isEmpty());
 }
 
@@ -179,37 +183,46 @@ void TestStartup::unusableLanguageFiles()
 void TestStartup::oneLanguageTranslatesEverything()
 {
     TWizard w("English");
+    QVERIFY(w.Started());
     QVERIFY(LanguageFile);
     QCOMPARE(w.Rota().windowTitle(), QString("Zuduzivozozevidadu Rotary Evaporator"));
-    QCOMPARE(w.Rota().BtCancel->text(), QString("Cancel"));
-    QCOMPARE(w.Rota().BtBack->text(), QString("<< Back"));
-    QCOMPARE(w.Rota().LblProgress->text(), QString("Welcome"));
+    QCOMPARE(w.Find<QPushButton>("BtCancel")->text(), QString("Cancel"));
+    QCOMPARE(w.Find<QPushButton>("BtBack")->text(), QString("<< Back"));
+    QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Welcome"));
     QCOMPARE(w.Program->Warenkorb->windowTitle(), QString("Your selection"));
-    QCOMPARE(w.Program->Warenkorb->BtClose->text(), QString("Close"));
-    QCOMPARE(w.Program->Details->BtClose->text(), QString("Close"));
+    QCOMPARE(Named<QPushButton>(*w.Program->Warenkorb, "BtClose")->text(), QString("Close"));
+    QCOMPARE(Named<QPushButton>(*w.Program->Details, "BtClose")->text(), QString("Close"));
     QCOMPARE(w.Find<QLabel>("LblWillkommenTitle")->text(),
              QString("Welcome to the\r\nVarnholt\r\nZuduzivozozevidadu rotary evaporator!"));
     w.Next();
     QCOMPARE(w.Find<QLabel>("LblBasisAllTitle")->text(), QString("All Solvix models share these advantages:"));
-    QCOMPARE(w.Rota().LblProgress->text(), QString("Advantages"));
+    QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Advantages"));
 }
 
 void TestStartup::mainWindowFrame()
 {
     TWizard w;
+    QVERIFY(w.Started());
     TFormRota& rota = w.Rota();
     QCOMPARE(rota.size(), QSize(775, 540));
     QCOMPARE(rota.windowTitle(), QString("Zuduzivozozevidadu Rotationsverdampfer"));
-    QCOMPARE(rota.BtNext->geometry(), QRect(608, 501, 97, 25));
-    QCOMPARE(rota.BtCart->geometry(), QRect(576, 29, 129, 25));
-    QCOMPARE(rota.LblProgress->geometry(), QRect(737, 8, 27, 519));
-    QVERIFY(rota.BtNext->isEnabled());
-    QVERIFY(!rota.BtBack->isEnabled());
-    QVERIFY(rota.BtCart->isHidden());
-    QVERIFY(rota.LblLiftNote->isHidden());
-    QCOMPARE(rota.LblProgress->text(), QString("Willkommen"));
-    QVERIFY(rota.BtNext->hasFocus());
-    QVERIFY(rota.BtNext->isDefault());
+    // Its components are its own design's and its steps', none of the windows it parents.
+    for (QObject* component : rota.Components()) {
+        auto* widget = qobject_cast<QWidget*>(component);
+        QVERIFY(widget);
+        for (QWidget* window : {static_cast<QWidget*>(w.Program->Warenkorb.get()), static_cast<QWidget*>(w.Program->Details.get())})
+            QVERIFY2(widget != window && !window->isAncestorOf(widget), qPrintable(component->objectName()));
+    }
+    QCOMPARE(Named<QPushButton>(rota, "BtNext")->geometry(), QRect(608, 501, 97, 25));
+    QCOMPARE(Named<QPushButton>(rota, "BtCart")->geometry(), QRect(576, 29, 129, 25));
+    QCOMPARE(Named<QLabel>(rota, "LblProgress")->geometry(), QRect(737, 8, 27, 519));
+    QVERIFY(Named<QPushButton>(rota, "BtNext")->isEnabled());
+    QVERIFY(!Named<QPushButton>(rota, "BtBack")->isEnabled());
+    QVERIFY(Named<QPushButton>(rota, "BtCart")->isHidden());
+    QVERIFY(Named<QLabel>(rota, "LblLiftNote")->isHidden());
+    QCOMPARE(Named<QLabel>(rota, "LblProgress")->text(), QString("Willkommen"));
+    QVERIFY(Named<QPushButton>(rota, "BtNext")->hasFocus());
+    QVERIFY(Named<QPushButton>(rota, "BtNext")->isDefault());
 
     // The step panel at (8, 80), the welcome greeting centred on it.
     QWidget* panel = w.Current()->Frame->MainPanel();
@@ -222,7 +235,7 @@ void TestStartup::mainWindowFrame()
     QCOMPARE(rota.Pictures()->LastPictureId, 34);
 
     // "Abbrechen" ends at once, without a question.
-    QTest::mouseClick(rota.BtCancel, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(rota, "BtCancel"), Qt::LeftButton);
     QVERIFY(!rota.isVisible());
     QVERIFY(w.Messages.Messages.isEmpty());
 }
@@ -230,13 +243,14 @@ void TestStartup::mainWindowFrame()
 void TestStartup::enterPressesNext()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QTest::keyClick(&w.Rota(), Qt::Key_Return);
     QCOMPARE(w.CurrentId(), 3);
-    QVERIFY(w.Rota().BtBack->isEnabled());
+    QVERIFY(w.Find<QPushButton>("BtBack")->isEnabled());
     QTest::keyClick(&w.Rota(), Qt::Key_Enter);
     QCOMPARE(w.CurrentId(), 4);
     // Next disabled makes Enter do nothing.
-    w.Rota().BtNext->setEnabled(false);
+    w.Find<QPushButton>("BtNext")->setEnabled(false);
     QTest::keyClick(&w.Rota(), Qt::Key_Return);
     QCOMPARE(w.CurrentId(), 4);
     QTest::keyClick(&w.Rota(), Qt::Key_Escape);
@@ -245,34 +259,34 @@ void TestStartup::enterPressesNext()
     w.Back();
     w.Back();
     QCOMPARE(w.CurrentId(), 2);
-    QVERIFY(!w.Rota().BtBack->isEnabled());
+    QVERIFY(!w.Find<QPushButton>("BtBack")->isEnabled());
 }
 
 void TestStartup::cartWindow()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(11));
-    QVERIFY(!w.Rota().BtCart->isHidden());
+    QVERIFY(!w.Find<QPushButton>("BtCart")->isHidden());
     TFormWarenkorb* cart = w.Program->Warenkorb.get();
     QStringList seen;
+    QTreeWidget* tree = cart->findChild<QTreeWidget*>("LvListe");
+    QVERIFY(tree);
     for (int opening = 0; opening < 2; ++opening) {
-        QTimer::singleShot(0, [&] {
-            auto* shown = qobject_cast<TFormWarenkorb*>(QApplication::activeModalWidget());
-            if (!shown)
-                return;
-            QCOMPARE(shown->LvListe->columnCount(), 3);
-            QTreeWidgetItem* header = shown->LvListe->headerItem();
+        QVERIFY(AnswerModal([&] { QTest::mouseClick(w.Find<QPushButton>("BtCart"), Qt::LeftButton); }, [&](QWidget* shown) {
+            QCOMPARE(shown, static_cast<QWidget*>(cart));
+            QCOMPARE(tree->columnCount(), 3);
+            QTreeWidgetItem* header = tree->headerItem();
             seen << QString("%1|%2|%3").arg(header->text(0), header->text(1), header->text(2));
-            QCOMPARE(shown->LvListe->columnWidth(0), 70);
-            QCOMPARE(shown->LvListe->columnWidth(2), 140);
-            QCOMPARE(shown->LvListe->columnWidth(1), shown->LvListe->viewport()->width() - 210);
-            for (int i = 0; i < shown->LvListe->topLevelItemCount(); ++i) {
-                const QTreeWidgetItem* row = shown->LvListe->topLevelItem(i);
+            QCOMPARE(tree->columnWidth(0), 70);
+            QCOMPARE(tree->columnWidth(2), 140);
+            QCOMPARE(tree->columnWidth(1), tree->viewport()->width() - 210);
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* row = tree->topLevelItem(i);
                 seen << QString("%1|%2|%3").arg(row->text(0), row->text(1), row->text(2));
             }
-            QTest::mouseClick(shown->BtClose, Qt::LeftButton);
-        });
-        QTest::mouseClick(w.Rota().BtCart, Qt::LeftButton);
+            QTest::mouseClick(shown->findChild<QAbstractButton*>("BtClose"), Qt::LeftButton);
+        }));
     }
     QVERIFY(!cart->isVisible());
     const TOrderList list = w.Config().BuildOrderList();
@@ -288,10 +302,10 @@ void TestStartup::cartWindow()
     TOrderList many;
     for (int i = 0; i < 40; ++i)
         many.append({i + 1, QString("Beschreibung %1").arg(i), QString("481-%1").arg(i, 5, 10, QChar('0'))});
-    QTreeWidget* tree = cart->LvListe;
     bool scrolls = false, sideways = true;
     int columns = 0, description = 0, viewport = 0;
-    QTimer::singleShot(0, [&] {
+    cart->FillList(many);
+    QVERIFY(AnswerModal([&] { cart->exec(); }, [&](QWidget*) {
         scrolls = QTest::qWaitFor([&] { return tree->verticalScrollBar()->isVisible(); });
         QApplication::processEvents();
         columns = tree->columnWidth(0) + tree->columnWidth(1) + tree->columnWidth(2);
@@ -299,9 +313,7 @@ void TestStartup::cartWindow()
         viewport = tree->viewport()->width();
         sideways = tree->horizontalScrollBar()->isVisible();
         cart->accept();
-    });
-    cart->FillList(many);
-    cart->exec();
+    }));
     QVERIFY(scrolls);
     QCOMPARE(columns, viewport);
     QCOMPARE(description, viewport - 210);
@@ -309,24 +321,23 @@ void TestStartup::cartWindow()
 
     // An empty list still shows the three headers.
     cart->FillList({});
-    QCOMPARE(cart->LvListe->columnCount(), 3);
-    QCOMPARE(cart->LvListe->topLevelItemCount(), 0);
+    QCOMPARE(tree->columnCount(), 3);
+    QCOMPARE(tree->topLevelItemCount(), 0);
 }
 
 void TestStartup::detailsWindow()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QString caption, label, text;
-    QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<TFormDetails*>(QApplication::activeModalWidget());
-        if (!shown)
-            return;
-        caption = shown->windowTitle();
-        label = shown->LblBasisTitle->text();
-        text = shown->MemoText->toPlainText();
-        QTest::mouseClick(shown->BtClose, Qt::LeftButton);
-    });
-    w.Rota().ShowDetailsWindow(nullptr, "Beschreibung zu Solvix Orvex", "- eins\r\n\r\n- zwei");
+    QVERIFY(AnswerModal([&] { w.Rota().ShowDetailsWindow(nullptr, "Beschreibung zu Solvix Orvex", "- eins\r\n\r\n- zwei"); },
+                        [&](QWidget* shown) {
+                            QVERIFY(qobject_cast<TFormDetails*>(shown));
+                            caption = shown->windowTitle();
+                            label = shown->findChild<QLabel*>("LblBasisTitle")->text();
+                            text = shown->findChild<QPlainTextEdit*>("MemoText")->toPlainText();
+                            QTest::mouseClick(shown->findChild<QAbstractButton*>("BtClose"), Qt::LeftButton);
+                        }));
     QCOMPARE(caption, QString("Beschreibung zu Solvix Orvex"));
     QCOMPARE(label, caption);
     QCOMPARE(text, QString("- eins\n\n- zwei"));

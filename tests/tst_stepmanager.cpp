@@ -32,12 +32,14 @@ public:
 };
 
 // Logs its operations as "<id>:<operation>" and answers as told.
-class TSpyStep : public TStepWith<TSpyFrame>
+class TSpyStep : public TStep
 {
 public:
     TSpyStep(QWidget* owner, TStepId id, TStepId next)
-        : TStepWith<TSpyFrame>(owner, id, next)
+        : TStep(owner, id)
     {
+        Frame = std::make_unique<TSpyFrame>(owner);
+        NextStepId = next;
         ProgressCaption = QString("Caption %1").arg(id);
     }
     bool AllowNext = true;
@@ -84,6 +86,7 @@ class TestStepManager : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void init();
     void stepBase();
     void frameOwnsItsPanel();
@@ -115,6 +118,13 @@ void TestStepManager::init()
     Owner->resize(775, 540);
     Log.clear();
     State = {};
+}
+
+void TestStepManager::cleanup()
+{
+    Manager.reset();
+    Owner.reset();
+    VerifyNoWindowsLeft();
 }
 
 void TestStepManager::Make(const std::vector<TStepManager::TStepRow>& rows)
@@ -418,8 +428,12 @@ void TestStepManager::productStepTable()
     QFETCH(QString, progress);
 
     TWizard w;
-    QCOMPARE(int(w.Manager().Steps().size()), 32);
-    TStep* step = w.Manager().Steps()[std::size_t(position)].get();
+    QVERIFY(w.Started());
+    // Steps are built in the table's order.
+    QCOMPARE(int(TStepManager::StepTable().size()), 32);
+    QCOMPARE(int(TStepManager::StepTable()[std::size_t(position)].Id), id);
+    TStep* step = w.Manager().FindStep(TStepId(id));
+    QVERIFY(step);
     QCOMPARE(int(step->StepId), id);
     const QByteArray actual = typeid(*step).name(); // "12TStepWelcome" (Itanium) or "class TStepWelcome"
     QVERIFY2(actual == QByteArray::number(type.size()) + type || actual == "class " + type, actual.constData());

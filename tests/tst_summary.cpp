@@ -16,14 +16,20 @@ namespace {
 std::unique_ptr<TWizard> Start(int model, const QString& moves = {}, const std::function<void(TWizard&)>& prepare = {})
 {
     auto w = std::make_unique<TWizard>();
+    if (!w->Started())
+        return nullptr;
     if (prepare)
         prepare(*w);
-    if (!w->NextUntil(10))
-        qFatal("step 10 not reached");
+    if (!w->NextUntil(10)) {
+        QTest::qFail("step 10 not reached", __FILE__, __LINE__);
+        return nullptr;
+    }
     w->Config().Shield = false;
     w->Config().Hood = false;
-    if (!w->ReachSummary(model))
-        qFatal("step 11 not reached");
+    if (!w->ReachSummary(model)) {
+        QTest::qFail("step 11 not reached", __FILE__, __LINE__);
+        return nullptr;
+    }
     w->Moves(moves);
     return w;
 }
@@ -35,7 +41,7 @@ QStringList ShownLines(const TWizard& w)
         auto* label = w.Find<QLabel>(QString("LblZusText%1").arg(n));
         const bool dot = !w.Find(QString("DotZusText%1").arg(n))->isHidden();
         if (dot != !label->isHidden())
-            qFatal("bullet %d does not follow its line", n);
+            QTest::qFail(qPrintable(QStringLiteral("bullet %1 does not follow its line").arg(n)), __FILE__, __LINE__);
         if (!label->isHidden())
             lines << label->text();
     }
@@ -51,7 +57,7 @@ QImage Gfx(const QString& name)
 {
     const QImage picture(BuiltAppDir() + "/gfx/" + name);
     if (picture.isNull())
-        qFatal("no picture %s", qPrintable(name));
+        QTest::qFail(qPrintable("no picture " + name), __FILE__, __LINE__);
     return picture;
 }
 
@@ -78,6 +84,7 @@ class TestSummary : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void BaseLines_data();
     void BaseLines();
     void NumbersOutOfRange();
@@ -155,6 +162,7 @@ void TestSummary::BaseLines()
     QFETCH(bool, sensor);
 
     auto w = Start(1);
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(11));
     TKolmaris& c = w->Config();
     c.BaseModel = std::uint8_t(model);
@@ -174,7 +182,7 @@ void TestSummary::BaseLines()
     QVERIFY(!Shown(*w, "RadioZusGrund") && !Shown(*w, "RadioZusVakuum"));
     for (const char* overlay : {"CBVentil", "CBRegulon", "CBSensari"})
         QVERIFY(!Shown(*w, overlay));
-    QCOMPARE(w->Rota().LblProgress->text(), QString());
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString());
     QVERIFY(w->Messages.Texts().isEmpty());
 
     w->Next();
@@ -191,6 +199,7 @@ void TestSummary::BaseLines()
 void TestSummary::NumbersOutOfRange()
 {
     auto w = Start(1);
+    QVERIFY(w);
     TKolmaris& c = w->Config();
     c.BaseModel = 3;
     c.GlassSet = 4;
@@ -206,6 +215,7 @@ void TestSummary::NumbersOutOfRange()
 void TestSummary::OrvexLineKeys()
 {
     auto w = Start(2);
+    QVERIFY(w);
     const TLanguageScope language("[Misc]\nZusammenfassung.OrvexML=Orvex motor\nZusammenfassung.OrvexHL=Orvex hand\n");
     TKolmaris& c = w->Config();
     auto* step = w->Step<TStepZusammenfassung>(11);
@@ -221,6 +231,7 @@ void TestSummary::OrvexLineKeys()
 void TestSummary::StoreClosesTheBaseConfiguration()
 {
     auto w = Start(1);
+    QVERIFY(w);
     TKolmaris& c = w->Config();
     c.ExtraVK = c.ExtraPK = c.ExtraVZ = c.ExtraDS = c.ExtraAK = true;
     c.CountVK[3] = 2;
@@ -276,6 +287,7 @@ void TestSummary::ComposedPicture()
     QFETCH(QStringList, lines);
 
     auto w = Start(model, moves);
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(12));
     QCOMPARE(w->PictureRequests.mid(w->PictureRequests.size() - 2), (QList<std::uint8_t>{68, 65}));
     QVERIFY(Shown(*w, "RadioZusGrund") && Shown(*w, "RadioZusVakuum"));
@@ -341,6 +353,7 @@ void TestSummary::OverlayFiles()
         else if (!file.isEmpty())
             wizard.Folder->Write("gfx/" + name, file);
     });
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(12));
     QVERIFY(Shown(*w, "RadioZusVakuum"));
     QVERIFY(w->Messages.Texts().isEmpty());
@@ -362,11 +375,12 @@ void TestSummary::OverlayFiles()
 void TestSummary::NoVacuumViewWithoutPumpOrValve()
 {
     auto w = Start(1, "N RadioVakuumNein N");
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(12));
     QVERIFY(!Shown(*w, "RadioZusGrund") && !Shown(*w, "RadioZusVakuum"));
     QCOMPARE(w->PictureRequests.last(), 65);
     QVERIFY(!w->PictureRequests.contains(68));
-    QCOMPARE(w->Rota().LblProgress->text(), QString::fromUtf8("Vakuumzubehör"));
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString::fromUtf8("Vakuumzubehör"));
 }
 
 // Orvex with glass set Q4 shows the sensor note under the base lines; the vacuum view hides it,
@@ -374,6 +388,7 @@ void TestSummary::NoVacuumViewWithoutPumpOrValve()
 void TestSummary::SensorNoteOnlyInTheBaseView()
 {
     auto w = Start(2);
+    QVERIFY(w);
     w->Config().GlassSet = 1;
     w->Step<TStepZusammenfassung>(11)->Enter(w->Config());
     w->Moves("N N RadioVakuumQuelleNein N CheckPumpeCRPMPump N CheckPumpeCTec N N");
@@ -404,6 +419,7 @@ void TestSummary::CoolerLine()
     QFETCH(bool, listed);
 
     auto w = Start(1, "N RadioVakuumNein N");
+    QVERIFY(w);
     TKolmaris& c = w->Config();
     c.BaseModel = std::uint8_t(model);
     c.Pump = std::uint8_t(pump);

@@ -39,6 +39,7 @@ class TestTextLookup : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void getText_data();
     void getText();
     void getTextWithoutFile();

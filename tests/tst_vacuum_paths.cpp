@@ -50,6 +50,7 @@ class TestVacuumPaths : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void Path_data();
     void Path();
 };
@@ -153,6 +154,7 @@ void TestVacuumPaths::Path()
     QFETCH(QStringList, lines);
 
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(w.ReachSummary(model));
     QCOMPARE(w.Moves(moves), visited);
     QCOMPARE(Fields(w.Config()), fields);

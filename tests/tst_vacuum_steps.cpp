@@ -16,8 +16,12 @@ const QString kWarning =
 std::unique_ptr<TWizard> Start(int model, const QString& moves = {})
 {
     auto w = std::make_unique<TWizard>();
-    if (!w->ReachSummary(model))
-        qFatal("step 11 not reached");
+    if (!w->Started())
+        return nullptr;
+    if (!w->ReachSummary(model)) {
+        QTest::qFail("step 11 not reached", __FILE__, __LINE__);
+        return nullptr;
+    }
     w->Moves(moves);
     return w;
 }
@@ -25,8 +29,10 @@ std::unique_ptr<TWizard> Start(int model, const QString& moves = {})
 bool Shown(const TWizard& w, const QString& name)
 {
     QWidget* widget = w.Find(name);
-    if (!widget)
-        qFatal("no control %s", qPrintable(name));
+    if (!widget) {
+        QTest::qFail(qPrintable("no control " + name), __FILE__, __LINE__);
+        return false;
+    }
     return !widget->isHidden();
 }
 
@@ -55,6 +61,7 @@ class TestVacuumSteps : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void QuestionsOfferYes_data();
     void QuestionsOfferYes();
     void ValveBoxes_data();
@@ -98,14 +105,15 @@ void TestVacuumSteps::QuestionsOfferYes()
     QFETCH(QString, no);
 
     auto w = Start(model, toStep + " " + no + " N B");
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(step));
     QVERIFY(Checked(*w, no) && !Checked(*w, yes));
-    QVERIFY(!w->Rota().BtCart->isHidden());
+    QVERIFY(!w->Find<QPushButton>("BtCart")->isHidden());
     w->Back();
     w->Next();
     QCOMPARE(w->CurrentId(), TStepId(step));
     QVERIFY(Checked(*w, yes) && !Checked(*w, no));
-    QCOMPARE(w->Rota().LblProgress->text(), QString::fromUtf8("Vakuumzubehör"));
+    QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString::fromUtf8("Vakuumzubehör"));
 }
 
 void TestVacuumSteps::ValveBoxes_data()
@@ -132,6 +140,7 @@ void TestVacuumSteps::ValveBoxes()
     QFETCH(QString, woulff);
 
     auto w = Start(model, toStep);
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(step));
     QVERIFY(!Checked(*w, valve) && Checked(*w, woulff));
 
@@ -166,6 +175,7 @@ void TestVacuumSteps::ValveBoxes()
 void TestVacuumSteps::PumpAccessoriesWithoutControlledVacuum()
 {
     auto w = Start(1, "N N N RadioVakuumKontrolleNein N B B RadioVakuumQuelleNein N N");
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(16));
     QVERIFY(!w->Config().ControlledVacuum);
     for (const char* box : {"CheckPumpeEDValveZubVentil", "CheckPumpeEDValveZubWoulff", "CheckPumpeEDValveZubHandRegler",
@@ -185,6 +195,7 @@ void TestVacuumSteps::PumpAccessoriesWithoutControlledVacuum()
 void TestVacuumSteps::PanelRuleOfPumpAccessories()
 {
     auto w = Start(1, kToPump + " N");
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(16));
     QCOMPARE(Text(*w, "LblPumpeEDValveZubTitle"),
              QString::fromUtf8("Für Ihre Pumora valve control können wir Ihnen folgendes Zubehör anbieten:"));
@@ -221,6 +232,7 @@ void TestVacuumSteps::PanelRuleOfPumpAccessories()
 void TestVacuumSteps::PanelRuleOfControlledVacuumAccessories()
 {
     auto w = Start(0, kToControlled + " N");
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(22));
     QVERIFY(Shown(*w, "PnVakuumKontrolleZub1Pic"));
     QCOMPARE(w->PictureRequests.last(), 59);
@@ -266,6 +278,7 @@ void TestVacuumSteps::OrvexValveAccessories()
     QFETCH(int, coolerPicture);
 
     auto w = Start(2, kToPump + " N " + pumpBox + " N");
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(20));
     QCOMPARE(w->Config().Pump, std::uint8_t(pump));
     QCOMPARE(Text(*w, "LblPumpeCValveZubTitle"), title);
@@ -311,6 +324,7 @@ void TestVacuumSteps::CoolerStep()
     QFETCH(int, picture);
 
     auto w = Start(model, moves);
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(19));
     QCOMPARE(Text(*w, "LblPumpeCVarioZubTitle"), title);
     QCOMPARE(w->PictureRequests.last(), picture);
@@ -333,6 +347,7 @@ void TestVacuumSteps::CoolerStep()
 void TestVacuumSteps::ValveDetailsInLabels()
 {
     auto w = Start(2, kToControlled);
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(23));
     const auto lines = [&] {
         QStringList texts;
@@ -340,7 +355,7 @@ void TestVacuumSteps::ValveDetailsInLabels()
             const bool dot = Shown(*w, QString("DotVakuumKontrolleZub2Text%1").arg(n));
             const QString text = Text(*w, QString("LblVakuumKontrolleZub2Text%1").arg(n));
             if (dot != !text.isEmpty())
-                qFatal("dot %d does not follow its line", n);
+                QTest::qFail(qPrintable(QStringLiteral("dot %1 does not follow its line").arg(n)), __FILE__, __LINE__);
             if (dot)
                 texts << text;
         }
@@ -366,6 +381,7 @@ void TestVacuumSteps::ValveDetailsInLabels()
 void TestVacuumSteps::ValveForOrvexSourceIsOrdered()
 {
     auto w = Start(2);
+    QVERIFY(w);
     w->Config().ControlledVacuum = false;
     for (const QString& move : QStringList{"N", "N", "N", "CheckVakuumKontrolleZub2Ventil", "N"})
         move == "N" ? w->Next() : w->Click(move);
@@ -394,6 +410,7 @@ void TestVacuumSteps::PumpForKastoAndLumbra()
     QFETCH(QString, title);
 
     auto w = Start(model, kToPump);
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(15));
     QCOMPARE(Text(*w, "LblPumpeEDTitle"), title);
     QVERIFY(Checked(*w, "CheckPumpeEDValve") && !Checked(*w, "CheckPumpeEDValveTec"));
@@ -432,6 +449,7 @@ void TestVacuumSteps::PumpDetailsStoreOnlyOnTheFirstPumpStep()
 {
     {
         auto w = Start(1, kToPump + " CheckPumpeEDValveTec");
+        QVERIFY(w);
         w->Config().Switchbox = true;
         QStringList shown;
         w->Step<TStepPumpeED>(15)->OnShowDetails = [&](TObject*, const QString& title, const QString&) {
@@ -444,6 +462,7 @@ void TestVacuumSteps::PumpDetailsStoreOnlyOnTheFirstPumpStep()
     }
     {
         auto w = Start(2, kToPump + " CheckPumpeCRPMPump N CheckPumpeCTec");
+        QVERIFY(w);
         QStringList shown;
         w->Step<TStepPumpeC>(18)->OnShowDetails = [&](TObject*, const QString& title, const QString& text) {
             shown << title << text << QString::number(w->Config().Pump);
@@ -482,8 +501,9 @@ void TestVacuumSteps::PumpFamiliesForOrvex()
     QFETCH(QString, detailsTitle);
 
     auto w = Start(2, kToPump + " " + typeBox + " N");
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(18));
-    QVERIFY(w->Rota().BtCart->isHidden() == false);
+    QVERIFY(w->Find<QPushButton>("BtCart")->isHidden() == false);
     QCOMPARE(w->Find<QAbstractButton>("CheckPumpeCControl")->text(), captions[0]);
     QCOMPARE(w->Find<QAbstractButton>("CheckPumpeCTec")->text(), captions[1]);
     QVERIFY(Checked(*w, "CheckPumpeCControl") && !Checked(*w, "CheckPumpeCTec"));
@@ -509,8 +529,9 @@ void TestVacuumSteps::PumpFamiliesForOrvex()
 void TestVacuumSteps::PumpTypeIsKept()
 {
     auto w = Start(2, kToPump);
+    QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(17));
-    QVERIFY(w->Rota().BtCart->isHidden());
+    QVERIFY(w->Find<QPushButton>("BtCart")->isHidden());
     QCOMPARE(Memo(*w, "MemoPumpeCTypeText"),
              (QStringList{QString::fromUtf8("- Druckregelung erfolgt über das Öffnen und Schließen"), "  des Ventils"}));
     w->Click("CheckPumpeCRPMPump");

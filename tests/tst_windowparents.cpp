@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -20,19 +19,12 @@ struct TOpened {
 TOpened FirstModal(const std::function<void()>& action)
 {
     TOpened opened;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll.stop();
-        opened.Class = QString::fromLatin1(dialog->metaObject()->className());
-        opened.Parent = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
-        dialog->reject();
+    AnswerModal(action, [&](QWidget* modal) {
+        opened.Class = QString::fromLatin1(modal->metaObject()->className());
+        opened.Parent = modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
     });
-    poll.start();
-    action();
     return opened;
 }
 
@@ -58,6 +50,7 @@ class TestWindowParents : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void dialog_data();
     void dialog();
     void languageWindow();
@@ -81,6 +74,7 @@ void TestWindowParents::dialog()
     QFETCH(QString, button);
     QFETCH(QString, window);
     TWizard wizard;
+    QVERIFY(wizard.Started());
     TJourney journey(wizard);
     QCOMPARE(journey.Run(commands.split(QLatin1Char('\n'))), QString());
     auto* opener = wizard.Find<QAbstractButton>(button);

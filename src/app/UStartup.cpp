@@ -91,15 +91,12 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
         TSettings::Load(appDir + QLatin1Char('/') + QLatin1String(TSettings::FileName)));
     Settings = program->ProgramSettings.get();
 
-    program->Rota = std::make_unique<TFormRota>(appDir, ProductStepTable(), screenDpi);
+    program->Warenkorb = std::make_unique<TFormWarenkorb>(screenDpi);
+    program->Details = std::make_unique<TFormDetails>(screenDpi);
+    program->Rota = std::make_unique<TFormRota>(appDir, ProductStepTable(), program->Warenkorb.get(),
+                                                program->Details.get(), screenDpi);
     if (!program->Rota->Created())
         return program;
-    // Children of the main window: it is their transient parent, so they open over it (Wayland
-    // places a dialog only relative to its parent).
-    program->Warenkorb = std::make_unique<TFormWarenkorb>(screenDpi, program->Rota.get());
-    program->Details = std::make_unique<TFormDetails>(screenDpi, program->Rota.get());
-    program->Rota->Warenkorb = program->Warenkorb.get();
-    program->Rota->Details = program->Details.get();
     program->Language = std::make_unique<TFormLanguage>(program->Rota.get());
 
     // Reading the language files takes a moment; meanwhile the welcome screen shows.
@@ -110,12 +107,9 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
     program->Language->FillLanguages(Languages);
     if (Languages.size() > 1)
         program->Language->exec();
-    if (const TKolmarisLanguage* chosen = program->Language->SelectedLanguage()) {
-        // The file as discovery read it; the others are dropped.
-        const auto same = std::ranges::find(read, chosen->Path, &TIniFile::FileName);
-        program->LanguageFileObject = same != read.end()
-                                          ? std::make_unique<TIniFile>(std::move(*same))
-                                          : std::make_unique<TIniFile>(chosen->Path, MaxLanguageFileBytes);
+    if (const int chosen = program->Language->SelectedLanguage(); chosen >= 0) {
+        // The file as discovery read it (read holds one file per language found); the others are dropped.
+        program->LanguageFileObject = std::make_unique<TIniFile>(std::move(read[chosen]));
         LanguageFile = program->LanguageFileObject.get();
     }
 

@@ -33,7 +33,6 @@ QStringView TrimBlanks(QStringView v)
 } // namespace
 
 TIniFile::TIniFile(const QString& path, qint64 maxBytes)
-    : Path(path)
 {
     QByteArray bytes;
     Result = ReadDataFile(path, maxBytes, bytes);
@@ -41,10 +40,9 @@ TIniFile::TIniFile(const QString& path, qint64 maxBytes)
         Parse(Decode(bytes));
 }
 
-TIniFile TIniFile::FromBytes(const QByteArray& bytes, const QString& path)
+TIniFile TIniFile::FromBytes(const QByteArray& bytes)
 {
     TIniFile ini;
-    ini.Path = path;
     ini.Result = TReadResult::Ok;
     ini.Parse(Decode(bytes));
     return ini;

@@ -18,9 +18,8 @@ class TIniFile
 {
 public:
     TIniFile(const QString& path, qint64 maxBytes);
-    static TIniFile FromBytes(const QByteArray& bytes, const QString& path = QString());
+    static TIniFile FromBytes(const QByteArray& bytes);
 
-    const QString& FileName() const { return Path; }
     bool IsReadable() const { return Result == TReadResult::Ok; }
     TReadResult ReadResult() const { return Result; }
 
@@ -44,7 +43,6 @@ private:
         QStringList Keys;                  // as written, first occurrence order
         QHash<QString, QString> Values;    // folded key -> value
     };
-    QString Path;
     TReadResult Result = TReadResult::Missing;
     QHash<QString, Section> Sections;      // folded section name -> section
 };

@@ -1,30 +1,34 @@
 #include "UFormDetails.h"
+#include "ui_UFormDetails.h"
 
 #include "UPictures.h"
 #include "UWindowFrame.h"
 
 TFormDetails::TFormDetails(int screenDpi, QWidget* parent)
     : QDialog(parent)
+    , Form(std::make_unique<Ui::FormDetails>())
 {
-    setupUi(this);
-    SetUpModalWindow(this, ImgBackground, BtClose, screenDpi);
+    Form->setupUi(this);
+    SetUpModalWindow(this, Form->ImgBackground, Form->BtClose, screenDpi);
     RecordComponents(this);
 }
 
+TFormDetails::~TFormDetails() = default;
+
 void TFormDetails::SetBackground(const QImage& picture)
 {
-    TPictureCatalog::PaintPicture(ImgBackground, picture);
+    TPictureCatalog::PaintPicture(Form->ImgBackground, picture);
 }
 
 void TFormDetails::SetDetailsTitle(const QString& text)
 {
     setWindowTitle(text);
-    LblBasisTitle->setText(text);
+    Form->LblBasisTitle->setText(text);
 }
 
 void TFormDetails::SetDetailsText(const QString& text)
 {
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    MemoText->setPlainText(lines);
+    Form->MemoText->setPlainText(lines);
 }

@@ -1,4 +1,5 @@
 #include "UFormLanguage.h"
+#include "ui_UFormLanguage.h"
 
 #include "UControls.h"
 #include "UIniFile.h"
@@ -43,41 +44,42 @@ QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder, std::vector<TI
 TFormLanguage::TFormLanguage(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , Form(std::make_unique<Ui::FormLanguage>())
 {
-    setupUi(this);
+    Form->setupUi(this);
     ApplyDesignFonts(this);
     setFixedSize(size());
     CentreOverParentWhenShown(this);
     // No language is known yet, so the window speaks English.
     setWindowTitle(QStringLiteral("Configuration Tool"));
-    LabelLanguage->setText(QStringLiteral("Please select your language:"));
-    BtOK->setText(QStringLiteral("OK"));
-    BtCancel->setText(QStringLiteral("Cancel"));
+    Form->LabelLanguage->setText(QStringLiteral("Please select your language:"));
+    Form->BtOK->setText(QStringLiteral("OK"));
+    Form->BtCancel->setText(QStringLiteral("Cancel"));
 
-    connect(ComboBoxLanguage, &QComboBox::activated, this, [this](int index) {
-        Guarded([&] { Selected = index >= 0 && index < Bound.size() ? Bound[index] : nullptr; });
+    connect(Form->ComboBoxLanguage, &QComboBox::activated, this, [this](int index) {
+        Guarded([&] { Selected = index >= 0 && index < Count ? index : -1; });
     });
-    connect(ComboBoxLanguage, &QComboBox::currentIndexChanged, this, [this](int index) {
-        Guarded([&] { Selected = index >= 0 && index < Bound.size() ? Bound[index] : nullptr; });
+    connect(Form->ComboBoxLanguage, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Guarded([&] { Selected = index >= 0 && index < Count ? index : -1; });
     });
-    connect(BtOK, &QPushButton::clicked, this, [this] { accept(); });
-    connect(BtCancel, &QPushButton::clicked, this, [this] {
+    connect(Form->BtOK, &QPushButton::clicked, this, [this] { accept(); });
+    connect(Form->BtCancel, &QPushButton::clicked, this, [this] {
         Selected = InitialLanguage;
         reject();
     });
 }
 
+TFormLanguage::~TFormLanguage() = default;
+
 void TFormLanguage::FillLanguages(const QList<TKolmarisLanguage>& languages)
 {
-    const QSignalBlocker block(ComboBoxLanguage);
-    ComboBoxLanguage->clear();
-    Bound.clear();
-    for (const TKolmarisLanguage& language : languages) {
-        Bound.append(&language);
-        ComboBoxLanguage->addItem(language.DisplayName);
-    }
-    if (Bound.isEmpty())
+    const QSignalBlocker block(Form->ComboBoxLanguage);
+    Form->ComboBoxLanguage->clear();
+    Count = int(languages.size());
+    for (const TKolmarisLanguage& language : languages)
+        Form->ComboBoxLanguage->addItem(language.DisplayName);
+    if (Count == 0)
         return;
-    ComboBoxLanguage->setCurrentIndex(0);
-    Selected = InitialLanguage = Bound.front();
+    Form->ComboBoxLanguage->setCurrentIndex(0);
+    Selected = InitialLanguage = 0;
 }

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "ui_UFormLanguage.h"
 
 #include <QDialog>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class TIniFile;
+
+namespace Ui {
+class FormLanguage;
+}
 
 // One language found in the language folder.
 class TKolmarisLanguage
@@ -30,18 +34,21 @@ constexpr qint64 MaxLanguageFileBytes = 4 << 20;
 QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder, std::vector<TIniFile>* read = nullptr);
 
 // The modal language choice. It is never translated: no language is known yet.
-class TFormLanguage : public QDialog, public Ui::FormLanguage
+class TFormLanguage : public QDialog
 {
     Q_OBJECT
 public:
     explicit TFormLanguage(QWidget* parent = nullptr);
+    ~TFormLanguage() override;
 
     void FillLanguages(const QList<TKolmarisLanguage>& languages);
-    // The language that will be used; null before FillLanguages found any.
-    const TKolmarisLanguage* SelectedLanguage() const { return Selected; }
+    // The language that will be used, as an index into the list given to FillLanguages; -1 before
+    // FillLanguages found any.
+    int SelectedLanguage() const { return Selected; }
 
 private:
-    const TKolmarisLanguage* Selected = nullptr;
-    const TKolmarisLanguage* InitialLanguage = nullptr;
-    QList<const TKolmarisLanguage*> Bound;
+    const std::unique_ptr<Ui::FormLanguage> Form;
+    int Selected = -1;
+    int InitialLanguage = -1;
+    int Count = 0;
 };

@@ -1,4 +1,5 @@
 #include "UFormRota.h"
+#include "ui_UFormRota.h"
 
 #include "UFormDetails.h"
 #include "UFormWarenkorb.h"
@@ -36,12 +37,16 @@ QString TFormRota::PictureLibraryName()
 #endif
 }
 
-TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps, int screenDpi)
+TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps,
+                     TFormWarenkorb* warenkorb, TFormDetails* details, int screenDpi)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint)
+    , Form(std::make_unique<Ui::FormRota>())
+    , Warenkorb(warenkorb)
+    , Details(details)
 {
     Q_INIT_RESOURCE(design);
-    setupUi(this);
+    Form->setupUi(this);
     ApplyDesignFonts(this);
     RecordComponents(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -67,25 +72,25 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
             if (!doubled.isNull())
                 return doubled;
         }
-        ImageEmpty->SetPicture(TPictureCatalog::ReadBuiltInPicture(QStringLiteral(":/design/placeholder.bmp")));
-        return ImageEmpty->Picture();
+        Form->ImageEmpty->SetPicture(TPictureCatalog::ReadBuiltInPicture(QStringLiteral(":/design/placeholder.bmp")));
+        return Form->ImageEmpty->Picture();
     };
     Catalog = std::make_unique<TPictureCatalog>(appDir + QStringLiteral("/gfx"), bitmap, ConfigRecord.get(),
                                                 placeholder, bitmap2x);
-    Catalog->PaintPicture(ImgBackground, PictureIds::Background);
+    Catalog->PaintPicture(Form->ImgBackground, PictureIds::Background);
 
     ScaleControls(this, screenDpi);
-    BtCancel->raise();
-    BtBack->raise();
-    BtNext->raise();
+    Form->BtCancel->raise();
+    Form->BtBack->raise();
+    Form->BtNext->raise();
 
     Manager = std::make_unique<TStepManager>(this);
-    Manager->OnNextEnabled = [this](TObject*, bool enabled) { BtNext->setEnabled(enabled); };
-    Manager->OnBackEnabled = [this](TObject*, bool enabled) { BtBack->setEnabled(enabled); };
-    Manager->OnCartVisible = [this](TObject*, bool visible) { BtCart->setVisible(visible); };
-    Manager->OnProgressCaption = [this](TObject*, const QString& caption) { LblProgress->setText(caption); };
+    Manager->OnNextEnabled = [this](TObject*, bool enabled) { Form->BtNext->setEnabled(enabled); };
+    Manager->OnBackEnabled = [this](TObject*, bool enabled) { Form->BtBack->setEnabled(enabled); };
+    Manager->OnCartVisible = [this](TObject*, bool visible) { Form->BtCart->setVisible(visible); };
+    Manager->OnProgressCaption = [this](TObject*, const QString& caption) { Form->LblProgress->setText(caption); };
     Manager->OnSampleNoteVisible = [this](TObject*, bool visible) {
-        LblLiftNote->setVisible(visible);
+        Form->LblLiftNote->setVisible(visible);
         // The last report after every move: the screen is complete now.
         OrderTabs();
         if (Manager->Current() != FocusedStep) {
@@ -102,21 +107,27 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     Manager->Build(*ConfigRecord, steps);
 
     // The client area is exactly the background picture.
-    ImgBackground->move(0, 0);
-    setFixedSize(ImgBackground->size());
+    Form->ImgBackground->move(0, 0);
+    setFixedSize(Form->ImgBackground->size());
 
-    BtNext->setDefault(true);
-    BtCancel->OnClick = [this] { close(); };
-    BtBack->OnClick = [this] { Manager->Back(); };
-    BtNext->OnClick = [this] { Manager->Next(); };
-    BtCart->OnClick = [this] { BtCartClick(); };
+    Form->BtNext->setDefault(true);
+    Form->BtCancel->OnClick = [this] { close(); };
+    Form->BtBack->OnClick = [this] { Manager->Back(); };
+    Form->BtNext->OnClick = [this] { Manager->Next(); };
+    Form->BtCart->OnClick = [this] { BtCartClick(); };
 
     CentreOver(this, nullptr);
     show();
     raise();
     // On the screen the window shows on, whose refresh rate paces the fades; nothing of it shows
     // before a step asks for a picture.
-    Catalog->Calibrate(ImageFadeHintergrund, ImgBackground, kPictureArea);
+    Catalog->Calibrate(Form->ImageFadeHintergrund, Form->ImgBackground, kPictureArea);
+    // Only now: this window's own components, fonts and scaling are settled without them. Their
+    // transient parent is this window, so they open over it (Wayland places a dialog only
+    // relative to its parent).
+    for (QWidget* window : {static_cast<QWidget*>(Warenkorb), static_cast<QWidget*>(Details)})
+        if (window)
+            window->setParent(this, window->windowFlags());
 }
 
 TFormRota::~TFormRota()
@@ -204,14 +215,14 @@ void TFormRota::OrderTabs()
     std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
         return std::tuple(column[a], rect(a).y(), rect(a).x()) < std::tuple(column[b], rect(b).y(), rect(b).x());
     });
-    QWidget* previous = BtCart;
+    QWidget* previous = Form->BtCart;
     for (QWidget* control : controls) {
         setTabOrder(previous, control);
         previous = control;
     }
-    setTabOrder(previous, BtCancel);
-    setTabOrder(BtCancel, BtBack);
-    setTabOrder(BtBack, BtNext);
+    setTabOrder(previous, Form->BtCancel);
+    setTabOrder(Form->BtCancel, Form->BtBack);
+    setTabOrder(Form->BtBack, Form->BtNext);
 }
 
 QWidget* TFormRota::FocusTarget() const
@@ -221,7 +232,7 @@ QWidget* TFormRota::FocusTarget() const
     // empty edit box.
     if (const TStep* step = Manager ? Manager->Current() : nullptr; step && step->Frame) {
         const QWidget* panel = step->Frame->MainPanel();
-        for (QWidget* w = BtCart->nextInFocusChain(); w != BtCart && w != BtCancel; w = w->nextInFocusChain()) {
+        for (QWidget* w = Form->BtCart->nextInFocusChain(); w != Form->BtCart && w != Form->BtCancel; w = w->nextInFocusChain()) {
             if (!panel->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !usable(w))
                 continue;
             if (const auto* edit = qobject_cast<const QLineEdit*>(w); edit && !edit->isReadOnly() && edit->text().isEmpty())
@@ -235,10 +246,10 @@ QWidget* TFormRota::FocusTarget() const
             }
         }
     }
-    if (usable(BtNext))
-        return BtNext;
-    if (usable(BtBack))
-        return BtBack;
+    if (usable(Form->BtNext))
+        return Form->BtNext;
+    if (usable(Form->BtBack))
+        return Form->BtBack;
     return const_cast<TFormRota*>(this);
 }
 
@@ -271,8 +282,8 @@ void TFormRota::keyPressEvent(QKeyEvent* event)
     // (a memo, the default button itself).
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (BtNext->isEnabled() && BtNext->isVisible())
-            BtNext->click();
+        if (Form->BtNext->isEnabled() && Form->BtNext->isVisible())
+            Form->BtNext->click();
         event->accept();
         return;
     }

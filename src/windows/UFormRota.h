@@ -4,7 +4,6 @@
 #include "UPictures.h"
 #include "UStep.h"
 #include "UStepManager.h"
-#include "ui_UFormRota.h"
 
 #include <QLibrary>
 #include <QTimer>
@@ -16,17 +15,23 @@ class TFormDetails;
 class TFormWarenkorb;
 class TKolmaris;
 
+namespace Ui {
+class FormRota;
+}
+
 // The wizard's only main window: the fixed frame of every screen around the current step's panel.
 // It owns the configuration record and the step manager, turns the manager's state events into
 // button and label states, and serves the steps' requests for pictures and details.
-class TFormRota : public QWidget, public TComponentOwner, public Ui::FormRota
+class TFormRota : public QWidget, public TComponentOwner
 {
     Q_OBJECT
 public:
     // Runs the whole creation: loads the picture library from appDir, paints the background,
     // builds the configuration and the steps of the table, enters the first, calibrates the fade,
-    // shows itself.
-    TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps, int screenDpi = 96);
+    // shows itself. Once created, it becomes the parent of the list and details windows, so that
+    // they open over it; their owner keeps them.
+    TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps, TFormWarenkorb* warenkorb,
+              TFormDetails* details, int screenDpi = 96);
     ~TFormRota() override;
 
     // False when creation stopped early (picture library or its function missing); the window
@@ -40,10 +45,6 @@ public:
     TKolmaris* Config() const { return ConfigRecord.get(); }
     TStepManager* StepManager() const { return Manager.get(); }
     TPictureCatalog* Pictures() const { return Catalog.get(); }
-
-    // The two modal windows, created by start-up after this one.
-    TFormWarenkorb* Warenkorb = nullptr;
-    TFormDetails* Details = nullptr;
 
     // The platform's file name of the picture library.
     static QString PictureLibraryName();
@@ -62,6 +63,9 @@ private:
     void PlaceFocus();
     void ClosePrematurely(const QString& message);
 
+    const std::unique_ptr<Ui::FormRota> Form;
+    TFormWarenkorb* const Warenkorb;
+    TFormDetails* const Details;
     QLibrary PictureLibrary;
     QTimer TimerCloseApp;
     std::unique_ptr<TPictureCatalog> Catalog;

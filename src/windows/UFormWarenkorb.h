@@ -2,16 +2,22 @@
 
 #include "UComponents.h"
 #include "UKolmaris.h"
-#include "ui_UFormWarenkorb.h"
 
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class FormWarenkorb;
+}
+
 // Lists the order list of the current configuration: quantity, description, article number.
-class TFormWarenkorb : public QDialog, public TComponentOwner, public Ui::FormWarenkorb
+class TFormWarenkorb : public QDialog, public TComponentOwner
 {
     Q_OBJECT
 public:
     explicit TFormWarenkorb(int screenDpi = 96, QWidget* parent = nullptr);
+    ~TFormWarenkorb() override;
 
     void SetBackground(const QImage& picture);
     void FillList(const TOrderList& list);
@@ -20,6 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const std::unique_ptr<Ui::FormWarenkorb> Form;
     // Quantity 70 pixels, article number 140, the description the rest of the visible width.
     void SetColumnWidths();
 };

@@ -1,5 +1,7 @@
 #include "UBlend.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -262,6 +264,8 @@ Kind Best()
 void Run(Kind kind, const unsigned char* oldBytes, const unsigned char* newBytes, unsigned char* mix,
          std::size_t count, int weight)
 {
+    // Callers pick from Best() or ask Supported(); the fallback only keeps a release build safe.
+    Q_ASSERT(Supported(kind));
     Dispatch(FunctionOf(Supported(kind) ? kind : Kind::Scalar), oldBytes, newBytes, mix, count, weight);
 }
 

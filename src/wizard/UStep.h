@@ -79,19 +79,26 @@ protected:
     TText Progress;
 };
 
-// A frame built from its designer form: TFrame<Ui::FrameBasis> is the frame FrameBasis, whose
-// controls are its members and whose root carries the design name (its language section).
+// A frame built from its designer form: TFrame<Ui::FrameBasis> is the frame FrameBasis, whose root
+// carries the design name (its language section). The form's controls are reached through Ui(),
+// which only code that includes the form's generated header can use: the step's own .cpp.
 template <class TUi>
-class TFrame : public TFrameBase, public TUi
+class TFrame : public TFrameBase
 {
 public:
+    using TForm = TUi;
     explicit TFrame(QWidget* owner)
         : TFrameBase(owner)
+        , Form(std::make_unique<TUi>())
     {
-        TUi::setupUi(this);
+        Form->setupUi(this);
         FinishSetup();
     }
-    QWidget* MainPanel() const override { return TUi::PnMain; }
+    QWidget* MainPanel() const override { return Form->PnMain; }
+    TUi* Ui() const { return Form.get(); }
+
+private:
+    const std::unique_ptr<TUi> Form;
 };
 
 // A step and its typed frame, created hidden on the owner as every step's frame is.
@@ -103,11 +110,12 @@ public:
         : TStep(owner, stepId)
     {
         auto frame = std::make_unique<TFrameType>(owner);
-        View = frame.get();
+        View = frame->Ui();
         Frame = std::move(frame);
         NextStepId = nextStepId;
     }
 
 protected:
-    TFrameType* View = nullptr;
+    // The frame's controls by their design names.
+    typename TFrameType::TForm* View = nullptr;
 };

@@ -66,7 +66,10 @@ void TStepManager::Back()
             ShowFrameworkMessage(QStringLiteral("Vorgänger nicht gefunden!"));
         } else {
             const TStepId id = HistoryStack.takeLast();
-            if (TStep* previous = FindStep(id)) {
+            TStep* previous = FindStep(id);
+            // Only Next fills the history, with steps it found in the table.
+            Q_ASSERT(previous);
+            if (previous) {
                 previous->ShowFrame();
                 CurrentStep->HideFrame();
                 CurrentStep = previous;

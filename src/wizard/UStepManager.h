@@ -55,7 +55,6 @@ public:
 
     TStep* Current() const { return CurrentStep; }
     const QList<TStepId>& History() const { return HistoryStack; }
-    const std::vector<std::unique_ptr<TStep>>& Steps() const { return AllSteps; }
 
 private:
     std::vector<std::unique_ptr<TStep>> AllSteps;

@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 QString TJourney::Run(const QStringList& lines)
 {
@@ -24,18 +23,13 @@ QString TJourney::Run(const QStringList& lines)
 
 QString TJourney::Modal(const QString& name, const std::function<void()>& action)
 {
-    bool seen = false;
-    QTimer::singleShot(50, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        seen = true;
+    const bool shown = AnswerModal(action, [&](QWidget* modal) {
         if (OnModal)
-            OnModal(name, dialog);
-        dialog->accept();
+            OnModal(name, modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->accept();
     });
-    action();
-    return seen ? QString() : QStringLiteral("no window opened");
+    return shown ? QString() : QStringLiteral("no window opened");
 }
 
 QString TJourney::Step(const QString& line)
@@ -77,9 +71,9 @@ QString TJourney::Step(const QString& line)
         QTest::mousePress(label, button);
         QTest::mouseRelease(label, button);
     } else if (command == QLatin1String("cart")) {
-        if (Wizard.Rota().BtCart->isHidden())
+        if (Wizard.Find<QPushButton>("BtCart")->isHidden())
             return QStringLiteral("the cart button is hidden");
-        return Modal(arg, [this] { QTest::mouseClick(Wizard.Rota().BtCart, Qt::LeftButton); });
+        return Modal(arg, [this] { QTest::mouseClick(Wizard.Find<QPushButton>("BtCart"), Qt::LeftButton); });
     } else if (command == QLatin1String("dialog")) {
         auto* button = Wizard.Find<QAbstractButton>(line.section(QLatin1Char(' '), 2, 2));
         if (!button)

@@ -9,9 +9,14 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QTest>
+#include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QWidget;
 
 // Records every message instead of showing a box, for as long as it lives.
 class TMessageRecorder
@@ -72,6 +77,27 @@ QString BuiltAppDir();
 QString SourceDataDir();
 // Fixtures of the tests.
 QString TestDataDir();
+
+// Runs open, which shows a modal window, and hands that window to answer once it is up. A window
+// that answer leaves open is closed, so that a failing answer cannot hang the test. False, with the
+// calling test failed, when no modal window came up.
+bool AnswerModal(const std::function<void()>& open, const std::function<void(QWidget* modal)>& answer);
+
+// A window's control by its design name, as the window's own code knows it; null, with the calling
+// test failed, when the window has none.
+template <class T = QWidget>
+T* Named(const QWidget& window, const char* name)
+{
+    T* control = window.findChild<T*>(QLatin1String(name));
+    if (!control)
+        QTest::qFail(qPrintable(QStringLiteral("%1 has no %2").arg(window.objectName(), QLatin1String(name))), __FILE__,
+                     __LINE__);
+    return control;
+}
+
+// For every suite's cleanup(), after the suite released its own windows: fails the test that left
+// a window behind (once, not every test after it too) and closes what is left.
+void VerifyNoWindowsLeft();
 
 // Readable failure output for order lines.
 char* toString(const TOrderItem& item);

@@ -28,7 +28,7 @@ void TAppFolder::Write(const QString& relativePath, const QByteArray& bytes)
     Remove(relativePath);
     QFile file(Dir.filePath(relativePath));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(file.fileName()));
+        QTest::qFail(qPrintable("cannot write " + file.fileName()), __FILE__, __LINE__);
 }
 
 void TAppFolder::Remove(const QString& relativePath)
@@ -44,12 +44,15 @@ TWizard::TWizard(const QString& language, const QString& source)
     : Folder(std::make_unique<TAppFolder>(language.isEmpty() ? QStringList() : QStringList{language}, source))
 {
     Program = StartProgram(Folder->Path());
-    if (!Program || !Program->Rota->Created())
-        qFatal("the program did not start: %s", qPrintable(Messages.Texts().join(" / ")));
+    if (!Program || !Program->Rota->Created()) {
+        Program.reset();
+        QTest::qFail(qPrintable("the program did not start: " + Messages.Texts().join(" / ")), __FILE__, __LINE__);
+        return;
+    }
     Program->Rota->Pictures()->OnShow = [this](std::uint8_t number, TImage*, int) { PictureRequests << number; };
     Program->Rota->show();
     if (!QTest::qWaitForWindowExposed(Program->Rota.get()))
-        qFatal("main window not exposed");
+        QTest::qFail("main window not exposed", __FILE__, __LINE__);
 }
 
 TWizard::~TWizard()
@@ -71,26 +74,30 @@ QWidget* TWizard::FindWidget(const QString& name) const
 
 void TWizard::Next() const
 {
-    QTest::mouseClick(Rota().BtNext, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("BtNext"), Qt::LeftButton);
 }
 
 void TWizard::Back() const
 {
-    QTest::mouseClick(Rota().BtBack, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("BtBack"), Qt::LeftButton);
 }
 
 void TWizard::Click(QAbstractButton* box) const
 {
-    if (!box)
-        qFatal("no such box");
+    if (!box) {
+        QTest::qFail("no such box", __FILE__, __LINE__);
+        return;
+    }
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
 }
 
 void TWizard::Click(const QString& name) const
 {
     auto* box = Find<QAbstractButton>(name);
-    if (!box)
-        qFatal("no box %s on step %d", qPrintable(name), CurrentId());
+    if (!box) {
+        QTest::qFail(qPrintable(QStringLiteral("no box %1 on step %2").arg(name).arg(CurrentId())), __FILE__, __LINE__);
+        return;
+    }
     Click(box);
 }
 
@@ -102,7 +109,7 @@ bool TWizard::NextUntil(TStepId id) const
     };
     for (int moves = 0; moves < 60 && CurrentId() != id; ++moves) {
         const TStepId before = CurrentId();
-        if (Rota().BtNext->isEnabled()) {
+        if (Find<QPushButton>("BtNext")->isEnabled()) {
             Next();
         } else if (before == 4) {
             answer("RadioBasisFragen1Ja");
@@ -137,8 +144,11 @@ QList<int> TWizard::Moves(const QString& moves) const
             steps << CurrentId();
         } else {
             auto* box = Find<QAbstractButton>(move);
-            if (!box || box->isHidden())
-                qFatal("no box %s on screen on step %d", qPrintable(move), CurrentId());
+            if (!box || box->isHidden()) {
+                QTest::qFail(qPrintable(QStringLiteral("no box %1 on screen on step %2").arg(move).arg(CurrentId())),
+                             __FILE__, __LINE__);
+                break;
+            }
             Click(box);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "UControls.h"
 #include "UFormRota.h"
 #include "UStartup.h"
 #include "UStep.h"
@@ -31,7 +32,8 @@ private:
     QTemporaryDir Dir;
 };
 
-// The real program, started in-process as the user starts it, with messages recorded.
+// The real program, started in-process as the user starts it, with messages recorded. A start
+// that fails fails the calling test; check Started() before using the wizard.
 class TWizard
 {
 public:
@@ -39,6 +41,8 @@ public:
     // source: the program folder to start from, the build's by default (an installed one, say).
     explicit TWizard(const QString& language = QString(), const QString& source = QString());
     ~TWizard();
+    // False when the program did not start; the calling test has then failed already.
+    [[nodiscard]] bool Started() const { return Program != nullptr; }
 
     TFormRota& Rota() const { return *Program->Rota; }
     TStepManager& Manager() const { return *Program->Rota->StepManager(); }

@@ -11,10 +11,10 @@
 #include "Wizard.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -23,9 +23,12 @@ QString Run(const QString& program, const QStringList& arguments)
 {
     QProcess p;
     p.start(program, arguments);
-    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        qFatal("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(' ')),
-               p.readAllStandardError().constData());
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 %2 failed: %3")
+                                    .arg(program, arguments.join(' '), QString::fromLocal8Bit(p.readAllStandardError()))),
+                     __FILE__, __LINE__);
+        return {};
+    }
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -50,8 +53,10 @@ QString WmName(const QWidget* window)
 {
     const QString out = Run("xprop", {"-id", QString::number(window->winId()), "_NET_WM_NAME"});
     const auto m = QRegularExpression(R"re(= "(.*)"\s*$)re").match(out);
-    if (!m.hasMatch())
-        qFatal("no _NET_WM_NAME: %s", qPrintable(out));
+    if (!m.hasMatch()) {
+        QTest::qFail(qPrintable("no _NET_WM_NAME: " + out), __FILE__, __LINE__);
+        return {};
+    }
     QString name = m.captured(1);
     name.replace("\\\"", "\"").replace("\\\\", "\\");
     return name;
@@ -90,7 +95,7 @@ void Activate(QWidget* window)
 {
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
-        qFatal("window %s not active", qPrintable(window->objectName()));
+        QTest::qFail(qPrintable("window " + window->objectName() + " not active"), __FILE__, __LINE__);
 }
 
 QString FocusName()
@@ -108,16 +113,11 @@ struct TShown {
 TShown WhileShown(const std::function<void()>& open)
 {
     TShown shown;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = nullptr;
-        if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }))
-            qFatal("no modal window");
-        if (!QTest::qWaitForWindowExposed(modal))
-            qFatal("modal window not exposed");
+    AnswerModal(open, [&](QWidget* modal) {
+        QVERIFY(QTest::qWaitForWindowExposed(modal));
         shown = {WmName(modal), XGeometry(modal)};
         modal->close();
     });
-    open();
     return shown;
 }
 
@@ -143,7 +143,7 @@ private slots:
 
 void TestXInput::cleanup()
 {
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    VerifyNoWindowsLeft();
 }
 
 // Wherever the focused control goes (Next disabled under it, its panel hidden by an answer that
@@ -152,12 +152,13 @@ void TestXInput::cleanup()
 void TestXInput::focusNeverFallsOnCancel()
 {
     TWizard w;
+    QVERIFY(w.Started());
     Activate(&w.Rota());
     QCOMPARE(FocusName(), QString("BtNext"));
 
-    Click(w.Rota().BtNext);
+    Click(w.Find<QPushButton>("BtNext"));
     QTRY_COMPARE(w.CurrentId(), 3);
-    Click(w.Rota().BtNext);                       // Next is disabled under the pointer and the focus
+    Click(w.Find<QPushButton>("BtNext"));                       // Next is disabled under the pointer and the focus
     QTRY_COMPARE(w.CurrentId(), 4);
     QCOMPARE(FocusName(), QString("RadioBasisFragen1Ja"));
     Keys("space");
@@ -198,6 +199,7 @@ void TestXInput::focusNeverFallsOnCancel()
 void TestXInput::doubleClickCountsTwoPresses()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(24));
     w.Click("CheckGlasAuswahlVK");
     w.Next();
@@ -220,6 +222,7 @@ void TestXInput::doubleClickCountsTwoPresses()
 void TestXInput::deleteInAQuantityField()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(24));
     w.Click("CheckGlasAuswahlVK");
     w.Next();
@@ -236,13 +239,14 @@ void TestXInput::deleteInAQuantityField()
 void TestXInput::enterKeys()
 {
     TWizard w;
+    QVERIFY(w.Started());
     QVERIFY(w.NextUntil(5));
     Activate(&w.Rota());
     Click(w.Find("RadioBasisKasto"));
     QTRY_COMPARE(FocusName(), QString("RadioBasisKasto"));
     Keys("KP_Enter");
     QTRY_COMPARE(w.CurrentId(), 7);               // Kasto has no lift step
-    w.Rota().BtBack->setFocus();
+    w.Find<QPushButton>("BtBack")->setFocus();
     Keys("Return");
     QTRY_COMPARE(w.CurrentId(), 5);
     QCOMPARE(FocusName(), QString("BtNext"));
@@ -299,6 +303,7 @@ void TestXInput::windowTitles()
     QFETCH(QString, window);
     QFETCH(QString, title);
     TWizard w(language);
+    QVERIFY(w.Started());
     Activate(&w.Rota());
     QCOMPARE(Open(w, window, title).Title, title);
 }
@@ -315,6 +320,7 @@ void TestXInput::windowPlaces()
 {
     QFETCH(QString, window);
     TWizard w;
+    QVERIFY(w.Started());
     Activate(&w.Rota());
     const QRect main = XGeometry(&w.Rota());
     QCOMPARE(main.size(), QSize(775, 540));
@@ -341,22 +347,17 @@ void TestXInput::languageWindowKeys()
     TMessageRecorder messages;
     TAppFolder folder({"English", "Deutsch"});
     QStringList offered;
-    // Start-up paints the main window before the language window comes, running the event loop.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* window = qobject_cast<TFormLanguage*>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        poll.stop();
+    std::unique_ptr<TProgram> program;
+    AnswerModal([&] { program = StartProgram(folder.Path()); }, [&](QWidget* window) {
+        auto* list = window->findChild<QComboBox*>("ComboBoxLanguage");
+        QVERIFY(qobject_cast<TFormLanguage*>(window) && list);
         Activate(window);
-        for (int i = 0; i < window->ComboBoxLanguage->count(); ++i)
-            offered << window->ComboBoxLanguage->itemText(i);
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->itemText(i);
         Keys(keys);
         if (!QTest::qWaitFor([&] { return !window->isVisible(); }))
             window->close();
     });
-    poll.start(5);
-    const auto program = StartProgram(folder.Path());
     QVERIFY(program);
     QVERIFY(LanguageFile);
     QCOMPARE(offered.size(), 2);

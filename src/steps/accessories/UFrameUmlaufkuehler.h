@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameUmlaufkuehler.h"
+
+namespace Ui {
+class FrameUmlaufkuehler;
+}
 
 using TFrameUmlaufkuehler = TFrame<Ui::FrameUmlaufkuehler>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameZubehoer1.h"
+
+namespace Ui {
+class FrameZubehoer1;
+}
 
 using TFrameZubehoer1 = TFrame<Ui::FrameZubehoer1>;

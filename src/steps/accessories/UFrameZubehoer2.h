@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameZubehoer2.h"
+
+namespace Ui {
+class FrameZubehoer2;
+}
 
 using TFrameZubehoer2 = TFrame<Ui::FrameZubehoer2>;

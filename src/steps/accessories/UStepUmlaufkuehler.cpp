@@ -3,6 +3,7 @@
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UPictureIds.h"
+#include "ui_UFrameUmlaufkuehler.h"
 
 #include <span>
 

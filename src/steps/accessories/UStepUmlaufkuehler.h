@@ -2,6 +2,8 @@
 
 #include "UFrameUmlaufkuehler.h"
 
+class TCoolCheckBox;
+
 // The two circulation chillers, of which the customer takes at most one; the checked one shows
 // its data sheet and picture.
 class TStepUmlaufkuehler : public TStepWith<TFrameUmlaufkuehler>

@@ -4,6 +4,7 @@
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UPictureIds.h"
+#include "ui_UFrameZubehoer2.h"
 
 // What a box's details consist of: up to three lines (an absent key leaves its line empty and
 // its bullet hidden) and a picture.

@@ -12,10 +12,10 @@ public:
     void Enter(TKolmaris& config) override;
     void Store(TKolmaris& config) override;
 
+private:
     // True while deselecting the hose set may still warn during this visit.
     bool HoseWarningArmed = true;
 
-private:
     struct TAccessory;
     void HoseDetails();
     void BathFluidDetails();

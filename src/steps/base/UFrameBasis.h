@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameBasis.h"
+
+namespace Ui {
+class FrameBasis;
+}
 
 using TFrameBasis = TFrame<Ui::FrameBasis>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameBasisAll.h"
+
+namespace Ui {
+class FrameBasisAll;
+}
 
 using TFrameBasisAll = TFrame<Ui::FrameBasisAll>;

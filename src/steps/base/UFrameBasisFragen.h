@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameBasisFragen.h"
+
+namespace Ui {
+class FrameBasisFragen;
+}
 
 using TFrameBasisFragen = TFrame<Ui::FrameBasisFragen>;

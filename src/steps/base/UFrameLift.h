@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameLift.h"
+
+namespace Ui {
+class FrameLift;
+}
 
 using TFrameLift = TFrame<Ui::FrameLift>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameWelcome.h"
+
+namespace Ui {
+class FrameWelcome;
+}
 
 using TFrameWelcome = TFrame<Ui::FrameWelcome>;

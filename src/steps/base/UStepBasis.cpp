@@ -4,6 +4,7 @@
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UPictureIds.h"
+#include "ui_UFrameBasis.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "UStepBasisAll.h"
 
 #include "UIniLang.h"
+#include "ui_UFrameBasisAll.h"
 
 TStepBasisAll::TStepBasisAll(QWidget* owner, TStepId id)
     : TStepWith<TFrameBasisAll>(owner, id, StepIds::BasisFragen)

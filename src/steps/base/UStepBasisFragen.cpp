@@ -2,6 +2,7 @@
 
 #include "UIniLang.h"
 #include "UKolmaris.h"
+#include "ui_UFrameBasisFragen.h"
 
 namespace {
 

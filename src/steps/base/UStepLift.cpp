@@ -5,6 +5,7 @@
 #include "UMessages.h"
 #include "UPictureIds.h"
 #include "UPictures.h"
+#include "ui_UFrameLift.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ TStepLift::TStepLift(QWidget* owner, TStepId id)
     : TStepWith<TFrameLift>(owner, id, StepIds::None)
 {
     Progress = {"Basisgerät", "Progress.Basis"};
+    TimerLift.setParent(Frame.get());
     TimerLift.setObjectName(QStringLiteral("TimerLift"));
     TimerLift.setInterval(100);
     // The animation moves on once per completed cross-fade: a tick that comes while the picture

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UControls.h"
 #include "UFrameLift.h"
 
 #include <QTimer>
@@ -18,18 +19,18 @@ public:
     void HideFrame() override;
     void Store(TKolmaris& config) override;
 
-    // True while the motor-lift pictures loop, false for the hand lift.
-    bool AnimateMotor = false;
-    // The animation picture requested last.
-    std::uint8_t AnimationPicture = 0;
-    QTimer TimerLift;
-
 private:
     void RadioLiftMotorClick();
     void RadioLiftHandClick();
     void TimerLiftTimer();
     void ShowAnimationPicture();
 
+    // True while the motor-lift pictures loop, false for the hand lift.
+    bool AnimateMotor = false;
+    // The animation picture requested last.
+    std::uint8_t AnimationPicture = 0;
+    // A child of the frame, so that it is found by its name like the frame's controls.
+    QTimer TimerLift;
     TNotify OnTimerLift;
     // A tick came while the picture was still fading; it runs when the fade ends.
     bool TickPending = false;

@@ -1,6 +1,7 @@
 #include "UStepWelcome.h"
 
 #include "UIniLang.h"
+#include "ui_UFrameWelcome.h"
 
 TStepWelcome::TStepWelcome(QWidget* owner, TStepId id)
     : TStepWith<TFrameWelcome>(owner, id, StepIds::BasisAll)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameGlas.h"
+
+namespace Ui {
+class FrameGlas;
+}
 
 using TFrameGlas = TFrame<Ui::FrameGlas>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameGlasAuswahl.h"
+
+namespace Ui {
+class FrameGlasAuswahl;
+}
 
 using TFrameGlasAuswahl = TFrame<Ui::FrameGlasAuswahl>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameGlasBesch.h"
+
+namespace Ui {
+class FrameGlasBesch;
+}
 
 using TFrameGlasBesch = TFrame<Ui::FrameGlasBesch>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameGlasFragen.h"
+
+namespace Ui {
+class FrameGlasFragen;
+}
 
 using TFrameGlasFragen = TFrame<Ui::FrameGlasFragen>;

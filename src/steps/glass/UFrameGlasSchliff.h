@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameGlasSchliff.h"
+
+namespace Ui {
+class FrameGlasSchliff;
+}
 
 using TFrameGlasSchliff = TFrame<Ui::FrameGlasSchliff>;

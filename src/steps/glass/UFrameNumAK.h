@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameNumAK.h"
+
+namespace Ui {
+class FrameNumAK;
+}
 
 using TFrameNumAK = TFrame<Ui::FrameNumAK>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameNumDS.h"
+
+namespace Ui {
+class FrameNumDS;
+}
 
 using TFrameNumDS = TFrame<Ui::FrameNumDS>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameNumPK.h"
+
+namespace Ui {
+class FrameNumPK;
+}
 
 using TFrameNumPK = TFrame<Ui::FrameNumPK>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameNumVK.h"
+
+namespace Ui {
+class FrameNumVK;
+}
 
 using TFrameNumVK = TFrame<Ui::FrameNumVK>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameNumVZ.h"
+
+namespace Ui {
+class FrameNumVZ;
+}
 
 using TFrameNumVZ = TFrame<Ui::FrameNumVZ>;

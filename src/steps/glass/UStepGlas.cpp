@@ -5,6 +5,7 @@
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UPictureIds.h"
+#include "ui_UFrameGlas.h"
 
 #include <vector>
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class TCoolRadioButton;
+
 // The choice of the glass set. The recommended set is pre-selected and bold; the selected one
 // shows its details, its picture and its code.
 class TStepGlas : public TStepWith<TFrameGlas>

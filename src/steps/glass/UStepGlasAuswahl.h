@@ -3,6 +3,8 @@
 #include "UFrameGlasAuswahl.h"
 #include "UStepNumBase.h"
 
+class TCoolCheckBox;
+
 // Which kinds of glass the customer wants beyond the flasks every unit comes with; a quantity
 // step follows for each kind checked.
 class TStepGlasAuswahl : public TStepWith<TFrameGlasAuswahl>

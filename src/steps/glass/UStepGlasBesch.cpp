@@ -3,6 +3,7 @@
 #include "UGlassSetTexts.h"
 #include "UIniLang.h"
 #include "UKolmaris.h"
+#include "ui_UFrameGlasBesch.h"
 
 TStepGlasBesch::TStepGlasBesch(QWidget* owner, TStepId id)
     : TStepWith<TFrameGlasBesch>(owner, id, StepIds::Zubehoer1)

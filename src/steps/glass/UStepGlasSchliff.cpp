@@ -3,6 +3,7 @@
 #include "UGlassSetTexts.h"
 #include "UIniLang.h"
 #include "UKolmaris.h"
+#include "ui_UFrameGlasSchliff.h"
 
 TStepGlasSchliff::TStepGlasSchliff(QWidget* owner, TStepId id)
     : TStepWith<TFrameGlasSchliff>(owner, id, StepIds::Zusammenfassung)

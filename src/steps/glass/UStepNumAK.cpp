@@ -1,4 +1,5 @@
 #include "UStepNumAK.h"
+#include "ui_UFrameNumAK.h"
 
 #include "UPictureIds.h"
 

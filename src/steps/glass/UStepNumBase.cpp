@@ -72,6 +72,7 @@ void TStepNumBase::Translate()
 void TStepNumBase::Store(TKolmaris& config)
 {
     const std::span<std::int32_t> counts = GlassKinds()[static_cast<std::size_t>(Kind)].Counts(config);
+    Q_ASSERT(static_cast<std::size_t>(Screen.Rows.size()) <= counts.size());
     for (qsizetype row = 0; row < Screen.Rows.size(); ++row)
         counts[static_cast<std::size_t>(row)] = StrToInt(Screen.Rows[row].Edit->text());
 }

@@ -60,12 +60,12 @@ public:
 protected:
     TStepNumBase(QWidget* owner, TStepId id, TStepId nextStepId, TGlassKind kind);
 
-    // Creates the step's designed frame, which it owns from then on.
+    // Creates the step's designed frame, which it owns from then on, and returns its controls.
     template <class TFrameType>
-    TFrameType* CreateFrame()
+    typename TFrameType::TForm* CreateFrame()
     {
         auto frame = std::make_unique<TFrameType>(Owner);
-        TFrameType* view = frame.get();
+        auto* view = frame->Ui();
         Frame = std::move(frame);
         return view;
     }

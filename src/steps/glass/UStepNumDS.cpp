@@ -1,4 +1,5 @@
 #include "UStepNumDS.h"
+#include "ui_UFrameNumDS.h"
 
 #include "UPictureIds.h"
 

@@ -1,4 +1,5 @@
 #include "UStepNumPK.h"
+#include "ui_UFrameNumPK.h"
 
 #include "UPictureIds.h"
 

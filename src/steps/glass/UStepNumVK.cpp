@@ -1,4 +1,5 @@
 #include "UStepNumVK.h"
+#include "ui_UFrameNumVK.h"
 
 #include "UPictureIds.h"
 

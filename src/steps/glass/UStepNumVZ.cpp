@@ -1,4 +1,5 @@
 #include "UStepNumVZ.h"
+#include "ui_UFrameNumVZ.h"
 
 #include "UPictureIds.h"
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameAngebot.h"
+
+namespace Ui {
+class FrameAngebot;
+}
 
 using TFrameAngebot = TFrame<Ui::FrameAngebot>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameZusammenfassung.h"
+
+namespace Ui {
+class FrameZusammenfassung;
+}
 
 using TFrameZusammenfassung = TFrame<Ui::FrameZusammenfassung>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameZusammenfassungVakuum.h"
+
+namespace Ui {
+class FrameZusammenfassungVakuum;
+}
 
 using TFrameZusammenfassungVakuum = TFrame<Ui::FrameZusammenfassungVakuum>;

@@ -6,6 +6,7 @@
 #include "UMailClient.h"
 #include "UMessages.h"
 #include "USettings.h"
+#include "ui_UFrameAngebot.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -37,7 +38,7 @@ TStepAngebot::TStepAngebot(QWidget* owner, TStepId id)
     : TStepWith<TFrameAngebot>(owner, id, StepIds::None)
 {
     Progress = {"Kontaktformular", "Progress.Kontakt"};
-    QObject::connect(View->MemoAngebotAnmerkungen->document(), &QTextDocument::contentsChange, View,
+    QObject::connect(View->MemoAngebotAnmerkungen->document(), &QTextDocument::contentsChange, Frame.get(),
                      [this](int position, int, int added) {
                          ChangePosition = position;
                          ChangeAdded = added;
@@ -116,7 +117,7 @@ void TStepAngebot::Store(TKolmaris& config)
         if (const QString cleaned = CleanContactText(box->text()); cleaned != box->text())
             box->setText(cleaned);
 
-    const TFrameAngebot* v = View;
+    const auto* v = View;
     const struct {
         TCoolEdit* Box;
         const char* Key;

@@ -4,6 +4,8 @@
 
 #include <array>
 
+class TCoolEdit;
+
 // The contact form: checks the mandatory fields and sends the inquiry to the printer or the
 // mail program, or copies the order list to the clipboard.
 class TStepAngebot : public TStepWith<TFrameAngebot>
@@ -16,14 +18,10 @@ public:
     // The mandatory-field check and the transfer of the form into the configuration.
     void Store(TKolmaris& config) override;
 
+private:
     void PrintInquiry();
     void MailInquiry();
     void CopyOrderList();
-
-    // The form passed the check at the last Store.
-    bool ContactValid = false;
-
-private:
     void RemarksChanged();
     // Cuts what was just typed or pasted into the remarks box to what still fits.
     void LimitRemarks();
@@ -31,6 +29,8 @@ private:
     // The contact boxes in the order of the configuration's contact fields.
     std::array<TCoolEdit*, 11> ContactBoxes() const;
 
+    // The form passed the check at the last Store.
+    bool ContactValid = false;
     // The remarks box's last change, for LimitRemarks.
     int ChangePosition = 0;
     int ChangeAdded = 0;

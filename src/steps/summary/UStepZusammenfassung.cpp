@@ -2,6 +2,7 @@
 
 #include "UIniLang.h"
 #include "UKolmaris.h"
+#include "ui_UFrameZusammenfassung.h"
 
 TStepZusammenfassung::TStepZusammenfassung(QWidget* owner, TStepId id)
     : TStepWith<TFrameZusammenfassung>(owner, id, StepIds::Vakuum)

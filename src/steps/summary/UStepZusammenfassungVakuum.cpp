@@ -6,6 +6,7 @@
 #include "UPictureIds.h"
 #include "UPictures.h"
 #include "UVacuumSteps.h"
+#include "ui_UFrameZusammenfassungVakuum.h"
 
 #include <QPainter>
 

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+class TOverlay;
+
 // The summary after the vacuum branch: the base configuration, and, when a pump or a valve was
 // chosen, a second view of the vacuum configuration beside a picture of the pump with its valve.
 class TStepZusammenfassungVakuum : public TStepWith<TFrameZusammenfassungVakuum>, public TSummaryBase

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFramePumpeC.h"
+
+namespace Ui {
+class FramePumpeC;
+}
 
 using TFramePumpeC = TFrame<Ui::FramePumpeC>;

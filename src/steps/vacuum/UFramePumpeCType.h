@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFramePumpeCType.h"
+
+namespace Ui {
+class FramePumpeCType;
+}
 
 using TFramePumpeCType = TFrame<Ui::FramePumpeCType>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFramePumpeCValveZub.h"
+
+namespace Ui {
+class FramePumpeCValveZub;
+}
 
 using TFramePumpeCValveZub = TFrame<Ui::FramePumpeCValveZub>;

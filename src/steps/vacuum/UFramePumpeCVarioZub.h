@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFramePumpeCVarioZub.h"
+
+namespace Ui {
+class FramePumpeCVarioZub;
+}
 
 using TFramePumpeCVarioZub = TFrame<Ui::FramePumpeCVarioZub>;

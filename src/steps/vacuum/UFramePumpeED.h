@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFramePumpeED.h"
+
+namespace Ui {
+class FramePumpeED;
+}
 
 using TFramePumpeED = TFrame<Ui::FramePumpeED>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFramePumpeEDValveZub.h"
+
+namespace Ui {
+class FramePumpeEDValveZub;
+}
 
 using TFramePumpeEDValveZub = TFrame<Ui::FramePumpeEDValveZub>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameVakuum.h"
+
+namespace Ui {
+class FrameVakuum;
+}
 
 using TFrameVakuum = TFrame<Ui::FrameVakuum>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameVakuumKontrolle.h"
+
+namespace Ui {
+class FrameVakuumKontrolle;
+}
 
 using TFrameVakuumKontrolle = TFrame<Ui::FrameVakuumKontrolle>;

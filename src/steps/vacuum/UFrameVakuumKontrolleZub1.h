@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameVakuumKontrolleZub1.h"
+
+namespace Ui {
+class FrameVakuumKontrolleZub1;
+}
 
 using TFrameVakuumKontrolleZub1 = TFrame<Ui::FrameVakuumKontrolleZub1>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameVakuumKontrolleZub2.h"
+
+namespace Ui {
+class FrameVakuumKontrolleZub2;
+}
 
 using TFrameVakuumKontrolleZub2 = TFrame<Ui::FrameVakuumKontrolleZub2>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UStep.h"
-#include "ui_UFrameVakuumQuelle.h"
+
+namespace Ui {
+class FrameVakuumQuelle;
+}
 
 using TFrameVakuumQuelle = TFrame<Ui::FrameVakuumQuelle>;

@@ -3,6 +3,7 @@
 #include "UKolmaris.h"
 #include "UPictureIds.h"
 #include "UVacuumSteps.h"
+#include "ui_UFramePumpeC.h"
 
 namespace {
 

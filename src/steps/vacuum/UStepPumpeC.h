@@ -2,6 +2,8 @@
 
 #include "UFramePumpeC.h"
 
+class TCoolCheckBox;
+
 // The vacuum pump for an Orvex, of the type chosen before: valve or vario, control or tec.
 class TStepPumpeC : public TStepWith<TFramePumpeC>
 {

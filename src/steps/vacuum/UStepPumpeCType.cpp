@@ -2,6 +2,7 @@
 
 #include "UKolmaris.h"
 #include "UVacuumSteps.h"
+#include "ui_UFramePumpeCType.h"
 
 TStepPumpeCType::TStepPumpeCType(QWidget* owner, TStepId id)
     : TStepWith<TFramePumpeCType>(owner, id, StepIds::PumpeC)

@@ -2,6 +2,7 @@
 
 #include "UKolmaris.h"
 #include "UVacuumSteps.h"
+#include "ui_UFramePumpeCValveZub.h"
 
 TStepPumpeCValveZub::TStepPumpeCValveZub(QWidget* owner, TStepId id)
     : TStepWith<TFramePumpeCValveZub>(owner, id, StepIds::ZusammenfassungVakuum)

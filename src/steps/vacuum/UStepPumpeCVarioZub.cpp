@@ -3,6 +3,7 @@
 #include "UKolmaris.h"
 #include "UPictureIds.h"
 #include "UVacuumSteps.h"
+#include "ui_UFramePumpeCVarioZub.h"
 
 TStepPumpeCVarioZub::TStepPumpeCVarioZub(QWidget* owner, TStepId id)
     : TStepWith<TFramePumpeCVarioZub>(owner, id, StepIds::ZusammenfassungVakuum)

@@ -4,6 +4,7 @@
 #include "UMessages.h"
 #include "UPictureIds.h"
 #include "UVacuumSteps.h"
+#include "ui_UFramePumpeED.h"
 
 TStepPumpeED::TStepPumpeED(QWidget* owner, TStepId id)
     : TStepWith<TFramePumpeED>(owner, id, StepIds::Computed)

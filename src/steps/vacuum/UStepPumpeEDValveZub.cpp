@@ -2,6 +2,7 @@
 
 #include "UKolmaris.h"
 #include "UVacuumSteps.h"
+#include "ui_UFramePumpeEDValveZub.h"
 
 TStepPumpeEDValveZub::TStepPumpeEDValveZub(QWidget* owner, TStepId id)
     : TStepWith<TFramePumpeEDValveZub>(owner, id, StepIds::PumpeCVarioZub)

@@ -1,6 +1,7 @@
 #include "UStepVakuum.h"
 
 #include "UKolmaris.h"
+#include "ui_UFrameVakuum.h"
 
 TStepVakuum::TStepVakuum(QWidget* owner, TStepId id)
     : TVacuumQuestion<TFrameVakuum>(owner, id)

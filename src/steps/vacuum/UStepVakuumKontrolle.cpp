@@ -1,6 +1,7 @@
 #include "UStepVakuumKontrolle.h"
 
 #include "UKolmaris.h"
+#include "ui_UFrameVakuumKontrolle.h"
 
 TStepVakuumKontrolle::TStepVakuumKontrolle(QWidget* owner, TStepId id)
     : TVacuumQuestion<TFrameVakuumKontrolle>(owner, id)

@@ -2,6 +2,7 @@
 
 #include "UKolmaris.h"
 #include "UVacuumSteps.h"
+#include "ui_UFrameVakuumKontrolleZub1.h"
 
 TStepVakuumKontrolleZub1::TStepVakuumKontrolleZub1(QWidget* owner, TStepId id)
     : TStepWith<TFrameVakuumKontrolleZub1>(owner, id, StepIds::ZusammenfassungVakuum)

@@ -2,6 +2,7 @@
 
 #include "UKolmaris.h"
 #include "UVacuumSteps.h"
+#include "ui_UFrameVakuumKontrolleZub2.h"
 
 TStepVakuumKontrolleZub2::TStepVakuumKontrolleZub2(QWidget* owner, TStepId id)
     : TStepWith<TFrameVakuumKontrolleZub2>(owner, id, StepIds::ZusammenfassungVakuum)

@@ -1,6 +1,7 @@
 #include "UStepVakuumQuelle.h"
 
 #include "UKolmaris.h"
+#include "ui_UFrameVakuumQuelle.h"
 
 TStepVakuumQuelle::TStepVakuumQuelle(QWidget* owner, TStepId id)
     : TVacuumQuestion<TFrameVakuumQuelle>(owner, id)
