@@ -1,8 +1,7 @@
 #pragma once
 
-#include "UStep.h"
-
 #include "UPictureIds.h"
+#include "UStep.h"
 
 #include <QList>
 
