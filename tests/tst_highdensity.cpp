@@ -196,7 +196,7 @@ void TestHighDensity::modelStepAtTheScreensPixels()
                                              image->size()));
 
     // The background, framed in white one of its pixels wide.
-    const QImage& background = w.Rota().ImgBackground->Picture();
+    const QImage& background = w.Find<TImage>("ImgBackground")->Picture();
     QImage expected = AtScreen(Read(GfxPath("Hintergrund.bmp")), Read(GfxPath("Hintergrund@2x.bmp")), {775, 540});
     const int frame = qRound(ScreenRatio());
     for (int y = 0; y < expected.height(); ++y)

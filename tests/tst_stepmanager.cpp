@@ -3,6 +3,7 @@
 #include "UControls.h"
 #include "UKolmaris.h"
 #include "UStepManager.h"
+#include "UStepTable.h"
 #include "Wizard.h"
 
 #include <QtTest>
@@ -430,8 +431,8 @@ void TestStepManager::productStepTable()
     TWizard w;
     QVERIFY(w.Started());
     // Steps are built in the table's order.
-    QCOMPARE(int(TStepManager::StepTable().size()), 32);
-    QCOMPARE(int(TStepManager::StepTable()[std::size_t(position)].Id), id);
+    QCOMPARE(int(ProductStepTable().size()), 32);
+    QCOMPARE(int(ProductStepTable()[std::size_t(position)].Id), id);
     TStep* step = w.Manager().FindStep(TStepId(id));
     QVERIFY(step);
     QCOMPARE(int(step->StepId), id);

@@ -1,5 +1,6 @@
 // Every text a language file puts on screen fits its control at the designed size: the captions of
 // every window and step frame, and the texts the steps set for each model, glass set and pump.
+#include "UStepTable.h"
 #include "Wizard.h"
 
 #include <QApplication>
@@ -340,8 +341,9 @@ void TestTextFit::everyTextFits()
             for (int pump = 0; pump < 5; ++pump) {
                 Apply(config, model, glassSet, pump);
                 QVERIFY2(InModal([cart] { cart->click(); }, lookAt), "the cart button opened no window");
-                for (const auto& step : wizard.Manager().Steps()) {
-                    if (!step->Frame)
+                for (const TStepManager::TStepRow& row : ProductStepTable()) {
+                    TStep* step = wizard.Manager().FindStep(row.Id);
+                    if (!step || !step->Frame)
                         continue;
                     QWidget* panel = step->Frame->MainPanel();
                     const QString where = step->Frame->objectName();
