@@ -27,7 +27,7 @@ QImage Read(const QString& path)
 {
     QImage picture = QImage(path, "BMP").convertToFormat(QImage::Format_RGB888);
     if (picture.isNull())
-        qFatal("no picture %s", qPrintable(path));
+        QTest::qFail(qPrintable("no picture " + path), __FILE__, __LINE__);
     picture.setDevicePixelRatio(1);
     return picture;
 }
@@ -36,8 +36,10 @@ QImage FromLibrary(TBitmapFunction function, std::uint8_t number)
 {
     unsigned int size = 0;
     const unsigned char* bytes = function(number, &size);
-    if (!bytes)
-        qFatal("the library has no picture %d", number);
+    if (!bytes) {
+        QTest::qFail(qPrintable(QStringLiteral("the library has no picture %1").arg(number)), __FILE__, __LINE__);
+        return {};
+    }
     return QImage::fromData(bytes, static_cast<int>(size), "BMP").convertToFormat(QImage::Format_RGB888);
 }
 
@@ -52,8 +54,10 @@ bool SamePixels(QImage a, QImage b)
 // Mean difference per colour channel of two images of one size, 0 to 255.
 double MeanDifference(const QImage& a, const QImage& b)
 {
-    if (a.size() != b.size())
-        qFatal("sizes differ");
+    if (a.size() != b.size()) {
+        QTest::qFail("sizes differ", __FILE__, __LINE__);
+        return 255;
+    }
     const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
     double sum = 0;
     for (int row = 0; row < x.height(); ++row)
@@ -111,11 +115,11 @@ std::unique_ptr<TWizard> AtVacuumSummary()
 {
     auto w = std::make_unique<TWizard>();
     if (!w->NextUntil(10))
-        qFatal("step 10 not reached");
+        return nullptr;
     w->Config().Shield = false;
     w->Config().Hood = false;
     if (!w->ReachSummary(1))
-        qFatal("step 11 not reached");
+        return nullptr;
     w->Moves("N N RadioVakuumQuelleNein N N N N");
     return w;
 }
@@ -213,6 +217,7 @@ void TestHighDensity::modelStepAtTheScreensPixels()
 void TestHighDensity::vacuumOverlayLinesUp()
 {
     auto w = AtVacuumSummary();
+    QVERIFY2(w, "the vacuum summary was not reached");
     QCOMPARE(w->CurrentId(), TStepId(12));
     w->Click("RadioZusVakuum");
     auto* image = w->Find<TImage>("ImageZus");
@@ -229,7 +234,7 @@ void TestHighDensity::vacuumOverlayLinesUp()
                     ++covered;
                 }
         if (covered == 0)
-            qFatal("the overlay covers nothing");
+            QTest::qFail("the overlay covers nothing", __FILE__, __LINE__);
         return picture;
     };
     const QImage single = composed("pumora-valve-contr-mit-kuehler.bmp", "vakuumventil-woulffsche-fl.bmp");
