@@ -91,10 +91,7 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
         TSettings::Load(appDir + QLatin1Char('/') + QLatin1String(TSettings::FileName)));
     Settings = program->ProgramSettings.get();
 
-    program->Warenkorb = std::make_unique<TFormWarenkorb>(screenDpi);
-    program->Details = std::make_unique<TFormDetails>(screenDpi);
-    program->Rota = std::make_unique<TFormRota>(appDir, ProductStepTable(), program->Warenkorb.get(),
-                                                program->Details.get(), screenDpi);
+    program->Rota = std::make_unique<TFormRota>(appDir, ProductStepTable(), screenDpi);
     if (!program->Rota->Created())
         return program;
     program->Language = std::make_unique<TFormLanguage>(program->Rota.get());
@@ -113,7 +110,15 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
         LanguageFile = program->LanguageFileObject.get();
     }
 
+    // Made only now: the welcome screen shows neither.
+    program->Warenkorb = std::make_unique<TFormWarenkorb>(screenDpi);
+    program->Details = std::make_unique<TFormDetails>(screenDpi);
+    program->Rota->AttachWindows(program->Warenkorb.get(), program->Details.get());
+
     TranslateForms({program->Rota.get(), program->Warenkorb.get(), program->Details.get()}, LanguageFile);
     program->Rota->ApplyLanguage();
+    // The other steps are built once the translated welcome screen is painted, unless the user
+    // gets to one first.
+    program->Rota->StepManager()->BuildRemainingWhenIdle();
     return program;
 }

@@ -37,13 +37,10 @@ QString TFormRota::PictureLibraryName()
 #endif
 }
 
-TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps,
-                     TFormWarenkorb* warenkorb, TFormDetails* details, int screenDpi)
+TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps, int screenDpi)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint)
     , Form(std::make_unique<Ui::FormRota>())
-    , Warenkorb(warenkorb)
-    , Details(details)
 {
     Q_INIT_RESOURCE(design);
     Form->setupUi(this);
@@ -122,7 +119,13 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     // On the screen the window shows on, whose refresh rate paces the fades; nothing of it shows
     // before a step asks for a picture.
     Catalog->Calibrate(Form->ImageFadeHintergrund, Form->ImgBackground, kPictureArea);
-    // Only now: this window's own components, fonts and scaling are settled without them. Their
+}
+
+void TFormRota::AttachWindows(TFormWarenkorb* warenkorb, TFormDetails* details)
+{
+    Warenkorb = warenkorb;
+    Details = details;
+    // Not this window's components, whose fonts and scaling are settled without them. Their
     // transient parent is this window, so they open over it (Wayland places a dialog only
     // relative to its parent).
     for (QWidget* window : {static_cast<QWidget*>(Warenkorb), static_cast<QWidget*>(Details)})

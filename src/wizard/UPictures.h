@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UBitmap.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPointer>
@@ -87,7 +89,7 @@ public:
     std::function<qint64()> Clock;
 
     // A picture file larger than this in either direction is treated as unreadable.
-    static constexpr int MaxPictureSide = 4096;
+    static constexpr int MaxPictureSide = Bitmap::MaxSide;
     static constexpr qint64 MaxFileBytes = 64 << 20;
 
     // The picture in a file of the picture folder, loaded once.

@@ -1,15 +1,24 @@
 #include "UStepManager.h"
 
+#include "UComponents.h"
+#include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "UTranslate.h"
+
+#include <algorithm>
 
 TStepManager::TStepManager(QWidget* owner)
     : Owner(owner)
 {
+    IdleBuilder.setSingleShot(true);
+    IdleBuilder.setInterval(0);
+    IdleBuilder.callOnTimeout([this] { Guarded([this] { BuildNextWhenIdle(); }); });
 }
 
 TStepManager::~TStepManager()
 {
+    IdleBuilder.stop();
     // Steps release their frames; do it before anything else of the owner goes.
     AllSteps.clear();
 }
@@ -17,24 +26,63 @@ TStepManager::~TStepManager()
 void TStepManager::Build(TKolmaris& config, const std::vector<TStepRow>& table)
 {
     Config = &config;
-    for (const TStepRow& row : table) {
-        std::unique_ptr<TStep> step = row.Create(Owner, row.Id);
-        if (row.Events & NextEnabled)
-            step->OnNextEnabled = OnNextEnabled;
-        if (row.Events & RequestNext)
-            step->OnRequestNext = [this](TObject*) { Next(); };
-        if (row.Events & Picture)
-            step->OnShowPicture = PictureHandler;
-        if (row.Events & Details)
-            step->OnShowDetails = DetailsHandler;
-        AllSteps.push_back(std::move(step));
-    }
-    if (AllSteps.empty())
+    Table = table;
+    AllSteps.resize(Table.size());
+    if (Table.empty())
         return;
-    CurrentStep = AllSteps.front().get();
+    CurrentStep = BuildStep(0);
     CurrentStep->Enter(*Config);
     CurrentStep->ShowFrame();
     UpdateButtons();
+}
+
+TStep* TStepManager::BuildStep(std::size_t index)
+{
+    if (AllSteps[index])
+        return AllSteps[index].get();
+    const TStepRow& row = Table[index];
+    std::unique_ptr<TStep> step = row.Create(Owner, row.Id);
+    if (row.Events & NextEnabled)
+        step->OnNextEnabled = OnNextEnabled;
+    if (row.Events & RequestNext)
+        step->OnRequestNext = [this](TObject*) { Next(); };
+    if (row.Events & Picture)
+        step->OnShowPicture = PictureHandler;
+    if (row.Events & Details)
+        step->OnShowDetails = DetailsHandler;
+    TStep* built = (AllSteps[index] = std::move(step)).get();
+    if (Translated) {
+        // As the owner's translation reached the frame, a component of it, before the step's own.
+        if (built->Frame && dynamic_cast<TComponentOwner*>(Owner))
+            TranslateOwnedComponent(Owner->objectName(), built->Frame.get(), LanguageFile);
+        built->Translate();
+    }
+    return built;
+}
+
+void TStepManager::BuildRemainingWhenIdle()
+{
+    if (std::find(AllSteps.begin(), AllSteps.end(), nullptr) != AllSteps.end())
+        IdleBuilder.start();
+}
+
+void TStepManager::BuildNextWhenIdle()
+{
+    const auto missing = std::find(AllSteps.begin(), AllSteps.end(), nullptr);
+    if (missing == AllSteps.end())
+        return;
+    BuildStep(static_cast<std::size_t>(missing - AllSteps.begin()));
+    // One step per pass: what waits in the event loop comes first.
+    if (std::find(AllSteps.begin(), AllSteps.end(), nullptr) != AllSteps.end())
+        IdleBuilder.start();
+}
+
+bool TStepManager::IsBuilt(TStepId id) const
+{
+    for (std::size_t i = 0; i < Table.size(); ++i)
+        if (Table[i].Id == id)
+            return AllSteps[i] != nullptr;
+    return false;
 }
 
 void TStepManager::Next()
@@ -87,8 +135,10 @@ void TStepManager::StoreCurrent()
 
 void TStepManager::TranslateAll()
 {
+    Translated = true;
     for (const auto& step : AllSteps)
-        step->Translate();
+        if (step)
+            step->Translate();
     if (OnProgressCaption && CurrentStep)
         OnProgressCaption(this, CurrentStep->ProgressCaption);
 }
@@ -109,10 +159,10 @@ void TStepManager::UpdateButtons()
         OnSampleNoteVisible(this, CurrentStep->SampleNoteVisible());
 }
 
-TStep* TStepManager::FindStep(TStepId id) const
+TStep* TStepManager::FindStep(TStepId id)
 {
-    for (const auto& step : AllSteps)
-        if (step->StepId == id)
-            return step.get();
+    for (std::size_t i = 0; i < Table.size(); ++i)
+        if (Table[i].Id == id)
+            return BuildStep(i);
     return nullptr;
 }
