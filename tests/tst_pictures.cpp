@@ -352,14 +352,16 @@ void TestPictures::emptyPictureIsTheFadeBackground()
     QPainter(&painted).fillRect(QRect(385, 89, 321, 377), QColor(240, 241, 242));
     background.SetPicture(painted);
     TImage fadeImage;
-    fadeImage.resize(321, 377);
+    fadeImage.resize(330, 380);
     catalog.Calibrate(&fadeImage, &background, QRect(385, 89, 321, 377));
     QCOMPARE(catalog.LastPictureId, 34);
     QVERIFY(FadeSteps >= 10 && FadeSteps <= 16);
-    // The region behind the pictures at the top-left corner, the rest the plain background.
+    // The region behind the pictures at the top-left corner, the rest the plain background, as
+    // far as the fade image reaches: no picture shows more of it.
+    QCOMPARE(catalog.FadeBackground.size(), QSize(330, 380));
     QCOMPARE(catalog.FadeBackground.pixelColor(0, 0), QColor(240, 241, 242));
     QCOMPARE(catalog.FadeBackground.pixelColor(320, 376), QColor(240, 241, 242));
-    QCOMPARE(catalog.FadeBackground.pixelColor(700, 500), QColor(90, 90, 90));
+    QCOMPARE(catalog.FadeBackground.pixelColor(325, 378), QColor(90, 90, 90));
     QCOMPARE(fadeImage.Picture().pixelColor(0, 0), QColor(240, 241, 242));
 
     // 53 shows the fade background in a transition, though GetPicture loads "empty.bmp".

@@ -107,7 +107,7 @@ private slots:
     void historyAfterChangingPath();
     void translateAllAndWiring();
     void builtWhenFirstNeeded();
-    void builtWhenIdle();
+    void builtAheadWhenIdle();
     void productStepTable_data();
     void productStepTable();
     void productStepsAfterStartUp();
@@ -402,27 +402,39 @@ void TestStepManager::builtWhenFirstNeeded()
     QCOMPARE(Owner->findChildren<TSpyFrame*>().size(), 4);
 }
 
-void TestStepManager::builtWhenIdle()
+void TestStepManager::builtAheadWhenIdle()
 {
-    Make({Row(2, 3), Row(3, 4), Row(4, 5), Row(5, 6), Row(6, 7)});
+    const auto settle = [] {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+    };
+    Make({Row(2, 3), Row(3, 4), Row(4, 5), Row(5, 6), Row(6, 7), Row(7, 8)});
     Manager->TranslateAll();
-    Spy(4);
     Log.clear();
-    Manager->BuildRemainingWhenIdle();
+    Manager->BuildAheadWhenIdle(3);
     QVERIFY(!Manager->IsBuilt(3));
     // One step per pass of the event loop: what is posted meanwhile does not wait for them all.
     QMetaObject::invokeMethod(Owner.get(), [] { Log << "posted"; }, Qt::QueuedConnection);
+    QTRY_VERIFY(Manager->IsBuilt(5));
+    QCOMPARE(Log.filter(":"), QStringList({"3:Build", "3:Translate", "4:Build", "4:Translate", "5:Build", "5:Translate"}));
+    QVERIFY(Log.indexOf("posted") >= 0 && Log.indexOf("posted") < Log.indexOf("5:Build"));
+    // No further than asked.
+    settle();
+    QVERIFY(!Manager->IsBuilt(6));
+
+    // Each move looks ahead of the new current step.
+    Manager->Next();
     QTRY_VERIFY(Manager->IsBuilt(6));
-    QCOMPARE(Log.filter(":"), QStringList({"3:Build", "3:Translate", "5:Build", "5:Translate", "6:Build", "6:Translate"}));
-    QVERIFY(Log.indexOf("posted") >= 0 && Log.indexOf("posted") < Log.indexOf("6:Build"));
+    settle();
+    QVERIFY(!Manager->IsBuilt(7));
     QCOMPARE(Owner->findChildren<TSpyFrame*>().size(), 5);
 
     // A manager that goes while it builds leaves nothing pending.
     Make({Row(2, 3), Row(3, 4), Row(4, 5)});
-    Manager->BuildRemainingWhenIdle();
+    Manager->BuildAheadWhenIdle(2);
     Manager.reset();
     Log.clear();
-    QTest::qWait(20);
+    settle();
     QVERIFY(Log.isEmpty());
 }
 
@@ -529,8 +541,8 @@ void TestStepManager::productStepTable()
     QCOMPARE(step->ProgressCaption, progress);
 }
 
-// The real program: start-up builds the welcome step alone, the others follow once the event loop
-// runs, and a step the user reaches first is built then.
+// The real program: start-up builds the welcome step alone, the next ones follow once the event
+// loop runs, and any other step is built when it is first needed.
 void TestStepManager::productStepsAfterStartUp()
 {
     TAppFolder folder({"Deutsch"});
@@ -544,12 +556,12 @@ void TestStepManager::productStepsAfterStartUp()
     QCOMPARE(std::count_if(components.begin(), components.end(),
                            [](QObject* c) { return qobject_cast<TFrameBase*>(c) != nullptr; }),
              1);
-    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(ProductStepTable().begin(), ProductStepTable().end(),
-                                         [&](const auto& row) { return manager.IsBuilt(row.Id); }),
-                             20000);
+    // Then, in idle time, the two that may follow.
+    QTRY_VERIFY(manager.IsBuilt(3) && manager.IsBuilt(4));
+    QVERIFY(!manager.IsBuilt(5));
     QCOMPARE(manager.Current()->StepId, 2);
     QVERIFY(manager.History().isEmpty());
-    // Built hidden: nothing but the welcome panel shows.
+    // Built hidden: nothing but the welcome panel shows, whatever is built.
     for (const TStepManager::TStepRow& row : ProductStepTable())
         QCOMPARE(manager.FindStep(row.Id)->Frame->MainPanel()->isVisible(), row.Id == 2);
     QVERIFY(messages.Messages.isEmpty());
@@ -610,7 +622,7 @@ void TestStepManager::lateFramesTranslatedAsAtStartUp()
     lazy.Build(lazyConfig, ProductStepTable());
     TranslateForms({&lazyOwner}, LanguageFile);
     lazy.TranslateAll();
-    lazy.BuildRemainingWhenIdle();
+    lazy.BuildAheadWhenIdle(int(ProductStepTable().size()));
 
     // The order of start-up when every step was built at once.
     TStepManager eager(&eagerOwner);

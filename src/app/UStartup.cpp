@@ -27,6 +27,10 @@
 
 namespace {
 
+// How many steps after the current one are built ahead of the user in idle time: the next one
+// and the one after, so that even two quick presses of "Weiter >>" find them built.
+constexpr int BuildAhead = 2;
+
 // Lets the shown window reach the screen: until it is exposed and painted, the desktop shows an
 // empty (often black) rectangle. Input waits meanwhile; nothing may act on the untranslated wizard.
 void LetPaint(QWidget* window)
@@ -61,7 +65,30 @@ void SetProgramIcon()
 
 } // namespace
 
-TProgram::TProgram() = default;
+TProgram::TProgram(int screenDpi)
+    : Warenkorb([this] { MakeWindows(); })
+    , Details([this] { MakeWindows(); })
+    , ScreenDpi(screenDpi)
+{
+}
+
+void TProgram::MakeWindows()
+{
+    if (Warenkorb.Window || !Rota || !Rota->Created())
+        return;
+    Warenkorb.Window = std::make_unique<TFormWarenkorb>(ScreenDpi);
+    Details.Window = std::make_unique<TFormDetails>(ScreenDpi);
+    Rota->AttachWindows(Warenkorb.Window.get(), Details.Window.get());
+    // Each from its own section, as if they had been translated with the main window.
+    if (Translated)
+        TranslateForms({Warenkorb.Window.get(), Details.Window.get()}, LanguageFile);
+}
+
+void TProgram::TranslateWindows()
+{
+    Translated = true;
+    TranslateForms({Rota.get(), Warenkorb.Window.get(), Details.Window.get()}, LanguageFile);
+}
 
 TProgram::~TProgram()
 {
@@ -76,7 +103,7 @@ TProgram::~TProgram()
 
 std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
 {
-    auto program = std::make_unique<TProgram>();
+    auto program = std::make_unique<TProgram>(screenDpi);
     SetProgramFolder(appDir);
     try {
         program->Catalog = std::make_unique<TArticleCatalog>(
@@ -94,6 +121,7 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
     program->Rota = std::make_unique<TFormRota>(appDir, ProductStepTable(), screenDpi);
     if (!program->Rota->Created())
         return program;
+    program->Rota->OnWindowsNeeded = [p = program.get()] { p->Warenkorb.get(); };
     program->Language = std::make_unique<TFormLanguage>(program->Rota.get());
 
     // Reading the language files takes a moment; meanwhile the welcome screen shows.
@@ -110,15 +138,10 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
         LanguageFile = program->LanguageFileObject.get();
     }
 
-    // Made only now: the welcome screen shows neither.
-    program->Warenkorb = std::make_unique<TFormWarenkorb>(screenDpi);
-    program->Details = std::make_unique<TFormDetails>(screenDpi);
-    program->Rota->AttachWindows(program->Warenkorb.get(), program->Details.get());
-
-    TranslateForms({program->Rota.get(), program->Warenkorb.get(), program->Details.get()}, LanguageFile);
+    program->TranslateWindows();
     program->Rota->ApplyLanguage();
-    // The other steps are built once the translated welcome screen is painted, unless the user
-    // gets to one first.
-    program->Rota->StepManager()->BuildRemainingWhenIdle();
+    // The steps that may come next are built once the translated welcome screen is painted,
+    // unless the user gets to one first; any other step when it is first entered.
+    program->Rota->StepManager()->BuildAheadWhenIdle(BuildAhead);
     return program;
 }

@@ -95,8 +95,8 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
             PlaceFocus();
         }
     };
-    Manager->PictureHandler = [this](TObject*, TImage* image, std::uint8_t number, int steps) {
-        Catalog->ShowPictureFaded(number, image, steps);
+    Manager->PictureHandler = [this](TObject*, TImage* image, std::uint8_t number, int blendSteps) {
+        Catalog->ShowPictureFaded(number, image, blendSteps);
     };
     Manager->DetailsHandler = [this](TObject* sender, const QString& title, const QString& text) {
         ShowDetailsWindow(sender, title, text);
@@ -169,9 +169,16 @@ void TFormRota::ApplyLanguage()
     SetApplicationTitle(caption);
 }
 
+bool TFormRota::HaveWindows()
+{
+    if ((!Warenkorb || !Details) && OnWindowsNeeded)
+        OnWindowsNeeded();
+    return Warenkorb && Details;
+}
+
 void TFormRota::ShowDetailsWindow(TObject*, const QString& title, const QString& text)
 {
-    if (!Details)
+    if (!HaveWindows())
         return;
     Details->SetBackground(Catalog->GetPicture(PictureIds::Background, TPictureCatalog::RatioOf(Details)));
     Details->SetDetailsTitle(title);
@@ -181,7 +188,7 @@ void TFormRota::ShowDetailsWindow(TObject*, const QString& title, const QString&
 
 void TFormRota::BtCartClick()
 {
-    if (!Warenkorb)
+    if (!HaveWindows())
         return;
     Manager->StoreCurrent();
     Warenkorb->SetBackground(Catalog->GetPicture(PictureIds::Background, TPictureCatalog::RatioOf(Warenkorb)));

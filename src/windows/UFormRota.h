@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class TFormDetails;
@@ -32,8 +33,10 @@ public:
     TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps, int screenDpi = 96);
     ~TFormRota() override;
 
-    // The list and details windows, which the welcome screen does not show, so they are made
-    // after it: this window becomes their parent, so that they open over it; their owner keeps them.
+    // The list and details windows are made when first needed, not with this window: it asks
+    // OnWindowsNeeded for them before it opens either, and whoever makes them attaches them here.
+    // This window becomes their parent, so that they open over it; their owner keeps them.
+    std::function<void()> OnWindowsNeeded;
     void AttachWindows(TFormWarenkorb* warenkorb, TFormDetails* details);
 
     // False when creation stopped early (picture library or its function missing); the window
@@ -64,6 +67,8 @@ private:
     QWidget* FocusTarget() const;
     void PlaceFocus();
     void ClosePrematurely(const QString& message);
+    // True when the list and details windows are there, made now if they were not.
+    bool HaveWindows();
 
     const std::unique_ptr<Ui::FormRota> Form;
     TFormWarenkorb* Warenkorb = nullptr;

@@ -363,11 +363,15 @@ void TPictureCatalog::Calibrate(TImage* fadeImage, const TImage* background, con
     LastPictureId = 34;
 
     const QImage& painted = background->Picture();
-    FadeBackground = painted.copy();
     const qreal ratio = painted.devicePixelRatio();
-    const QRect region = QRectF(QPointF(behindPictures.topLeft()) * ratio, QSizeF(behindPictures.size()) * ratio).toAlignedRect();
+    const auto inPixels = [ratio](const QRect& r) {
+        return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+    };
+    // Of the copy only what the fade image holds: a picture is drawn from its top-left corner into
+    // images no larger than that, so nothing beyond can ever show.
+    FadeBackground = painted.copy(inPixels(QRect(QPoint(0, 0), fadeImage->size())));
     QPainter p(&FadeBackground);
-    p.drawImage(QPoint(0, 0), painted.copy(region));
+    p.drawImage(QPoint(0, 0), painted.copy(inPixels(behindPictures)));
     p.end();
     fadeImage->SetPicture(FadeBackground);
 }

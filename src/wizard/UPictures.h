@@ -70,8 +70,9 @@ public:
     // Ends a running cross-fade at once: its image shows the new picture.
     void FinishFade();
 
-    // Sets FadeSteps for the screen the window is on, then makes the fade background from the
-    // window background: the region behind the picture panels, at its top-left corner.
+    // Sets FadeSteps for the screen the window is on, then makes the fade background, the fade
+    // image's picture: the window background as far as the fade image reaches, with the region
+    // behind the picture panels at its top-left corner.
     void Calibrate(TImage* fadeImage, const TImage* background, const QRect& behindPictures);
 
     // FadeSteps for a screen refreshed so many times a second: the frames of 200 ms, kept between

@@ -13,7 +13,7 @@ TStepManager::TStepManager(QWidget* owner)
 {
     IdleBuilder.setSingleShot(true);
     IdleBuilder.setInterval(0);
-    IdleBuilder.callOnTimeout([this] { Guarded([this] { BuildNextWhenIdle(); }); });
+    IdleBuilder.callOnTimeout([this] { Guarded([this] { BuildNextAhead(); }); });
 }
 
 TStepManager::~TStepManager()
@@ -60,21 +60,39 @@ TStep* TStepManager::BuildStep(std::size_t index)
     return built;
 }
 
-void TStepManager::BuildRemainingWhenIdle()
+void TStepManager::BuildAheadWhenIdle(int count)
 {
-    if (std::find(AllSteps.begin(), AllSteps.end(), nullptr) != AllSteps.end())
-        IdleBuilder.start();
+    Ahead = std::max(count, 0);
+    ScheduleBuildingAhead();
 }
 
-void TStepManager::BuildNextWhenIdle()
+std::size_t TStepManager::NextToBuildAhead() const
 {
-    const auto missing = std::find(AllSteps.begin(), AllSteps.end(), nullptr);
-    if (missing == AllSteps.end())
-        return;
-    BuildStep(static_cast<std::size_t>(missing - AllSteps.begin()));
-    // One step per pass: what waits in the event loop comes first.
-    if (std::find(AllSteps.begin(), AllSteps.end(), nullptr) != AllSteps.end())
+    const auto current = std::find_if(AllSteps.begin(), AllSteps.end(),
+                                      [this](const auto& step) { return step.get() == CurrentStep; });
+    if (current == AllSteps.end())
+        return AllSteps.size();
+    const auto first = static_cast<std::size_t>(current - AllSteps.begin()) + 1;
+    for (std::size_t i = first; i < std::min(first + static_cast<std::size_t>(Ahead), AllSteps.size()); ++i)
+        if (!AllSteps[i])
+            return i;
+    return AllSteps.size();
+}
+
+void TStepManager::ScheduleBuildingAhead()
+{
+    if (NextToBuildAhead() < AllSteps.size())
         IdleBuilder.start();
+    else
+        IdleBuilder.stop();
+}
+
+void TStepManager::BuildNextAhead()
+{
+    if (const std::size_t index = NextToBuildAhead(); index < AllSteps.size())
+        BuildStep(index);
+    // One step per pass: what waits in the event loop comes first.
+    ScheduleBuildingAhead();
 }
 
 bool TStepManager::IsBuilt(TStepId id) const
@@ -147,6 +165,8 @@ void TStepManager::UpdateButtons()
 {
     if (!CurrentStep)
         return;
+    // After every move: the steps that may come next.
+    ScheduleBuildingAhead();
     if (OnNextEnabled)
         OnNextEnabled(this, CurrentStep->HasNextStep());
     if (OnBackEnabled)
