@@ -68,6 +68,7 @@ void SetProgramIcon()
 TProgram::TProgram(int screenDpi)
     : Warenkorb([this] { MakeWindows(); })
     , Details([this] { MakeWindows(); })
+    , Language([this] { MakeLanguageWindow(); })
     , ScreenDpi(screenDpi)
 {
 }
@@ -82,6 +83,14 @@ void TProgram::MakeWindows()
     // Each from its own section, as if they had been translated with the main window.
     if (Translated)
         TranslateForms({Warenkorb.Window.get(), Details.Window.get()}, LanguageFile);
+}
+
+void TProgram::MakeLanguageWindow()
+{
+    if (Language.Window || !Rota || !Rota->Created())
+        return;
+    Language.Window = std::make_unique<TFormLanguage>(Rota.get());
+    Language.Window->FillLanguages(Languages);
 }
 
 void TProgram::TranslateWindows()
@@ -122,17 +131,19 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
     if (!program->Rota->Created())
         return program;
     program->Rota->OnWindowsNeeded = [p = program.get()] { p->Warenkorb.get(); };
-    program->Language = std::make_unique<TFormLanguage>(program->Rota.get());
 
     // Reading the language files takes a moment; meanwhile the welcome screen shows.
     LetPaint(program->Rota.get());
     SetProgramIcon();
     std::vector<TIniFile> read;
     Languages = DiscoverLanguages(appDir + QStringLiteral("/lng"), &read);
-    program->Language->FillLanguages(Languages);
-    if (Languages.size() > 1)
+    // One language is used as it is, without a window to choose in.
+    int chosen = Languages.isEmpty() ? -1 : 0;
+    if (Languages.size() > 1) {
         program->Language->exec();
-    if (const int chosen = program->Language->SelectedLanguage(); chosen >= 0) {
+        chosen = program->Language->SelectedLanguage();
+    }
+    if (chosen >= 0) {
         // The file as discovery read it (read holds one file per language found); the others are dropped.
         program->LanguageFileObject = std::make_unique<TIniFile>(std::move(read[chosen]));
         LanguageFile = program->LanguageFileObject.get();

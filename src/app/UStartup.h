@@ -30,6 +30,7 @@ public:
     }
     TWindow* operator->() const { return get(); }
     TWindow& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
 
 private:
     friend struct TProgram;
@@ -51,7 +52,8 @@ struct TProgram {
     // shows neither; null while the main window could not be created.
     TOnDemand<TFormWarenkorb> Warenkorb;
     TOnDemand<TFormDetails> Details;
-    std::unique_ptr<TFormLanguage> Language;
+    // Made when there is a language to choose, holding the languages found.
+    TOnDemand<TFormLanguage> Language;
     std::unique_ptr<TIniFile> LanguageFileObject;
 
     // Translates the windows from the chosen language file: the main window, and the list and
@@ -60,6 +62,7 @@ struct TProgram {
 
 private:
     void MakeWindows();
+    void MakeLanguageWindow();
     const int ScreenDpi;
     bool Translated = false;
 };
