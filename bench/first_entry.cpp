@@ -4,6 +4,7 @@
 // repainted. Then Back and Next again: a later entry, into the built frame.
 //
 //   bench_first_entry STEP APPDIR
+//   bench_first_entry --list          (the steps to measure: every step of the table but the first)
 //
 // Prints "step=STEP first_ms=... later_ms=... first_cpu_ms=... later_cpu_ms=...", the wall-clock
 // times and the processor times of this thread. The program's idle passes never run: nothing here
@@ -12,6 +13,7 @@
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UStartup.h"
+#include "UStepTable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,6 +38,11 @@ double ThreadMs()
 
 int main(int argc, char* argv[])
 {
+    if (argc == 2 && QByteArray(argv[1]) == "--list") {
+        for (std::size_t i = 1; i < ProductStepTable().size(); ++i)
+            std::printf("%d\n", int(ProductStepTable()[i].Id));
+        return 0;
+    }
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: bench_first_entry STEP APPDIR\n");

@@ -3,6 +3,7 @@
 // of each part. No clock is read on the way, so the counts are those of the program itself.
 //
 //   bench_startup_profile [APPDIR] [--memory]
+//   bench_startup_profile --minimal   (the yardstick: one window as bench_minimal_window shows it)
 //
 // With --memory it prints the peak resident memory (VmHWM) once the welcome screen is painted,
 // 0.3 s later (the event loop running meanwhile) and with every step built.
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,13 +39,29 @@ QByteArray PeakMemory()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments().mid(1);
+    if (args.contains(QStringLiteral("--minimal"))) {
+        QLabel window(QStringLiteral("Minimal"));
+        window.setWindowTitle(QStringLiteral("Minimal Qt window"));
+        window.resize(775, 540);
+        window.show();
+        // Painted once it is exposed, as the program's window is.
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            if (window.windowHandle() && window.windowHandle()->isExposed())
+                QApplication::quit();
+        });
+        poll.start(1);
+        QApplication::exec();
+        window.repaint();
+        std::_Exit(0);
+    }
     QApplication::setApplicationName(QStringLiteral("rotationsverdampfer"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.varnholt.Rotationsverdampfer"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);
     QApplication::setFont(font);
 
-    const QStringList args = QApplication::arguments().mid(1);
     const bool memory = args.contains(QStringLiteral("--memory"));
     const auto folder = std::find_if(args.begin(), args.end(), [](const QString& a) { return !a.startsWith('-'); });
     const std::unique_ptr<TProgram> program =
