@@ -101,8 +101,10 @@ slowest() { # field: "median step" of the step whose median of the field is larg
 }
 read -r entry_ms entry_step <<<"$(slowest first_ms)"
 read -r later_ms later_step <<<"$(slowest later_ms)"
+read -r entry_cpu entry_cpu_step <<<"$(slowest first_cpu_ms)"
 echo "== first entry into a step not built yet ($(build/bench/bench_first_entry --list | wc -l) steps, $entry_runs fresh processes each, medians; Xvfb)"
 report "the slowest first entry, step $entry_step: $entry_ms ms, repainted (bar: at most 16 ms, one frame at 60 Hz) $(verdict "$entry_ms" 16)"
+echo "the slowest in processor time of the program's thread (what a busy machine does not stretch): step $entry_cpu_step, $entry_cpu ms"
 echo "the slowest later entry into a built step, step $later_step: $later_ms ms (the Next bar below is measured welcome -> advantages)"
 
 # Percent of one core the process used over the given seconds.
