@@ -42,26 +42,15 @@ void BmCopy(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * Bytes.size());
 }
 
-// The rows turned around byte by byte, as the decoder did before it had a vector kernel: shows
-// what the kernel saves (no bar).
-void BmScalarRows(benchmark::State& state)
+// The rows alone turned around, by the vector kernel and byte by byte as the decoder did before it
+// had one: shows what the kernel saves (no bar).
+void BmRows(benchmark::State& state, void (*swap)(const unsigned char*, unsigned char*, std::size_t))
 {
     const QImage reference = Bitmap::Decode(Bytes);
     QImage target(reference.size(), QImage::Format_RGB888);
     for (auto _ : state) {
         for (int y = 0; y < reference.height(); ++y)
-            Bitmap::SwapRedBlueScalar(reference.constScanLine(y), target.scanLine(y), std::size_t(reference.width()));
-        benchmark::DoNotOptimize(target.bits());
-    }
-}
-
-void BmVectorRows(benchmark::State& state)
-{
-    const QImage reference = Bitmap::Decode(Bytes);
-    QImage target(reference.size(), QImage::Format_RGB888);
-    for (auto _ : state) {
-        for (int y = 0; y < reference.height(); ++y)
-            Bitmap::SwapRedBlue(reference.constScanLine(y), target.scanLine(y), std::size_t(reference.width()));
+            swap(reference.constScanLine(y), target.scanLine(y), std::size_t(reference.width()));
         benchmark::DoNotOptimize(target.bits());
     }
 }
@@ -112,8 +101,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&count, args.data());
     benchmark::RegisterBenchmark("decode", BmDecode)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("copy", BmCopy)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("rows/vector", BmVectorRows)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("rows/scalar", BmScalarRows)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("rows/vector", BmRows, Bitmap::SwapRedBlue)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("rows/scalar", BmRows, Bitmap::SwapRedBlueScalar)->Unit(benchmark::kMicrosecond);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
