@@ -7,6 +7,8 @@
 
 #include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -121,6 +123,7 @@ private slots:
     void germanChangesListed();
     void qtDialogsInChosenLanguage_data();
     void qtDialogsInChosenLanguage();
+    void qtCatalogueFromProgramFolder();
 };
 
 void TestLanguages::shippedFiles_data()
@@ -296,6 +299,23 @@ void TestLanguages::qtDialogsInChosenLanguage()
     program.reset();
     QCOMPARE(shown, texts);
     QVERIFY(messages.Messages.isEmpty());
+}
+
+// The program's own translations folder comes before Qt's, so that the installed folder brings
+// what a system without Qt's catalogues lacks.
+void TestLanguages::qtCatalogueFromProgramFolder()
+{
+    QTemporaryDir app;
+    QVERIFY(QDir(app.path()).mkdir("translations"));
+    QVERIFY(QFile::copy(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm",
+                        app.filePath("translations/qtbase_de.qm")));
+    QVERIFY(InstallQtTranslation("de", app.path()));
+    const QString shipped = QCoreApplication::translate("QPrintDialog", "&Print");
+    QVERIFY(!InstallQtTranslation("xx", app.path()));
+    const QString none = QCoreApplication::translate("QPrintDialog", "&Print");
+    QVERIFY(InstallQtTranslation("", app.path()));
+    QCOMPARE(shipped, QString("Im&primer"));
+    QCOMPARE(none, QString("&Print"));
 }
 
 QTEST_MAIN(TestLanguages)
