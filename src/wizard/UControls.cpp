@@ -7,9 +7,11 @@
 #include <QtMath>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -128,6 +130,66 @@ void TCoolLabel::mouseDoubleClickEvent(QMouseEvent* event)
     if (OnMouseDown)
         Guarded([&] { OnMouseDown(button); });
     event->accept();
+}
+
+QString JoinNumbersToUnits(const QString& text)
+{
+    QString joined;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'-' && i > 0 && text[i - 1].isDigit() && i + 1 < text.size() && text[i + 1].isLetter()) {
+            if (joined.isEmpty())
+                joined = text.first(i);
+            joined += QStringLiteral("-\u2060");
+        } else if (!joined.isEmpty()) {
+            joined += text[i];
+        }
+    }
+    return joined.isEmpty() ? text : joined;
+}
+
+QString TCoolLabel::JoinedText() const
+{
+    if (!wordWrap() || textFormat() != Qt::PlainText)
+        return QString();
+    const QString joined = JoinNumbersToUnits(text());
+    return joined.size() != text().size() ? joined : QString();
+}
+
+int TCoolLabel::heightForWidth(int width) const
+{
+    const int height = QLabel::heightForWidth(width);
+    const QString joined = JoinedText();
+    if (joined.isEmpty() || height < 0)
+        return height;
+    // The base class measures text(); the joined text may take more lines.
+    const int flags = int(alignment()) | Qt::TextWordWrap;
+    const QRect room(0, 0, std::max(width - (this->width() - contentsRect().width()) - 2 * margin(), 1), 1 << 20);
+    const QFontMetrics metrics = fontMetrics();
+    return height + metrics.boundingRect(room, flags, joined).height() - metrics.boundingRect(room, flags, text()).height();
+}
+
+void TCoolLabel::paintEvent(QPaintEvent* event)
+{
+    const QString joined = JoinedText();
+    if (joined.isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // As QLabel draws plain text, with the joined text.
+    QPainter painter(this);
+    drawFrame(&painter);
+    const int m = margin();
+    QRect room = contentsRect().adjusted(m, m, -m, -m);
+    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+    int in = indent();
+    if (in < 0 && frameWidth() > 0)
+        in = fontMetrics().horizontalAdvance(u'x') / 2 - m;
+    if (in > 0)
+        room.adjust(align & Qt::AlignLeft ? in : 0, align & Qt::AlignTop ? in : 0, align & Qt::AlignRight ? -in : 0,
+                    align & Qt::AlignBottom ? -in : 0);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, room, align | Qt::TextWordWrap, option.palette, isEnabled(), joined, foregroundRole());
 }
 
 TRotatedLabel::TRotatedLabel(QWidget* parent)
