@@ -220,7 +220,8 @@ private:
 
 #endif
 
-// Designed pairs: the label "Lbl<X>" describes the edit box "Edit<X>" or the answer group "Gb<X>".
+// Designed pairs: the label "Lbl<X>" describes the edit box "Edit<X>", the memo "Memo<X>" or the
+// answer group "Gb<X>".
 void RelateLabels(QWidget* panel)
 {
     QHash<QString, QWidget*> byName;
@@ -230,11 +231,14 @@ void RelateLabels(QWidget* panel)
         const QString name = label->objectName();
         if (!name.startsWith(QLatin1String("Lbl")))
             continue;
-        QWidget* control = byName.value(QLatin1String("Edit") + name.mid(3));
-        if (!control)
-            control = byName.value(QLatin1String("Gb") + name.mid(3));
-        if (control && label->buddy() != control)
-            label->setBuddy(control);
+        for (const char* kind : {"Edit", "Memo", "Gb"}) {
+            QWidget* control = byName.value(QLatin1String(kind) + name.mid(3));
+            if (!control)
+                continue;
+            if (label->buddy() != control)
+                label->setBuddy(control);
+            break;
+        }
     }
 }
 
@@ -257,8 +261,19 @@ void InstallAccessibility()
 
 void NameStepPanel(QWidget* panel, const QString& caption)
 {
-    if (panel && panel->accessibleName() != caption)
-        panel->setAccessibleName(caption);
+    if (!panel)
+        return;
+    // A step that shows no caption (the summaries) is known by its title, its first text.
+    QString name = caption;
+    for (const QObject* child : panel->children()) {
+        const auto* label = qobject_cast<const QLabel*>(child);
+        if (!name.isEmpty())
+            break;
+        if (label && !label->isHidden())
+            name = label->text().trimmed();
+    }
+    if (panel->accessibleName() != name)
+        panel->setAccessibleName(name);
 }
 
 void AnnounceStep(QWidget* panel)
