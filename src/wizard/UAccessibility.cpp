@@ -281,13 +281,19 @@ void AnnounceStep(QWidget* panel)
     if (!panel)
         return;
     RelateLabels(panel);
-    if (!QAccessible::isActive() || !panel->isVisible() || !panel->window()->isActiveWindow())
-        return;
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && panel->isAncestorOf(focus))
+    if (!QAccessible::isActive() || !PanelTakesAnnouncement(panel))
         return;
     QAccessibleEvent event(panel, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
+}
+
+bool PanelTakesAnnouncement(const QWidget* panel)
+{
+    // Before its window is active nothing is announced: the window's own activation is.
+    if (!panel || !panel->isVisible() || !panel->window()->isActiveWindow())
+        return false;
+    const QWidget* focus = QApplication::focusWidget();
+    return !focus || !panel->isAncestorOf(focus);
 }
 
 QString PictureName(const QWidget* image)

@@ -24,6 +24,9 @@ void NameStepPanel(QWidget* panel, const QString& caption);
 // focus event presents the panel with it; otherwise the panel itself takes the accessible focus.
 // The keyboard focus stays where it is.
 void AnnounceStep(QWidget* panel);
+// True when the keyboard focus lies outside the shown panel (on the window's buttons), so that the
+// panel itself has to take the accessible focus to be announced.
+bool PanelTakesAnnouncement(const QWidget* panel);
 
 // What a product picture shows: the caption over it, else the choice it illustrates (the step's
 // checked box, or its only one). Empty for a picture that only decorates.
