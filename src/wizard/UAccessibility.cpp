@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -242,6 +244,47 @@ void RelateLabels(QWidget* panel)
     }
 }
 
+// A step shown while its window is not active - the first one, before the window appears - is
+// announced once the window is active, after the window and its focused control. A window that is
+// active only for a moment (a dialog opening over it at start-up) does not count.
+class TActivationWait : public QObject
+{
+public:
+    void Wait(QWidget* panel)
+    {
+        if (Window)
+            Window->removeEventFilter(this);
+        Panel = panel;
+        Window = panel->window();
+        Window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && watched == Window)
+            QTimer::singleShot(0, this, [this] {
+                if (!Window || !Window->isActiveWindow())
+                    return;
+                Window->removeEventFilter(this);
+                Window = nullptr;
+                if (Panel && Panel->isVisible())
+                    AnnounceStep(Panel);
+            });
+        return false;
+    }
+
+private:
+    QPointer<QWidget> Panel;
+    QPointer<QWidget> Window;
+};
+
+TActivationWait& ActivationWait()
+{
+    static TActivationWait wait;
+    return wait;
+}
+
 } // namespace
 
 void InstallAccessibility()
@@ -281,6 +324,10 @@ void AnnounceStep(QWidget* panel)
     if (!panel)
         return;
     RelateLabels(panel);
+    if (!panel->window()->isActiveWindow()) {
+        ActivationWait().Wait(panel);
+        return;
+    }
     if (!QAccessible::isActive() || !PanelTakesAnnouncement(panel))
         return;
     QAccessibleEvent event(panel, QAccessible::Focus);

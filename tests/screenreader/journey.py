@@ -16,9 +16,9 @@ CHECKED = r'^selected radio button'
 # What happens, the keys pressed, then what Orca says: with Deutsch.lng, with English.lng. Each
 # entry a regular expression that one utterance must contain, in this order.
 JOURNEY = [
-    ('the window opens on the welcome step', [],
-     [r'^Weiter >> push button'],
-     [r'^Next >> push button']),
+    ('the window opens, then its welcome step is announced', [],
+     [r'^Zuduzivozozevidadu Rotationsverdampfer frame', r'^Willkommen panel', r'^Herzlich Willkommen bei der'],
+     [r'^Zuduzivozozevidadu Rotary Evaporator frame', r'^Welcome panel', r'^Welcome to the']),
     ('Next announces the advantages step: caption and lead', ['Return'],
      [r'^Vorteile panel', r'^Alle Solvix Modelle weisen diese Vorteile auf'],
      [r'^Advantages panel', r'^All Solvix models share these advantages']),

@@ -7,7 +7,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool openbox orca script dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb xdotool xprop openbox orca script dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "screen reader test skipped: $tool is missing (scripts/deps.sh test)"; exit 77; }
 done
 

@@ -33,6 +33,8 @@ start_display "$work" 1024x768x24 || exit 3
 # A window manager gives the program's window the focus, as a desktop does; Orca ignores a window
 # that never becomes active.
 openbox --sm-disable >"$work/openbox.log" 2>&1 & wm=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for 30 wm_running || { echo "openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 3; }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 & bus=$!
 a11y_bus() {
@@ -62,6 +64,7 @@ QT_QPA_PLATFORM=xcb "$work/app/rotationsverdampfer" >"$work/program.log" 2>&1 & 
 status=0
 ORCA_LOG=$work/orca.log ROTA_LANGUAGE=$language timeout 600 /usr/bin/python3 -u "$here/journey.py" || status=$?
 if [ $status -ne 0 ]; then
+    echo "--- Orca's log, its end" >&2; tail -c 20000 "$work/orca.log" >&2
     echo "--- program output" >&2; cat "$work/program.log" >&2
     echo "--- Xvfb output" >&2; cat "$work/xvfb.log" >&2
     if grep -q "could not connect to display" "$work/program.log"; then status=3; fi
