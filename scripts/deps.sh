@@ -12,6 +12,8 @@ test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils xclip 
 test_packages+=(libxcb-damage0-dev libxcb-xtest0-dev)
 # The Wayland walk and the checks of the desktop files.
 test_packages+=(weston wl-clipboard appstream desktop-file-utils)
+# The screen reader listening to the wizard, and a window manager for it to follow the focus.
+test_packages+=(orca openbox)
 
 wanted=("${run_packages[@]}")
 if [[ "${1:-run}" == "test" ]]; then

@@ -1,8 +1,10 @@
 #include "UControls.h"
 
+#include "UAccessibility.h"
 #include "UMessages.h"
 #include "UPictures.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QtMath>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -239,6 +242,7 @@ TCoolRadioButton::TCoolRadioButton(QWidget* parent)
 {
     // Only becoming checked counts; Qt emits clicked again for an already checked radio button.
     connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+        MoveTabStop();
         if (checked)
             Run(OnClick);
     });
@@ -246,16 +250,38 @@ TCoolRadioButton::TCoolRadioButton(QWidget* parent)
 
 void TCoolRadioButton::SetChecked(bool checked)
 {
-    const QSignalBlocker block(this);
-    if (checked || !isChecked()) {
-        setChecked(checked);
-        return;
+    {
+        const QSignalBlocker block(this);
+        if (checked || !isChecked()) {
+            setChecked(checked);
+        } else {
+            // An auto-exclusive group refuses to uncheck its checked button.
+            const bool exclusive = autoExclusive();
+            setAutoExclusive(false);
+            setChecked(false);
+            setAutoExclusive(exclusive);
+        }
     }
-    // An auto-exclusive group refuses to uncheck its checked button.
-    const bool exclusive = autoExclusive();
-    setAutoExclusive(false);
-    setChecked(false);
-    setAutoExclusive(exclusive);
+    MoveTabStop();
+}
+
+void TCoolRadioButton::MoveTabStop()
+{
+    // Qt makes the box that last had the focus the group's only tab stop, so Tab would enter a
+    // group at a box the user never chose, or at whichever box code checked before.
+    if (!autoExclusive() || !parentWidget())
+        return;
+    const QList<TCoolRadioButton*> group = parentWidget()->findChildren<TCoolRadioButton*>(Qt::FindDirectChildrenOnly);
+    const auto checked = std::find_if(group.begin(), group.end(), [](const TCoolRadioButton* b) {
+        return b->autoExclusive() && b->isChecked();
+    });
+    for (TCoolRadioButton* box : group) {
+        if (!box->autoExclusive())
+            continue;
+        const bool stop = checked == group.end() || *checked == box;
+        box->setFocusPolicy(stop ? Qt::FocusPolicy(box->focusPolicy() | Qt::TabFocus)
+                                 : Qt::FocusPolicy(box->focusPolicy() & ~Qt::TabFocus));
+    }
 }
 
 TCoolEdit::TCoolEdit(QWidget* parent)
@@ -391,6 +417,7 @@ void TImage::SetPicture(QImage picture)
 {
     Canvas = std::move(picture);
     update();
+    PictureChanged();
 }
 
 void TImage::Draw(const QImage& source)
@@ -404,6 +431,23 @@ void TImage::Draw(const QImage& source)
         DrawPicture(p, canvas, source);
     }
     update();
+    PictureChanged();
+}
+
+void TImage::PictureChanged()
+{
+    if (NameCheckPending || !QAccessible::isActive())
+        return;
+    NameCheckPending = true;
+    QTimer::singleShot(0, this, [this] {
+        NameCheckPending = false;
+        const QString name = PictureName(this);
+        if (name == NameSent)
+            return;
+        NameSent = name;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void TImage::SetFading(bool fading)

@@ -103,6 +103,7 @@ public:
 };
 
 // A click on the box that is already checked runs nothing; code may uncheck every box of a group.
+// Tab enters a group at its checked box, or at its first while none is checked.
 class TCoolRadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -110,6 +111,9 @@ public:
     explicit TCoolRadioButton(QWidget* parent = nullptr);
     void SetChecked(bool checked);
     TNotify OnClick;
+
+private:
+    void MoveTabStop();
 };
 
 // Single-line edit box with a key filter: the filter may replace the typed character; a
@@ -191,8 +195,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Once the step has set what goes with the picture, tells assistive technology when the
+    // picture's name changed.
+    void PictureChanged();
+
     QImage Canvas;
     bool FadeRunning = false;
+    bool NameCheckPending = false;
+    QString NameSent;
 };
 
 // Picture overlay: holds one picture and its transparent colour; takes no input.
