@@ -2,6 +2,7 @@
 // program: e-mail (through a recording mail client), printout (to a PDF read back with
 // pdftotext) and clipboard text.
 #include "UControls.h"
+#include "UIniLang.h"
 #include "UInquiry.h"
 #include "UKolmaris.h"
 #include "UMailClient.h"
@@ -58,20 +59,23 @@ private:
 class TPrintScope
 {
 public:
-    explicit TPrintScope(QString pdfPath)
-        : Previous(SetPrintDialog([this, pdfPath](QPrinter& printer, QWidget*) {
+    explicit TPrintScope(QString pdfPath, QPageSize::PageSizeId paper = QPageSize::A4)
+        : Previous(SetPrintDialog([this, pdfPath, paper](QPrinter& printer, QWidget*) {
             ++Shown;
+            DocName = printer.docName();
             if (pdfPath.isEmpty())
                 return false;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath);
-            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageSize(QPageSize(paper));
             return true;
         }))
     {
     }
     ~TPrintScope() { SetPrintDialog(std::move(Previous)); }
     int Shown = 0;
+    // The printer's document name as the dialog got it: the file name it suggests.
+    QString DocName;
 
 private:
     TPrintDialog Previous;
@@ -204,14 +208,18 @@ QList<TWord> PdfWords(const QString& pdf)
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
         if (line.contains("<page "))
             ++page;
-        if (const auto m = word.match(line); m.hasMatch())
-            words << TWord{page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                           m.captured(4)};
+        if (const auto m = word.match(line); m.hasMatch()) {
+            QString text = m.captured(4);
+            text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+            words << TWord{page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), text};
+        }
     }
     return words;
 }
 
-QStringList PdfPages(const QString& pdf)
+// The text layer as a reader searches and copies it: no normalisation, so a ligature would
+// show as the one character it is there.
+QString PdfText(const QString& pdf)
 {
     QProcess p;
     p.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
@@ -219,8 +227,12 @@ QStringList PdfPages(const QString& pdf)
         QTest::qFail("pdftotext failed", __FILE__, __LINE__);
         return {};
     }
-    // Ligatures of the font come back as one character each.
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).split('\f');
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList PdfPages(const QString& pdf)
+{
+    QStringList pages = PdfText(pdf).split('\f');
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
         pages.removeLast();
     return pages;
@@ -242,11 +254,11 @@ QStringList TextLines(const QString& page)
 struct TColumns {
     double Left, Description, Article, Right;
 };
-TColumns PrintColumns()
+TColumns PrintColumns(QPageSize::PageSizeId paper = QPageSize::A4)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageSize(QPageSize(paper));
     const double toPoints = 72.0 / printer.resolution();
     const int width = printer.width();
     const int text = width * 8 / 10, left = (width - text) * 2 / 3;
@@ -289,10 +301,17 @@ private slots:
     void longMailAlsoOnClipboard();
     void mailBody();
     void mailWithoutOptionalLines();
+    void mailInFrench();
     void mailFailures_data();
     void mailFailures();
     void clipboard();
     void printout();
+    void printoutInEveryLanguage_data();
+    void printoutInEveryLanguage();
+    void safeFileName_data();
+    void safeFileName();
+    void remarksCounterInEveryLanguage_data();
+    void remarksCounterInEveryLanguage();
     void printoutWrapsLongTexts_data();
     void printoutWrapsLongTexts();
     void printoutWrapsTableCells();
@@ -651,7 +670,7 @@ void TestInquiry::mailBody()
     expected << kMailTable;
     expected << QString() << QString::fromUtf8("Varnholt & Söhne \"Labor\" GmbH") << QString::fromUtf8("R&D / Qualität")
              << QString::fromUtf8("O'Brien-Müller") << QString::fromUtf8("Weg 1\\2; $(rm -rf ~) `id`")
-             << QString::fromUtf8("-D 70173 Köln?x=1&y=2+3%20") << QString() << QString("Telefon: +49 (0)221  12")
+             << QString::fromUtf8("-D 70173 Köln?x=1&y=2+3%20") << kCountry << QString() << QString("Telefon: +49 (0)221  12")
              << QString("Email: --help") << QString() << QString("Anmerkungen:") << QString("Erste Zeile") << QString()
              << QString("Zweite Zeile") << QString() << QString() << QString::fromUtf8("Mit freundlichen Grüßen");
     QStringList lines = sent.Body.split("\r\n");
@@ -659,7 +678,6 @@ void TestInquiry::mailBody()
     QCOMPARE(lines.size(), expected.size());
     for (qsizetype i = 0; i < lines.size(); ++i)
         QCOMPARE(lines[i], expected[i]);
-    QVERIFY(!sent.Body.contains(kCountry)); // the e-mail has no country line
     QCOMPARE(w->Config().Country, kCountry);
 }
 
@@ -672,9 +690,34 @@ void TestInquiry::mailWithoutOptionalLines()
     Press(*w, "BtAngebotMail");
     const QStringList lines = mail.Mail().Sent.front().Body.split("\r\n");
     const QStringList tail = lines.mid(lines.indexOf("Co"));
-    QCOMPARE(tail, (QStringList{"Co", "Dep", "Doe", "Street", "1 Town", "", "Phone: 5", "", "", "", "Kind regards", ""}));
-    QCOMPARE(lines.front(), QString("Dear Sir or Madam,"));
-    QCOMPARE(mail.Mail().Sent.front().Subject, QString("Inquiry rotary evaporator"));
+    QCOMPARE(tail, (QStringList{"Co", "Dep", "Doe", "Street", "1 Town", "Land", "", "Phone: 5", "", "", "", "Kind regards", ""}));
+    QCOMPARE(lines.mid(0, 3), (QStringList{"Dear Sir or Madam,", "", "Please send me a quotation for the configuration below."}));
+    QCOMPARE(mail.Mail().Sent.front().Subject, QString("Rotary evaporator inquiry"));
+}
+
+// A French inquiry: the contact block with its country line after the place, and French spacing
+// before the colons.
+void TestInquiry::mailInFrench()
+{
+    auto w = OnInquiry("Francais");
+    QVERIFY(w);
+    const TMailScope mail;
+    Fill(*w, {QString::fromUtf8("Laboratoires Dupré"), "Chimie analytique", "Claire", "Martin", "12 rue des Lilas",
+              "69003", "Lyon", "France", "+33 4 78 00 00 00", "", "c.martin@example.fr"});
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText(QString::fromUtf8("Livraison avant juin."));
+    Press(*w, "BtAngebotMail");
+    QVERIFY(w->Messages.Texts().isEmpty());
+    QCOMPARE(mail.Mail().Sent.size(), 1);
+    const TFakeMail::TSent& sent = mail.Mail().Sent.front();
+    QCOMPARE(sent.Subject, QString::fromUtf8("Demande de devis\u00a0: évaporateur rotatif"));
+    const QStringList lines = sent.Body.split("\r\n");
+    const QStringList expected = {QString::fromUtf8("Laboratoires Dupré"), "Chimie analytique", "Claire Martin",
+                                  "12 rue des Lilas", "69003 Lyon", "France", "",
+                                  QString::fromUtf8("Téléphone\u00a0: +33 4 78 00 00 00"),
+                                  QString::fromUtf8("E-mail\u00a0: c.martin@example.fr"), "",
+                                  QString::fromUtf8("Remarques\u00a0:"), QString::fromUtf8("Livraison avant juin."), "", "",
+                                  "Cordialement", ""};
+    QCOMPARE(lines.mid(lines.indexOf(expected.front())), expected);
 }
 
 void TestInquiry::mailFailures_data()
@@ -806,6 +849,166 @@ void TestInquiry::printout()
     // Twelve-point text, lines 13/10 of its height apart.
     const double step = find("Fax:").Y - find("Telefon:").Y;
     QVERIFY2(step > 15 && step < 21, qPrintable(QString::number(step)));
+}
+
+void TestInquiry::printoutInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QString>("fileName");
+    const struct {
+        const char* Language;
+        QString FileName;
+    } languages[] = {{"Deutsch", "Anfrage Rotationsverdampfer"},
+                     {"English", "Rotary evaporator inquiry"},
+                     {"Francais", QString::fromUtf8("Demande de devis - évaporateur rotatif")},
+                     {"Espanol", "Solicitud de oferta - evaporador rotativo"}};
+    for (const auto& language : languages)
+        for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}})
+            QTest::addRow("%s %s", language.Language, name) << language.Language << int(paper) << language.FileName;
+}
+
+// The printout in each shipped language, on A4 and Letter: every word on the paper is a whole word
+// of what was printed (no word split at a line end, no ligature in the text layer), each table
+// header stays on one line and clear of the next column, and the suggested file name is one that
+// every file system takes.
+void TestInquiry::printoutInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, paper);
+    QFETCH(QString, fileName);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("inquiry.pdf");
+    auto w = OnInquiry(language);
+    QVERIFY(w);
+    const TPrintScope print(pdf, QPageSize::PageSizeId(paper));
+    Configure(w->Config());
+    w->Config().Joint = 0; // "Standardschliff": ff, a ligature in most faces
+    w->Config().WoulffBottle = true;
+    const QStringList contact = {"Varnholt Labortechnik", "Qualitätssicherung Schwerpunkt Effizienz", "Ffion",
+                                 "Offenbach-Schiffer", "Grafflinger Straße 5", "75031", "Eppingen",
+                                 "Deutschland", "+49 7262 0000", "+49 7262 0001", "info@example.de"};
+    Fill(*w, contact);
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText("Lieferung bis Freitag, offizielle Auftragsbestätigung folgt.");
+    Press(*w, "BtAngebotDruck");
+    QVERIFY(w->Messages.Texts().isEmpty());
+    QCOMPARE(print.DocName, fileName);
+
+    const TOrderList list = w->Config().BuildOrderList();
+    const QString header[3] = {TextOf("", "Anfrage.Anzahl"), TextOf("", "Anfrage.Bezeichnung"),
+                               TextOf("", "Anfrage.Artikelnummer")};
+    QStringList printed = contact + w->Config().Remarks + QStringList(std::begin(header), std::end(header));
+    for (const char* key : {"Anfrage.Telefon", "Anfrage.Fax", "Anfrage.Email", "Anfrage.Anmerkungen"})
+        printed << TextOf("", key) + LabelSeparator();
+    for (const TOrderItem& item : list)
+        printed << QString::number(item.Quantity) << item.Description << item.ArticleNumber;
+    const auto wordsOf = [](const QString& text) {
+        // pdftotext ends a word at any space, a non-breaking one too.
+        return text.split(QRegularExpression("\\s+", QRegularExpression::UseUnicodePropertiesOption), Qt::SkipEmptyParts);
+    };
+    QSet<QString> known;
+    for (const QString& text : printed)
+        for (const QString& word : wordsOf(text))
+            known.insert(word);
+
+    const QList<TWord> words = PdfWords(pdf);
+    QVERIFY(!words.isEmpty());
+    QStringList unknown;
+    for (const TWord& word : words)
+        if (!known.contains(word.Text))
+            unknown << word.Text;
+    QVERIFY2(unknown.isEmpty(), qPrintable("not a whole word of the inquiry: " + unknown.join(" | ")));
+    const QString text = PdfText(pdf);
+    QVERIFY(text.contains(TextOf("", "Zusammenfassung.Schliff1")));
+    if (language == "Deutsch")
+        QVERIFY(text.contains("Standardschliff"));
+
+    // The header: one line, each text from its column's left, none into the next column.
+    const TColumns columns = PrintColumns(QPageSize::PageSizeId(paper));
+    const double edges[4] = {columns.Left, columns.Description, columns.Article, columns.Right};
+    const QStringList first = wordsOf(header[0]);
+    const auto start = std::find_if(words.begin(), words.end(), [&](const TWord& each) { return each.Text == first.front(); });
+    QVERIFY(start != words.end());
+    auto word = start;
+    for (int column = 0; column < 3; ++column) {
+        const QStringList parts = wordsOf(header[column]);
+        QVERIFY2(qAbs(word->X - edges[column]) < 1.0, qPrintable(word->Text));
+        for (const QString& part : parts) {
+            QVERIFY(word != words.end());
+            QCOMPARE(word->Text, part);
+            QCOMPARE(word->Y, start->Y);
+            QVERIFY2(word->Right <= edges[column + 1] - 1.0,
+                     qPrintable(QStringLiteral("%1 ends at %2, the next column starts at %3").arg(part).arg(word->Right).arg(edges[column + 1])));
+            ++word;
+        }
+    }
+}
+
+void TestInquiry::safeFileName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("German") << "Anfrage Rotationsverdampfer" << "Anfrage Rotationsverdampfer";
+    QTest::newRow("French colon") << QString::fromUtf8("Demande de devis\u00a0: évaporateur rotatif")
+                                  << QString::fromUtf8("Demande de devis - évaporateur rotatif");
+    QTest::newRow("refused characters") << "a<b>c\"d/e\\f|g?h*i" << "a b c d e f g h i";
+    QTest::newRow("controls and tabs") << QString("a\tb\x01" "c\x7F\r\nd") << "a bc d";
+    QTest::newRow("trailing dots, blanks, colon") << "Anfrage. . :" << "Anfrage";
+    QTest::newRow("device name") << "con" << "_con";
+    QTest::newRow("device name with extension") << "LPT1.txt" << "_LPT1.txt";
+    QTest::newRow("only refused") << "::" << "";
+    QTest::newRow("long, outside the basic plane")
+        << QString::fromUtf8("\U0001F9EA").repeated(60) << QString::fromUtf8("\U0001F9EA").repeated(50);
+}
+
+// A suggested file name holds no character a file system or Windows refuses.
+void TestInquiry::safeFileName()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QCOMPARE(SafeFileName(text), name);
+}
+
+void TestInquiry::remarksCounterInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("captions"); // 500, 2, 1 and 0 characters left
+    QTest::newRow("built-in") << "" << QStringList{"Anmerkungen (noch 500 Zeichen):", "Anmerkungen (noch 2 Zeichen):",
+                                                   "Anmerkungen (noch 1 Zeichen):", "Anmerkungen (noch 0 Zeichen):"};
+    QTest::newRow("Deutsch") << "Deutsch" << QStringList{"Anmerkungen (noch 500 Zeichen):", "Anmerkungen (noch 2 Zeichen):",
+                                                         "Anmerkungen (noch 1 Zeichen):", "Anmerkungen (noch 0 Zeichen):"};
+    QTest::newRow("English") << "English" << QStringList{"Remarks (up to 500 more characters):",
+                                                         "Remarks (up to 2 more characters):",
+                                                         "Remarks (up to 1 more character):",
+                                                         "Remarks (up to 0 more characters):"};
+    QTest::newRow("Francais") << "Francais" << QStringList{QString::fromUtf8("Remarques (encore 500 caractères)\u00a0:"),
+                                                           QString::fromUtf8("Remarques (encore 2 caractères)\u00a0:"),
+                                                           QString::fromUtf8("Remarques (encore 1 caractère)\u00a0:"),
+                                                           QString::fromUtf8("Remarques (encore 0 caractères)\u00a0:")};
+    QTest::newRow("Espanol") << "Espanol" << QStringList{"Observaciones (quedan 500 caracteres):",
+                                                         "Observaciones (quedan 2 caracteres):",
+                                                         QString::fromUtf8("Observaciones (queda 1 carácter):"),
+                                                         "Observaciones (quedan 0 caracteres):"};
+}
+
+// The count of characters left reads right for one left too, with each language's spacing.
+void TestInquiry::remarksCounterInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, captions);
+    auto w = OnInquiry(language);
+    QVERIFY(w);
+    auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
+    auto* label = w->Find<QLabel>("LblAngebotAnmerkungen");
+    QStringList shown = {label->text()};
+    memo->setFocus();
+    for (int length : {498, 499, 500}) {
+        memo->setPlainText(QString(length - 1, 'x'));
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, "y");
+        shown << label->text();
+    }
+    QCOMPARE(shown, captions);
 }
 
 void TestInquiry::printoutWrapsLongTexts_data()

@@ -67,6 +67,8 @@ private:
     QWidget* FocusTarget() const;
     void PlaceFocus();
     void ClosePrematurely(const QString& message);
+    // The current step's panel, if it has one.
+    QWidget* CurrentPanel() const;
     // True when the list and details windows are there, made now if they were not.
     bool HaveWindows();
 

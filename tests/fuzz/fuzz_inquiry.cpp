@@ -59,5 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString typed = MailBody(config, TOrderList());
     Check(!HasStrayControl(typed, true) && !MailtoUrl(QStringLiteral("a@b.de"), config.Company, typed).contains("%00"));
     (void)ClipboardText(list);
+
+    // A file name made of anything is one that every file system takes.
+    const QString name = SafeFileName(config.Company + config.Remarks.join(u'\n'));
+    Check(name.toUtf8().size() <= 200 && !name.endsWith(u'.') && !name.endsWith(u' ') && SafeFileName(name) == name);
+    for (const QChar c : name)
+        Check(c.unicode() >= 0x20 && c.unicode() != 0x7F && !QStringLiteral("<>:\"/\\|?*").contains(c));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -113,6 +114,44 @@ QString MailSubject()
     return TextOf("Anfrage Rotationsverdampfer", "Anfrage.Text4").left(255);
 }
 
+QString LabelSeparator()
+{
+    return TextOf(":", "Anfrage.Doppelpunkt");
+}
+
+QString SafeFileName(const QString& text)
+{
+    // Refused by Windows, its network shares or FAT; a colon reads as a dash in a name.
+    static const QString refused = QStringLiteral("<>\"/\\|?*");
+    QString name;
+    for (const QChar c : text) {
+        if (c == u':')
+            name += QStringLiteral(" - ");
+        else if (refused.contains(c) || c.isSpace())
+            name += u' ';
+        else if (!IsControl(c) && c.category() != QChar::Other_Format)
+            name += c;
+    }
+    name = name.simplified();
+    // Leaves room for ".pdf" within 255 bytes of UTF-8, and splits no character.
+    while (name.toUtf8().size() > 200)
+        name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
+    // Windows drops trailing dots and blanks, and a dash left at the end reads as cut off.
+    while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' ' || name.back() == u'-'))
+        name.chop(1);
+    // Device names, also with an extension, are no files on Windows.
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (device.match(name).hasMatch())
+        name.prepend(u'_');
+    return name;
+}
+
+QString PrintDocumentName()
+{
+    return SafeFileName(MailSubject());
+}
+
 QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list)
 {
     const int width = FillerWidth(list);
@@ -137,6 +176,7 @@ QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list)
     addIfAny(lines, config.FirstName.isEmpty() ? config.LastName : config.FirstName + QLatin1Char(' ') + config.LastName);
     addIfAny(lines, config.Street);
     addIfAny(lines, config.PostCode.isEmpty() ? config.City : config.PostCode + QLatin1Char(' ') + config.City);
+    addIfAny(lines, config.Country);
 
     lines << QString();
     const std::pair<QString, const QString*> contacts[] = {{TextOf("Telefon", "Anfrage.Telefon"), &config.Phone},
@@ -144,11 +184,11 @@ QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list)
                                                            {TextOf("Email", "Anfrage.Email"), &config.Email}};
     for (const auto& [key, value] : contacts)
         if (!value->isEmpty())
-            lines << key + QStringLiteral(": ") + *value;
+            lines << key + LabelSeparator() + QLatin1Char(' ') + *value;
 
     lines << QString();
     if (!config.Remarks.isEmpty())
-        lines << TextOf("Anmerkungen", "Anfrage.Anmerkungen") + QLatin1Char(':') << config.Remarks;
+        lines << TextOf("Anmerkungen", "Anfrage.Anmerkungen") + LabelSeparator() << config.Remarks;
 
     lines << QString() << QString() << TextOf("Mit freundlichen Grüßen", "Anfrage.Text3");
     return lines;
@@ -172,12 +212,12 @@ QString ClipboardText(const TOrderList& list)
 
 namespace {
 
-QStringList WrapText(const QString& text, const QFont& font, const QPaintDevice* device, int width)
+QStringList WrapText(const QString& text, const QFont& font, const QPaintDevice* device, int width,
+                     QTextOption::WrapMode mode)
 {
-    // Between words where they fit, inside a word only where one alone is wider than the line.
     QTextLayout layout(text, font, device);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(mode);
     layout.setTextOption(option);
     QStringList lines;
     layout.beginLayout();
@@ -200,6 +240,10 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
         return false;
     QFont font = painter.font();
     font.setPointSize(12);
+    // Ligatures would put one character (U+FB00) for "ff" into the text layer, and
+    // "Standardschliff" could not be found or copied from the printout; Latin text needs no
+    // other shaping.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
 
@@ -233,11 +277,14 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
         int X, Width;
         QString Text;
     };
-    const auto row = [&](std::initializer_list<TCell> cells) {
+    // Between words where they fit, inside a word only where one alone is wider than its column.
+    // A table header stays on its line whole, running into the gap before the next column.
+    const auto row = [&](std::initializer_list<TCell> cells,
+                         QTextOption::WrapMode mode = QTextOption::WrapAtWordBoundaryOrAnywhere) {
         QList<std::pair<int, QStringList>> wrapped;
         qsizetype lines = 1;
         for (const TCell& cell : cells) {
-            wrapped.append({cell.X, WrapText(cell.Text, font, &device, cell.Width)});
+            wrapped.append({cell.X, WrapText(cell.Text, font, &device, cell.Width, mode)});
             lines = std::max(lines, wrapped.back().second.size());
         }
         for (qsizetype n = 0; n < lines; ++n) {
@@ -261,13 +308,14 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
     line(config.PostCode + QLatin1Char(' ') + config.City);
     line(config.Country);
 
+    const QString separator = LabelSeparator() + QLatin1Char(' ');
     nextLine();
-    line(TextOf("Telefon", "Anfrage.Telefon") + QStringLiteral(": ") + config.Phone);
-    line(TextOf("Fax", "Anfrage.Fax") + QStringLiteral(": ") + config.Fax);
-    line(TextOf("Email", "Anfrage.Email") + QStringLiteral(": ") + config.Email);
+    line(TextOf("Telefon", "Anfrage.Telefon") + separator + config.Phone);
+    line(TextOf("Fax", "Anfrage.Fax") + separator + config.Fax);
+    line(TextOf("Email", "Anfrage.Email") + separator + config.Email);
 
     nextLine();
-    line(TextOf("Anmerkungen", "Anfrage.Anmerkungen") + QStringLiteral(": "));
+    line(TextOf("Anmerkungen", "Anfrage.Anmerkungen") + separator);
     for (const QString& remark : config.Remarks)
         line(remark);
 
@@ -278,7 +326,8 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
     const int articleWidth = left + text - articleX;
     row({{left, quantityWidth, TextOf("Anzahl", "Anfrage.Anzahl")},
          {descriptionX, descriptionWidth, TextOf("Bezeichnung", "Anfrage.Bezeichnung")},
-         {articleX, articleWidth, TextOf("Artikelnummer", "Anfrage.Artikelnummer")}});
+         {articleX, articleWidth, TextOf("Artikelnummer", "Anfrage.Artikelnummer")}},
+        QTextOption::NoWrap);
     for (const TOrderItem& item : list)
         row({{left, quantityWidth, item.Quantity > 0 ? QString::number(item.Quantity) : QString()},
              {descriptionX, descriptionWidth, item.Description},

@@ -35,6 +35,13 @@ int FillerWidth(const TOrderList& list);
 int FillerTabs(int width, int length);
 
 QString MailSubject();
+// What follows a label before its value ("Telefon: ..."); French sets a non-breaking space before it.
+QString LabelSeparator();
+// A text as a file name that every file system and Windows take: no character they refuse, no
+// device name, no trailing dot or blank, at most 200 bytes of UTF-8; a colon becomes a dash.
+QString SafeFileName(const QString& text);
+// The printout's name for the print queue, and the file name the print dialog suggests.
+QString PrintDocumentName();
 // The e-mail's text, one entry per line (without line ends).
 QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list);
 // The lines each ended by CR LF.
@@ -46,8 +53,8 @@ QString ClipboardText(const TOrderList& list);
 
 // Prints contact block, remarks and order table in the printer's default face at 12 points.
 // Every text wraps at its width (the text width, or its table column) and continues on the next
-// line and page, so nothing is cut at the paper's edge. False when the device could not be
-// printed on.
+// line and page, so nothing is cut at the paper's edge; a table header stays on one line. False
+// when the device could not be printed on.
 bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const TOrderList& list);
 
 // Lets the user choose and set up a printer, or a PDF file; false when cancelled. The system's
