@@ -68,7 +68,8 @@ private:
 };
 
 // The start-up sequence up to the message loop, for the program in appDir: checks the article
-// catalogue, creates the windows, lets the user choose a language when there are several, and
-// translates everything. Returns null when the program must end at once (a broken catalogue,
+// catalogue, creates the main window with its first step, lets the user choose a language when
+// there are several, and translates what there is; the other steps and windows follow when first
+// needed, translated as they are made. Returns null when the program must end at once (a broken catalogue,
 // whose message was shown); when the main window could not be created, it closes itself.
 std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi = 96);
