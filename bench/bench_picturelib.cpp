@@ -1,11 +1,15 @@
 // The first request of a picture from the picture library, which expands it from its packed
-// form: the largest picture (at twice the size) in a freshly loaded library, against one frame
-// of a 60 Hz screen; then a request already served, and every picture of both sets at once.
-// Each iteration loads the library anew and unloads it, so that each first request is one.
+// form: the largest pictures (at twice the size; several share that size, and the one that
+// takes longest counts) in a freshly loaded library, against one frame of a 60 Hz screen; then
+// a request already served, and every picture of both sets at once. Each iteration loads the
+// library anew and unloads it, so that each first request is one.
+//
+// Times are the thread's processor time (user and system: most of a first request is the
+// kernel handing out the fresh pages), so that other work on a busy machine does not count.
 //
 //   build/bench/bench_picturelib [--benchmark_repetitions=N]
 //
-// Prints the largest picture and the bar (the median first request at most a quarter of a
+// Prints the largest pictures and the bar (the median first request at most a quarter of a
 // frame, 4 ms) with PASS or FAIL; exits non-zero when it fails.
 
 #include <benchmark/benchmark.h>
@@ -13,9 +17,10 @@
 #include <QLibrary>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,54 +41,67 @@ struct Library {
     bool ok() const { return bitmap && bitmap2x; }
 };
 
-// The number of the largest picture at twice the size, and its bytes.
-std::pair<int, unsigned int> Largest()
+// The numbers of the largest pictures at twice the size, and their bytes.
+struct Largest {
+    std::vector<unsigned char> numbers;
+    unsigned int bytes = 0;
+};
+
+Largest FindLargest()
 {
     Library library;
-    std::pair<int, unsigned int> largest{-1, 0};
+    Largest largest;
     for (int number = 0; library.ok() && number < 256; ++number) {
         unsigned int size = 0;
-        if (library.bitmap2x(static_cast<unsigned char>(number), &size) && size > largest.second)
-            largest = {number, size};
+        if (!library.bitmap2x(static_cast<unsigned char>(number), &size) || size < largest.bytes)
+            continue;
+        if (size > largest.bytes)
+            largest = {{}, size};
+        largest.numbers.push_back(static_cast<unsigned char>(number));
     }
     return largest;
 }
 
-const std::pair<int, unsigned int> LargestPicture = Largest();
+const Largest LargestPictures = FindLargest();
 
-double Seconds(std::chrono::steady_clock::duration duration)
+double ThreadSeconds()
 {
-    return std::chrono::duration<double>(duration).count();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 void FirstRequestOfTheLargest(benchmark::State& state)
 {
     for (auto _ : state) {
         Library library;
-        if (!library.ok() || LargestPicture.first < 0) {
+        if (!library.ok() || LargestPictures.numbers.empty()) {
             state.SkipWithError("no picture library");
             return;
         }
-        const auto start = std::chrono::steady_clock::now();
-        const unsigned char* bytes = library.bitmap2x(static_cast<unsigned char>(LargestPicture.first), nullptr);
-        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
-        benchmark::DoNotOptimize(bytes);
+        double slowest = 0;
+        for (const unsigned char number : LargestPictures.numbers) {
+            const double start = ThreadSeconds();
+            benchmark::DoNotOptimize(library.bitmap2x(number, nullptr));
+            slowest = std::max(slowest, ThreadSeconds() - start);
+        }
+        state.SetIterationTime(slowest);
     }
 }
 
 void LaterRequestOfTheLargest(benchmark::State& state)
 {
     Library library;
-    if (!library.ok() || LargestPicture.first < 0) {
+    if (!library.ok() || LargestPictures.numbers.empty()) {
         state.SkipWithError("no picture library");
         return;
     }
-    library.bitmap2x(static_cast<unsigned char>(LargestPicture.first), nullptr);
+    const unsigned char number = LargestPictures.numbers.front();
+    library.bitmap2x(number, nullptr);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const unsigned char* bytes = library.bitmap2x(static_cast<unsigned char>(LargestPicture.first), nullptr);
-        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
-        benchmark::DoNotOptimize(bytes);
+        const double start = ThreadSeconds();
+        benchmark::DoNotOptimize(library.bitmap2x(number, nullptr));
+        state.SetIterationTime(ThreadSeconds() - start);
     }
 }
 
@@ -95,12 +113,12 @@ void EveryPictureOnce(benchmark::State& state)
             state.SkipWithError("no picture library");
             return;
         }
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         for (int number = 0; number < 256; ++number) {
             benchmark::DoNotOptimize(library.bitmap(static_cast<unsigned char>(number), nullptr));
             benchmark::DoNotOptimize(library.bitmap2x(static_cast<unsigned char>(number), nullptr));
         }
-        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
+        state.SetIterationTime(ThreadSeconds() - start);
     }
 }
 
@@ -139,16 +157,21 @@ int main(int argc, char** argv)
     }
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    if (LargestPicture.first < 0) {
+    if (LargestPictures.numbers.empty()) {
         std::fprintf(stderr, "no picture library in %s\n", ROTA_APP_DIR);
         return 2;
     }
-    std::printf("largest picture: %d at twice the size, %u bytes\n", LargestPicture.first, LargestPicture.second);
+    std::printf("largest pictures: %zu of %u bytes at twice the size, numbers", LargestPictures.numbers.size(),
+                LargestPictures.bytes);
+    for (const unsigned char number : LargestPictures.numbers)
+        std::printf(" %d", number);
+    std::printf("\n");
     BarReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const bool pass = reporter.firstRequestMs >= 0 && reporter.firstRequestMs <= 4.0;
-    std::printf("first request of the largest picture: %.3f ms, at most 4 ms (a quarter of a 60 Hz frame): %s\n",
+    std::printf("first request of the largest picture (processor time, median of the slowest): %.3f ms, "
+                "at most 4 ms (a quarter of a 60 Hz frame): %s\n",
                 reporter.firstRequestMs, pass ? "PASS" : "FAIL");
     return pass ? 0 : 1;
 }
