@@ -11,6 +11,7 @@
 // The last sequence has literals only.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -104,7 +105,6 @@ inline std::vector<unsigned char> Compress(const unsigned char* in, std::size_t 
     // literals, and the last match starts at least twelve bytes before the end.
     constexpr std::size_t MinMatch = 4, LastLiterals = 5, MatchStartLimit = 12;
     constexpr std::size_t MaxDistance = 65535, Window = 65536;
-    constexpr int HashBits = 16;
     constexpr int MaxCandidates = 512;
 
     std::vector<unsigned char> out;
@@ -131,13 +131,15 @@ inline std::vector<unsigned char> Compress(const unsigned char* in, std::size_t 
     if (size > MatchStartLimit) {
         const std::size_t startLimit = size - MatchStartLimit; // a match starts before this
         const std::size_t endLimit = size - LastLiterals;      // and ends at or before this
-        std::vector<std::uint32_t> head(std::size_t{1} << HashBits, 0); // position + 1, 0 for none
-        std::vector<std::uint32_t> chain(Window, 0);
+        // Tables no larger than the input needs; positions index the chain directly below Window.
+        const int hashBits = std::clamp(static_cast<int>(std::bit_width(size)), 8, 16);
+        std::vector<std::uint32_t> head(std::size_t{1} << hashBits, 0); // position + 1, 0 for none
+        std::vector<std::uint32_t> chain(std::min(size, Window), 0);
         std::size_t inserted = 0;
         const auto hash = [&](std::size_t at) {
             std::uint32_t word;
             std::memcpy(&word, in + at, 4);
-            return (word * 2654435761u) >> (32 - HashBits);
+            return (word * 2654435761u) >> (32 - hashBits);
         };
         const auto insertUpTo = [&](std::size_t at) {
             for (; inserted < at; ++inserted) {
