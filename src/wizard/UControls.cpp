@@ -4,11 +4,13 @@
 #include "UPictures.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QtMath>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QTextBlock>
+#include <QTextCursor>
 
 #include <cstring>
 
@@ -244,6 +246,32 @@ void TCoolMemo::setTransparent(bool transparent)
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::transparent);
     setPalette(pal);
+}
+
+namespace {
+
+// The text a paste or drop would insert; empty for anything else.
+QString PlainTextOf(const QMimeData* source)
+{
+    return source && source->hasText() ? source->text() : QString();
+}
+
+} // namespace
+
+bool TCoolMemo::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !isReadOnly() && !PlainTextOf(source).isEmpty();
+}
+
+void TCoolMemo::insertFromMimeData(const QMimeData* source)
+{
+    const QString text = PlainTextOf(source);
+    if (isReadOnly() || text.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 QStringList MemoLines(const QPlainTextEdit* memo)
