@@ -188,6 +188,17 @@ while (( SECONDS < end )); do
     if (( roll < 36 )); then
         eval "$(xdotool getwindowgeometry --shell "$target" 2>/dev/null)" || continue
         x=$((RANDOM % WIDTH)) y=$((RANDOM % HEIGHT))
+        if [[ $target == "$main" ]]; then
+            # Where a user's clicks go most: "Weiter >>", so that the walks reach the last step,
+            # then "<< Zurück", the cart, the inquiry's buttons and its remarks; else anywhere.
+            spot=$((RANDOM % 100))
+            if (( spot < 30 )); then x=$((608 + RANDOM % 97)) y=$((501 + RANDOM % 25))
+            elif (( spot < 35 )); then x=$((504 + RANDOM % 97)) y=$((501 + RANDOM % 25))
+            elif (( spot < 39 )); then x=$((576 + RANDOM % 129)) y=$((29 + RANDOM % 25))
+            elif (( spot < 47 )); then x=$((354 + RANDOM % 351)) y=$((434 + RANDOM % 27))
+            elif (( spot < 52 )); then x=$((354 + RANDOM % 351)) y=$((170 + RANDOM % 252))
+            fi
+        fi
         # "Abbrechen" at (400, 501), 97 x 25.
         if [[ $keep == 1 && $target == "$main" ]] && (( x >= 396 && x <= 501 && y >= 497 && y <= 530 )); then
             continue
@@ -198,7 +209,7 @@ while (( SECONDS < end )); do
         if [[ $keep == 1 ]]; then
             key=$(pick space Return KP_Enter Escape "$((RANDOM % 10))" "alt+$(pick a b d e m n w z)" BackSpace Delete)
         else
-            key=$(pick Tab Tab shift+Tab space Return KP_Enter Escape "$((RANDOM % 10))" "alt+$(pick a b d e m n w z)" BackSpace Delete)
+            key=$(pick Tab shift+Tab space Return Return KP_Enter Escape "$((RANDOM % 10))" "alt+$(pick a b d e m n w z)" BackSpace Delete)
         fi
         xdotool key "$key" 2>/dev/null
         keys=$((keys + 1))

@@ -328,6 +328,8 @@ TShown Open(TWizard& w, const QString& window, const QString& title)
     TShown shown;
     if (window == "message") {
         shown = WhileShown([] { ShowMessage("Text"); });
+    } else if (window == "long message") {
+        shown = WhileShown([] { ShowMessage(QString("Wort ").repeated(40000)); });
     } else if (window == "framework message") {
         shown = WhileShown([] { ShowMessage("Nachfolger nicht gefunden!", "Um Gottes Willen:"); });
     } else if (window == "list") {
@@ -375,11 +377,12 @@ void TestXInput::windowTitles()
 void TestXInput::windowPlaces_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"main", "message", "framework message", "list", "details", "language window"})
+    for (const char* window : {"main", "message", "long message", "framework message", "list", "details", "language window"})
         QTest::newRow(window) << window;
 }
 
-// The main window opens centred on the screen, every other window centred over it.
+// The main window opens centred on the screen, every other window centred over it, and all of
+// each on the screen, a message of 200 KB too.
 void TestXInput::windowPlaces()
 {
     QFETCH(QString, window);
@@ -390,8 +393,9 @@ void TestXInput::windowPlaces()
     QCOMPARE(main.size(), QSize(775, 540));
     const QRect shown = Open(w, window, "Titel").Geometry;
     const QRect over = window == "main" ? ScreenArea() : main;
-    QVERIFY2(Centred(shown, over), qPrintable(QString("%1 x %2 at %3, %4").arg(shown.width()).arg(shown.height())
-                                                  .arg(shown.x()).arg(shown.y())));
+    const QString where = QString("%1 x %2 at %3, %4").arg(shown.width()).arg(shown.height()).arg(shown.x()).arg(shown.y());
+    QVERIFY2(Centred(shown, over), qPrintable(where));
+    QVERIFY2(ScreenArea().contains(shown), qPrintable(where));
 }
 
 void TestXInput::languageWindowKeys_data()

@@ -87,13 +87,11 @@ QString TameTypedText(const QString& text)
         }
         const bool bidi = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
         // Joiners and other invisible format characters do not end a stack of marks.
-        if (!bidi && QChar::category(c) != QChar::Other_Format) {
+        const bool format = QChar::category(c) == QChar::Other_Format;
+        if (!format)
             marks = QChar::isMark(c) ? marks + 1 : 0;
-            if (marks <= MaxCombiningMarks)
-                result += QStringView(text).sliced(i, length);
-        } else if (!bidi) {
+        if (!bidi && (format || marks <= MaxCombiningMarks))
             result += QStringView(text).sliced(i, length);
-        }
         i += length;
     }
     return result;

@@ -32,8 +32,8 @@ QString TameTypedText(const QString& text);
 QString CleanContactText(const QString& text);
 
 // The remark lines as sent: line breaks inside a line split it, tabs become blanks, other control
-// characters are dropped; each line is tamed and trimmed; of a run of empty lines only the first is kept; a
-// result of one empty line is no remark at all.
+// characters are dropped; each line is tamed and trimmed; of a run of empty lines only the first is
+// kept; a result of one empty line is no remark at all.
 QStringList CleanRemarks(const QStringList& lines);
 
 // The e-mail's order table lines its article numbers up with tabs: the column after the longest
