@@ -15,6 +15,10 @@
 
 #include <algorithm>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -347,10 +351,17 @@ bool WritePrintFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     // A file that may be written in a folder that may not: written in place, still checked.
     file.setDirectWriteFallback(true);
-    // Unbuffered, so that every write reports its failure: the buffered one that a commit flushes
-    // fails unnoticed. Without a commit the temporary file goes, and the old file stays.
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
-           && file.commit();
+    // Unbuffered, so that every write reports its failure: the commit ignores a failed flush and
+    // would put a cut file in place of the old one. Without a commit the temporary file goes, and
+    // the old file stays.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
+        return false;
+#if defined(Q_OS_UNIX)
+    // Some file systems (NFS) report a full disk only when the data reaches it.
+    if (::fsync(file.handle()) != 0)
+        return false;
+#endif
+    return file.commit();
 }
 
 bool ExecPrintDialog(QPrinter& printer, QWidget* parent)
