@@ -71,6 +71,10 @@ export HOME=$home XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/xdg/data XDG
        DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus CUPS_SERVER=$work/no-cups QT_QPA_PLATFORM=xcb
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID SESSION_MANAGER
 xdg-mime default soak-mail.desktop x-scheme-handler/mailto 2>/dev/null
+if [[ $(xdg-mime query default x-scheme-handler/mailto 2>/dev/null) != soak-mail.desktop ]]; then
+    echo "the fake mail handler is not the desktop's mail program; no soak, lest it reach a real one" >&2
+    exit 2
+fi
 # Sanitizer reports go to files of their own, one per process; a leak at the end counts as well.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:log_path=$work/reports/asan
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -508,8 +509,10 @@ void TestFaults::hugeBadValues()
 
 // Pasting with nothing on the clipboard (no owner on X11 or Wayland: the program that copied has
 // ended, or none has copied since login) leaves every multi-line box as it was, by any paste key.
+// Such a clipboard gives data without a single format, which the clipboard here is given.
 void TestFaults::pasteWithoutClipboard()
 {
+    const auto empty = [] { QGuiApplication::clipboard()->setMimeData(new QMimeData); };
     TWizard w("Deutsch");
     QVERIFY(w.Started());
     QVERIFY(w.NextUntil(33));
@@ -523,10 +526,10 @@ void TestFaults::pasteWithoutClipboard()
         QVERIFY2(qobject_cast<TCoolMemo*>(memo), qPrintable(name + " is no TCoolMemo, so not guarded"));
         const QString before = memo->toPlainText();
         for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}) {
-            QGuiApplication::clipboard()->clear();
+            empty();
             QTest::keySequence(memo, keys);
         }
-        QGuiApplication::clipboard()->clear();
+        empty();
         memo->paste();
         QCOMPARE(memo->toPlainText(), before);
     }
