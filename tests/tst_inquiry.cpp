@@ -19,6 +19,11 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
+
+#if defined(Q_OS_UNIX)
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -298,6 +303,8 @@ private slots:
     void remarksLimitByCharacters();
     void controlCharactersInContactBoxes_data();
     void controlCharactersInContactBoxes();
+    void bidiControlsAndStackedMarks_data();
+    void bidiControlsAndStackedMarks();
     void longMailAlsoOnClipboard();
     void mailBody();
     void mailWithoutOptionalLines();
@@ -316,7 +323,9 @@ private slots:
     void printoutWrapsLongTexts();
     void printoutWrapsTableCells();
     void printoutOfManyPages();
-    void printCancelledOrFailing();
+    void printCancelled();
+    void printFailing_data();
+    void printFailing();
     void enteringAgainEmptiesTheForm();
 };
 
@@ -611,6 +620,54 @@ void TestInquiry::controlCharactersInContactBoxes()
     static const QRegularExpression control("[\\x00-\\x08\\x0B\\x0C\\x0E-\\x1F\\x7F]");
     QVERIFY(!body.contains(control));
     QVERIFY(!body.contains(QRegularExpression("[^\\r]\\n|\\r[^\\n]")));
+}
+
+void TestInquiry::bidiControlsAndStackedMarks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent");
+    const QString acute(6, QChar(0x0301));
+    const QString dieresis(5, QChar(0x0308));
+    const QString bar(8, QChar(0x0336));
+    const QString music = QString::fromUcs4(U"\U0001D167").repeated(6);
+    QTest::newRow("right-to-left override") << QString::fromUtf8("Varnholt \u202EHbmG\u202C") << "Varnholt HbmG";
+    QTest::newRow("every override and embedding")
+        << QString::fromUtf8("a\u202Ab\u202Bc\u202Cd\u202De\u202Ef") << "abcdef";
+    QTest::newRow("isolates") << QString::fromUtf8("\u2066L\u2067R\u2068F\u2069.") << "LRF.";
+    QTest::newRow("six acutes on one letter") << "Zoe" + acute << "Zoe" + acute.left(4);
+    QTest::newRow("eight strokes, then a letter with one")
+        << "Z" + bar + QString::fromUtf8("a\u0301") << "Z" + bar.left(4) + QString::fromUtf8("a\u0301");
+    QTest::newRow("marks outside the basic plane") << "a" + music << "a" + music.left(8);
+    QTest::newRow("a joiner does not end a stack")
+        << QString::fromUtf8("O\u0308\u200D") + dieresis.left(4) << QString::fromUtf8("O\u0308\u200D") + dieresis.left(3);
+    QTest::newRow("a dropped override joins two stacks")
+        << "u" + dieresis.left(3) + QString::fromUtf8("\u202E") + dieresis.left(3) << "u" + dieresis.left(4);
+    QTest::newRow("Vietnamese keeps its two marks")
+        << QString::fromUtf8("Vie\u0323\u0302t Nam") << QString::fromUtf8("Vie\u0323\u0302t Nam");
+    QTest::newRow("Hebrew and Arabic stay as typed")
+        << QString::fromUtf8("\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD \u0645\u064E\u0631\u0652\u062D\u064E\u0628\u064B\u0627")
+        << QString::fromUtf8("\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD \u0645\u064E\u0631\u0652\u062D\u064E\u0628\u064B\u0627");
+}
+
+// What reverses the text sales reads (bidi overrides and isolates) goes from the contact boxes
+// and the remarks, and no character carries more than four marks, which would overprint the lines
+// above on the printout; the scripts that need marks keep theirs.
+void TestInquiry::bidiControlsAndStackedMarks()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    auto w = OnInquiry();
+    QVERIFY(w);
+    const TMailScope mail;
+    Fill(*w, {typed, "A", "", "N", "S", "P", "O", "L", "T"});
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText("x\n" + typed);
+    Press(*w, "BtAngebotMail");
+    QCOMPARE(w->Config().Company, sent);
+    QCOMPARE(w->Find<QLineEdit>("EditAngebotFirma")->text(), sent);
+    QCOMPARE(w->Config().Remarks, QStringList({"x", sent}));
+    QCOMPARE(mail.Mail().Sent.size(), 1);
+    QVERIFY(mail.Mail().Sent.front().Body.contains("\r\n" + sent + "\r\n"));
+    QVERIFY(!mail.Mail().Sent.front().Body.contains(QRegularExpression("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
 }
 
 // A mailto: address longer than mail programs are sure to take: the e-mail text also goes to the
@@ -1154,24 +1211,81 @@ void TestInquiry::printoutOfManyPages()
         QCOMPARE(top[page], top[1]);
 }
 
-void TestInquiry::printCancelledOrFailing()
+void TestInquiry::printCancelled()
 {
     QTemporaryDir dir;
     auto w = OnInquiry();
     QVERIFY(w);
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
-    {
-        const TPrintScope cancelled({});
-        Press(*w, "BtAngebotDruck");
-        QCOMPARE(cancelled.Shown, 1);
-    }
+    const TPrintScope cancelled({});
+    Press(*w, "BtAngebotDruck");
+    QCOMPARE(cancelled.Shown, 1);
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(w->Messages.Texts().isEmpty());
+}
 
-    const TPrintScope unwritable(dir.filePath("missing/folder/x.pdf"));
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    Press(*w, "BtAngebotDruck");
+void TestInquiry::printFailing_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a folder that is not there") << "missing";
+    QTest::newRow("a folder") << "folder";
+#if defined(Q_OS_UNIX)
+    QTest::newRow("a full device") << "/dev/full";
+    QTest::newRow("a full disk, over an older printout") << "full disk";
+#endif
+}
+
+// A print to a file that cannot be written whole says so; an older file of that name stays as it
+// was, and nothing half written is left beside it.
+void TestInquiry::printFailing()
+{
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    auto w = OnInquiry();
+    QVERIFY(w);
+    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
+    const QString older = dir.filePath("older.pdf");
+    {
+        // The same printout to a file first: complete, and larger than the disk allows below.
+        const TPrintScope print(older);
+        Press(*w, "BtAngebotDruck");
+        QVERIFY(w->Messages.Texts().isEmpty());
+    }
+    QFile file(older);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray printed = file.readAll();
+    file.close();
+    QVERIFY(printed.startsWith("%PDF-") && printed.trimmed().endsWith("%%EOF"));
+
+    QString path = target;
+    if (target == "missing")
+        path = dir.filePath("missing/folder/x.pdf");
+    else if (target == "full disk")
+        path = older;
+    else if (target == "folder")
+        path = dir.path();
+    const TPrintScope print(path);
+    if (target == "full disk") {
+#if defined(Q_OS_UNIX)
+        // No file may grow past diskRoom bytes, as on a disk that is full.
+        constexpr rlim_t diskRoom = 4096;
+        QVERIFY(printed.size() > qsizetype(diskRoom));
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit {};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+        const rlimit full = {diskRoom, limit.rlim_max};
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &full) == 0);
+        Press(*w, "BtAngebotDruck");
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previous);
+#endif
+    } else {
+        Press(*w, "BtAngebotDruck");
+    }
     QCOMPARE(w->Messages.Texts(), QStringList{"Die Anfrage konnte nicht gedruckt werden."});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), printed);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"older.pdf"});
 }
 
 // A forward arrival empties the form and the remarks; the contact data that passed stays in the

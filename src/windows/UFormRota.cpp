@@ -8,6 +8,7 @@
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UPictureIds.h"
+#include "UReadFile.h"
 #include "UScale.h"
 #include "UStepManager.h"
 
@@ -149,7 +150,7 @@ bool TFormRota::LoadPictureLibrary(const QString& appDir)
 {
     // An absolute path, so that no other library can be planted in its place.
     PictureLibrary.setFileName(appDir + QLatin1Char('/') + PictureLibraryName());
-    if (!PictureLibrary.load()) {
+    if (!LibraryFileIntact(PictureLibrary.fileName()) || !PictureLibrary.load()) {
         ClosePrematurely(QStringLiteral("%1 nicht gefunden!").arg(PictureLibraryName()));
         return false;
     }

@@ -6,12 +6,14 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QtMath>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <algorithm>
@@ -332,6 +334,32 @@ void TCoolMemo::setTransparent(bool transparent)
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::transparent);
     setPalette(pal);
+}
+
+namespace {
+
+// The text a paste or drop would insert; empty for anything else.
+QString PlainTextOf(const QMimeData* source)
+{
+    return source && source->hasText() ? source->text() : QString();
+}
+
+} // namespace
+
+bool TCoolMemo::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !isReadOnly() && !PlainTextOf(source).isEmpty();
+}
+
+void TCoolMemo::insertFromMimeData(const QMimeData* source)
+{
+    const QString text = PlainTextOf(source);
+    if (isReadOnly() || text.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 QStringList MemoLines(const QPlainTextEdit* memo)

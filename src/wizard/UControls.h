@@ -141,6 +141,12 @@ public:
     void setTransparent(bool transparent);
     TNotify OnChange;
 
+protected:
+    // Only plain text that is there is inserted: Qt 6.4 reads the first format of what it is
+    // given, and an X or Wayland clipboard without an owner gives none, which ended the program.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
     bool Transparent = false;
 };

@@ -2,15 +2,23 @@
 
 #include "UIniLang.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextLayout>
 
 #include <algorithm>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -70,9 +78,33 @@ int RemarksLength(const QString& text)
     return static_cast<int>(length);
 }
 
+QString TameTypedText(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    int marks = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        char32_t c = text[i].unicode();
+        qsizetype length = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            length = 2;
+        }
+        const bool bidi = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        // Joiners and other invisible format characters do not end a stack of marks.
+        const bool format = QChar::category(c) == QChar::Other_Format;
+        if (!format)
+            marks = QChar::isMark(c) ? marks + 1 : 0;
+        if (!bidi && (format || marks <= MaxCombiningMarks))
+            result += QStringView(text).sliced(i, length);
+        i += length;
+    }
+    return result;
+}
+
 QString CleanContactText(const QString& text)
 {
-    return TrimControls(ReplaceControls(text, u' '));
+    return TrimControls(TameTypedText(ReplaceControls(text, u' ')));
 }
 
 QStringList CleanRemarks(const QStringList& lines)
@@ -83,7 +115,7 @@ QStringList CleanRemarks(const QStringList& lines)
     QStringList result;
     bool afterEmpty = false;
     for (const QString& raw : split) {
-        const QString line = TrimControls(raw);
+        const QString line = TrimControls(TameTypedText(raw));
         if (!line.isEmpty() || !afterEmpty)
             result << line;
         afterEmpty = line.isEmpty();
@@ -333,6 +365,52 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
              {descriptionX, descriptionWidth, item.Description},
              {articleX, articleWidth, item.ArticleNumber}});
     return painter.end() && pagesOk;
+}
+
+bool PrintInquiryTo(QPrinter& printer, const TKolmaris& config, const TOrderList& list)
+{
+    const QString fileName = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || fileName.isEmpty())
+        return PrintInquiryPages(printer, config, list);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        if (!PrintInquiryPages(writer, config, list))
+            return false;
+    }
+    return WritePrintFile(fileName, pdf.data());
+}
+
+bool WritePrintFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        // A device or FIFO cannot be replaced; writing through a temporary file would put a file in
+        // its place.
+        QFile device(path);
+        return !target.isDir() && device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+               && device.write(bytes) == bytes.size();
+    }
+    QSaveFile file(path);
+    // A file that may be written in a folder that may not: written in place, still checked.
+    file.setDirectWriteFallback(true);
+    // Unbuffered, so that every write reports its failure: the commit ignores a failed flush and
+    // would put a cut file in place of the old one. Without a commit the temporary file goes, and
+    // the old file stays.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
+        return false;
+#if defined(Q_OS_UNIX)
+    // Some file systems (NFS) report a full disk only when the data reaches it.
+    if (::fsync(file.handle()) != 0)
+        return false;
+#endif
+    return file.commit();
 }
 
 bool ExecPrintDialog(QPrinter& printer, QWidget* parent)

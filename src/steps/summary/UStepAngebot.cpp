@@ -183,7 +183,7 @@ void TStepAngebot::PrintInquiry()
     printer.setDocName(PrintDocumentName());
     if (!ExecPrintDialog(printer, Owner))
         return;
-    if (!PrintInquiryPages(printer, *Config, Config->BuildOrderList()))
+    if (!PrintInquiryTo(printer, *Config, Config->BuildOrderList()))
         ShowMessage(TextOf("Die Anfrage konnte nicht gedruckt werden.", "Anfrage.DruckFehler"));
 }
 
