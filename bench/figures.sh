@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Prints the performance figures on this machine (its processor named first), each against its
 # yardstick measured in the same run and against its bar, with PASS or FAIL: start-up to the first
-# shown screen and peak memory against a minimal Qt Widgets program (under Xvfb), the median time
-# of a Next, the program's CPU use and key latency on the animated lift step against the welcome
-# step (under Xvfb), and the cross-fade bars. Exits non-zero when a bar fails.
-#   bench/figures.sh [RUNS]   (from a built tree in build/)
+# shown screen and peak memory against a minimal Qt Widgets program (under Xvfb), the first entry
+# into a step whose frame is not built yet (a fresh process per step and run, under Xvfb), the
+# median time of a Next, the program's CPU use and key latency on the animated lift step against
+# the welcome step (under Xvfb), the background decode against a copy of its bytes, and the
+# cross-fade bars. Exits non-zero when a bar fails.
+#   bench/figures.sh [RUNS [ENTRY_RUNS]]   (from a built tree in build/)
+# RUNS start-ups of each program, interleaved (default 21: enough that two runs in a row agree
+# within 0.1 x on a quiet machine; the two halves of the runs are shown as a check), ENTRY_RUNS
+# fresh processes per step for the first entries (default 5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-15}
-cmake --build build --target bench_blend bench_wizard bench_minimal_window bench_key_latency rotationsverdampfer >/dev/null
+runs=${1:-21}
+entry_runs=${2:-5}
+cmake --build build --target bench_blend bench_decode bench_wizard bench_first_entry bench_minimal_window \
+    bench_key_latency rotationsverdampfer >/dev/null
 
 processor=$(sed -n 's/^model name[[:space:]]*: *//p' /proc/cpuinfo | head -1)
 echo "== machine: ${processor:-unknown processor}, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start, $(date -u '+%Y-%m-%d %H:%M UTC')"
@@ -53,6 +60,14 @@ for ((i = 0; i < runs; i++)); do
 done
 ms_min=$(cut -d' ' -f1 "$work/minimal" | median); ms_wiz=$(cut -d' ' -f1 "$work/wizard" | median)
 kb_min=$(cut -d' ' -f2 "$work/minimal" | median); kb_wiz=$(cut -d' ' -f2 "$work/wizard" | median)
+# The start-up ratio of the odd and of the even runs alone: how far two runs of half the length
+# would disagree.
+half_ratio() { # 1 or 0
+    local a b
+    a=$(awk -v h="$1" 'NR % 2 == h {print $1}' "$work/wizard" | median)
+    b=$(awk -v h="$1" 'NR % 2 == h {print $1}' "$work/minimal" | median)
+    awk -v a="$a" -v b="$b" 'BEGIN {printf "%.2f", a / b}'
+}
 # Every verdict line ends in PASS or FAIL; the summary counts them.
 verdicts=$work/verdicts
 : >"$verdicts"
@@ -60,9 +75,37 @@ verdict() { awk -v v="$1" -v bar="$2" 'BEGIN {print (v <= bar) ? "PASS" : "FAIL"
 report() { echo "$1" | tee -a "$verdicts"; }
 echo "== start-up and memory ($runs runs, medians)"
 r=$(awk -v a="$ms_wiz" -v b="$ms_min" 'BEGIN {printf "%.2f", a / b}')
-report "start-up to the welcome screen: $ms_wiz ms, $r x a minimal Qt window ($ms_min ms) (bar: at most 1.50 x, goal 1.25 x) $(verdict "$r" 1.5)"
+report "start-up to the welcome screen: $ms_wiz ms, $r x a minimal Qt window ($ms_min ms) (bar: at most 1.25 x, goal 1.10 x) $(verdict "$r" 1.25)"
+echo "the same from the odd and the even runs alone: $(half_ratio 1) x and $(half_ratio 0) x"
 r=$(awk -v a="$kb_wiz" -v b="$kb_min" 'BEGIN {printf "%.2f", a / b}')
-report "peak memory once shown: $(awk -v a="$kb_wiz" 'BEGIN {printf "%.1f", a / 1024}') MiB, $r x a minimal Qt window ($(awk -v b="$kb_min" 'BEGIN {printf "%.1f", b / 1024}') MiB) (bar: at most 1.50 x) $(verdict "$r" 1.5)"
+report "peak memory once shown: $(awk -v a="$kb_wiz" 'BEGIN {printf "%.1f", a / 1024}') MiB, $r x a minimal Qt window ($(awk -v b="$kb_min" 'BEGIN {printf "%.1f", b / 1024}') MiB) (bar: at most 1.25 x, goal 1.15 x) $(verdict "$r" 1.25)"
+
+# The first entry into each step whose frame is not built yet: a fresh program per step and run,
+# "Weiter >>" on the welcome screen leading straight to it. Per step the median of its runs; the
+# bar holds for the slowest step.
+: >"$work/entries"
+for ((i = 0; i < entry_runs; i++)); do
+    for step in $(build/bench/bench_first_entry --list); do
+        build/bench/bench_first_entry "$step" "$app" >>"$work/entries"
+    done
+done
+if grep -q 'messages=' "$work/entries"; then
+    echo "a step showed a message on its first entry:" >&2
+    grep 'messages=' "$work/entries" >&2
+fi
+slowest() { # field: "median step" of the step whose median of the field is largest
+    sed -n "s/^step=\([0-9]*\) .*$1=\([0-9.]*\).*/\1 \2/p" "$work/entries" | sort -k1,1n -k2,2g |
+        awk '{v[$1] = v[$1] " " $2; n[$1]++}
+             END {for (s in v) {split(substr(v[s], 2), a, " "); m = (n[s] % 2) ? a[(n[s] + 1) / 2] : (a[n[s] / 2] + a[n[s] / 2 + 1]) / 2; print m, s}}' |
+        sort -g | tail -1
+}
+read -r entry_ms entry_step <<<"$(slowest first_ms)"
+read -r later_ms later_step <<<"$(slowest later_ms)"
+read -r entry_cpu entry_cpu_step <<<"$(slowest first_cpu_ms)"
+echo "== first entry into a step not built yet ($(build/bench/bench_first_entry --list | wc -l) steps, $entry_runs fresh processes each, medians; Xvfb)"
+report "the slowest first entry, step $entry_step: $entry_ms ms, repainted (bar: at most 16 ms, one frame at 60 Hz) $(verdict "$entry_ms" 16)"
+echo "the slowest in processor time of the program's thread (what a busy machine does not stretch): step $entry_cpu_step, $entry_cpu ms"
+echo "the slowest later entry into a built step, step $later_step: $later_ms ms (the Next bar below is measured welcome -> advantages)"
 
 # Percent of one core the process used over the given seconds.
 cpu_percent() { # pid seconds
@@ -122,6 +165,9 @@ bench_report() { # what first-line-pattern program [options...]
 }
 echo "== step change"
 QT_QPA_PLATFORM=offscreen bench_report "a Next" '^Next' build/bench/bench_wizard
+
+echo "== background decode"
+bench_report "the background decode" '^Background' build/bench/bench_decode
 
 echo "== cross-fade"
 bench_report "the cross-fade" '^Processor:' build/bench/bench_blend

@@ -113,6 +113,13 @@ void TestCatalog::settings_data()
     QTest::newRow("no address") << QByteArray("[Inquiry]\nSalesAddress=vertrieb\n") << "" << "keine gültige E-Mail-Adresse";
     QTest::newRow("two addresses") << QByteArray("[Inquiry]\nSalesAddress=a@b.de, c@d.de\n") << "" << "keine gültige";
     QTest::newRow("option-like") << QByteArray("[Inquiry]\nSalesAddress=--help@x.de?subject=a\n") << "" << "keine gültige";
+    QTest::newRow("inner hyphens") << QByteArray("[Inquiry]\nSalesAddress=o'brien+1@lab-2.example.de\n")
+                                   << "o'brien+1@lab-2.example.de" << "";
+    QTest::newRow("hyphen ends a label") << QByteArray("[Inquiry]\nSalesAddress=a@lab-.de\n") << "" << "keine gültige";
+    QTest::newRow("no dot") << QByteArray("[Inquiry]\nSalesAddress=a@localhost\n") << "" << "keine gültige";
+    QTest::newRow("empty label") << QByteArray("[Inquiry]\nSalesAddress=a@lab..de\n") << "" << "keine gültige";
+    QTest::newRow("no local part") << QByteArray("[Inquiry]\nSalesAddress=@lab.de\n") << "" << "keine gültige";
+    QTest::newRow("umlaut") << QByteArray("[Inquiry]\nSalesAddress=m\xfcller@lab.de\n") << "" << "keine gültige";
 }
 
 void TestCatalog::settings()

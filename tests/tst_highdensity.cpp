@@ -210,7 +210,7 @@ void TestHighDensity::modelStepAtTheScreensPixels()
     CompareCanvas(background, expected);
     const QImage& fadeBackground = w.Rota().Pictures()->FadeBackground;
     QCOMPARE(fadeBackground.devicePixelRatio(), ScreenRatio());
-    QCOMPARE(fadeBackground.size(), background.size());
+    QCOMPARE(fadeBackground.size(), QSize(qCeil(321 * ScreenRatio()), qCeil(377 * ScreenRatio())));
 }
 
 // The valve overlay lies over the pump picture at the screen's pixels as it does at 1x.

@@ -1,5 +1,6 @@
 // The picture catalogue: which picture a number stands for, bad picture files, and the fade.
 #include "TestSupport.h"
+#include "UBitmap.h"
 #include "UControls.h"
 #include "UKolmaris.h"
 #include "UPictures.h"
@@ -8,7 +9,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <QtTest>
 
 namespace {
@@ -102,6 +105,7 @@ private slots:
     void paintPictureFramesInWhite();
     void manyFadesKeepTheirMemory();
     void shippedPicturesDecodeAsQtDoes();
+    void redBlueSwapAtEveryWidth();
 
 private:
     QTemporaryDir Gfx;
@@ -348,14 +352,16 @@ void TestPictures::emptyPictureIsTheFadeBackground()
     QPainter(&painted).fillRect(QRect(385, 89, 321, 377), QColor(240, 241, 242));
     background.SetPicture(painted);
     TImage fadeImage;
-    fadeImage.resize(321, 377);
+    fadeImage.resize(330, 380);
     catalog.Calibrate(&fadeImage, &background, QRect(385, 89, 321, 377));
     QCOMPARE(catalog.LastPictureId, 34);
     QVERIFY(FadeSteps >= 10 && FadeSteps <= 16);
-    // The region behind the pictures at the top-left corner, the rest the plain background.
+    // The region behind the pictures at the top-left corner, the rest the plain background, as
+    // far as the fade image reaches: no picture shows more of it.
+    QCOMPARE(catalog.FadeBackground.size(), QSize(330, 380));
     QCOMPARE(catalog.FadeBackground.pixelColor(0, 0), QColor(240, 241, 242));
     QCOMPARE(catalog.FadeBackground.pixelColor(320, 376), QColor(240, 241, 242));
-    QCOMPARE(catalog.FadeBackground.pixelColor(700, 500), QColor(90, 90, 90));
+    QCOMPARE(catalog.FadeBackground.pixelColor(325, 378), QColor(90, 90, 90));
     QCOMPARE(fadeImage.Picture().pixelColor(0, 0), QColor(240, 241, 242));
 
     // 53 shows the fade background in a transition, though GetPicture loads "empty.bmp".
@@ -462,6 +468,30 @@ void TestPictures::shippedPicturesDecodeAsQtDoes()
     }
     TPictureCatalog local(Gfx.path(), FakeLibrary, &config, Placeholder);
     QCOMPARE(local.Load("topdown.bmp"), topDown);
+}
+
+void TestPictures::redBlueSwapAtEveryWidth()
+{
+    // The vector kernel against the byte-by-byte one at every width of its passes and their
+    // tails, at every alignment; the bytes after the last pixel stay untouched.
+    std::vector<unsigned char> source(3 * 70 + 8), expected(source.size()), actual(source.size());
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = static_cast<unsigned char>(i * 37 + 11);
+    for (std::size_t pixels = 0; pixels <= 64; ++pixels) {
+        for (std::size_t from = 0; from < 4; ++from) {
+            for (std::size_t to = 0; to < 4; ++to) {
+                std::fill(expected.begin(), expected.end(), 0xA5);
+                std::fill(actual.begin(), actual.end(), 0xA5);
+                Bitmap::SwapRedBlueScalar(source.data() + from, expected.data() + to, pixels);
+                Bitmap::SwapRedBlue(source.data() + from, actual.data() + to, pixels);
+                QVERIFY2(actual == expected, qPrintable(QString("%1 pixels, offsets %2, %3").arg(pixels).arg(from).arg(to)));
+            }
+        }
+    }
+    const unsigned char pixel[3] = {1, 2, 3};
+    unsigned char swapped[3] = {};
+    Bitmap::SwapRedBlueScalar(pixel, swapped, 1);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(swapped), 3), QByteArray("\x03\x02\x01"));
 }
 
 QTEST_MAIN(TestPictures)

@@ -4,8 +4,14 @@
 #include "UKolmaris.h"
 #include "UStepManager.h"
 #include "UStepTable.h"
+#include "UTranslate.h"
 #include "Wizard.h"
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStringDecoder>
 #include <QtTest>
 
 #include <typeinfo>
@@ -42,6 +48,7 @@ public:
         Frame = std::make_unique<TSpyFrame>(owner);
         NextStepId = next;
         ProgressCaption = QString("Caption %1").arg(id);
+        Note("Build");
     }
     bool AllowNext = true;
     bool AllowBack = true;
@@ -99,8 +106,12 @@ private slots:
     void backRefusedAndEmptyHistory();
     void historyAfterChangingPath();
     void translateAllAndWiring();
+    void builtWhenFirstNeeded();
+    void builtAheadWhenIdle();
     void productStepTable_data();
     void productStepTable();
+    void productStepsAfterStartUp();
+    void lateFramesTranslatedAsAtStartUp();
 
 private:
     void Make(const std::vector<TStepManager::TStepRow>& rows);
@@ -204,7 +215,8 @@ void TestStepManager::build()
 {
     Make({Row(2, 3), Row(3, 4, TStepManager::NextEnabled)});
     QCOMPARE(Manager->Current()->StepId, 2);
-    QCOMPARE(Log, QStringList({"2:Enter", "2:ShowFrame", "2:HasNextStep"}));
+    // Only the first step is built.
+    QCOMPARE(Log, QStringList({"2:Build", "2:Enter", "2:ShowFrame", "2:HasNextStep"}));
     QCOMPARE(Spy(2)->Seen, &Config);
     QVERIFY(State.Next);
     QVERIFY(!State.Back && !State.Cart && !State.Sample);
@@ -327,10 +339,12 @@ void TestStepManager::translateAllAndWiring()
 {
     Make({Row(2, 3), Row(3, 4, TStepManager::NextEnabled | TStepManager::RequestNext),
           Row(4, 5, TStepManager::Picture | TStepManager::Details), Row(5, 6)});
+    Spy(4);
     Log.clear();
     State.Order.clear();
     Manager->TranslateAll();
-    QCOMPARE(Log, QStringList({"2:Translate", "3:Translate", "4:Translate", "5:Translate"}));
+    // The steps built so far, in table order; the others as they are built.
+    QCOMPARE(Log, QStringList({"2:Translate", "4:Translate"}));
     QCOMPARE(State.Order, QStringList({"caption"}));
 
     // N reaches the main window with the step as sender; R moves the wizard on.
@@ -358,6 +372,70 @@ void TestStepManager::translateAllAndWiring()
     Spy(2)->ShowPicture(1, nullptr, -1);
     QCOMPARE(pictures, 1);
     QCOMPARE(details, 1);
+}
+
+void TestStepManager::builtWhenFirstNeeded()
+{
+    Make({Row(2, 3), Row(3, 4), Row(4, 5), Row(5, 6)});
+    QVERIFY(Manager->IsBuilt(2));
+    QVERIFY(!Manager->IsBuilt(3) && !Manager->IsBuilt(4) && !Manager->IsBuilt(5));
+    QCOMPARE(Owner->findChildren<TSpyFrame*>().size(), 1);
+    QVERIFY(!Manager->IsBuilt(99));
+
+    // Before the translation a step is built untranslated; TranslateAll reaches it.
+    Spy(5);
+    Manager->TranslateAll();
+    Log.clear();
+    // Entered for the first time: built and translated before it is entered.
+    Manager->Next();
+    QCOMPARE(Log, QStringList({"2:CanGoNext", "2:HasNextStep", "2:Store", "2:GetNextStepId", "3:Build", "3:Translate",
+                               "3:Enter", "3:ShowFrame", "2:HideFrame", "3:HasNextStep"}));
+    // Found: built once, whoever asks.
+    Log.clear();
+    TSpyStep* four = Spy(4);
+    QVERIFY(four && Spy(4) == four && Manager->IsBuilt(4));
+    QCOMPARE(Log, QStringList({"4:Build", "4:Translate"}));
+    QCOMPARE(Manager->FindStep(99), nullptr);
+    // Back reaches the steps of the history, all built; no step is built twice.
+    Manager->Back();
+    QCOMPARE(Manager->Current()->StepId, 2);
+    QCOMPARE(Owner->findChildren<TSpyFrame*>().size(), 4);
+}
+
+void TestStepManager::builtAheadWhenIdle()
+{
+    const auto settle = [] {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+    };
+    Make({Row(2, 3), Row(3, 4), Row(4, 5), Row(5, 6), Row(6, 7), Row(7, 8)});
+    Manager->TranslateAll();
+    Log.clear();
+    Manager->BuildAheadWhenIdle(3);
+    QVERIFY(!Manager->IsBuilt(3));
+    // One step per pass of the event loop: what is posted meanwhile does not wait for them all.
+    QMetaObject::invokeMethod(Owner.get(), [] { Log << "posted"; }, Qt::QueuedConnection);
+    QTRY_VERIFY(Manager->IsBuilt(5));
+    QCOMPARE(Log.filter(":"), QStringList({"3:Build", "3:Translate", "4:Build", "4:Translate", "5:Build", "5:Translate"}));
+    QVERIFY(Log.indexOf("posted") >= 0 && Log.indexOf("posted") < Log.indexOf("5:Build"));
+    // No further than asked.
+    settle();
+    QVERIFY(!Manager->IsBuilt(6));
+
+    // Each move looks ahead of the new current step.
+    Manager->Next();
+    QTRY_VERIFY(Manager->IsBuilt(6));
+    settle();
+    QVERIFY(!Manager->IsBuilt(7));
+    QCOMPARE(Owner->findChildren<TSpyFrame*>().size(), 5);
+
+    // A manager that goes while it builds leaves nothing pending.
+    Make({Row(2, 3), Row(3, 4), Row(4, 5)});
+    Manager->BuildAheadWhenIdle(2);
+    Manager.reset();
+    Log.clear();
+    settle();
+    QVERIFY(Log.isEmpty());
 }
 
 void TestStepManager::productStepTable_data()
@@ -461,6 +539,107 @@ void TestStepManager::productStepTable()
     const TLanguageScope scope(language);
     step->Translate();
     QCOMPARE(step->ProgressCaption, progress);
+}
+
+// The real program: start-up builds the welcome step alone, the next ones follow once the event
+// loop runs, and any other step is built when it is first needed.
+void TestStepManager::productStepsAfterStartUp()
+{
+    TAppFolder folder({"Deutsch"});
+    TMessageRecorder messages;
+    std::unique_ptr<TProgram> program = StartProgram(folder.Path());
+    QVERIFY(program && program->Rota->Created());
+    TStepManager& manager = *program->Rota->StepManager();
+    for (const TStepManager::TStepRow& row : ProductStepTable())
+        QCOMPARE(manager.IsBuilt(row.Id), row.Id == 2);
+    const QList<QObject*> components = program->Rota->Components();
+    QCOMPARE(std::count_if(components.begin(), components.end(),
+                           [](QObject* c) { return qobject_cast<TFrameBase*>(c) != nullptr; }),
+             1);
+    // Then, in idle time, the two that may follow.
+    QTRY_VERIFY(manager.IsBuilt(3) && manager.IsBuilt(4));
+    QVERIFY(!manager.IsBuilt(5));
+    QCOMPARE(manager.Current()->StepId, 2);
+    QVERIFY(manager.History().isEmpty());
+    // Built hidden: nothing but the welcome panel shows, whatever is built.
+    for (const TStepManager::TStepRow& row : ProductStepTable())
+        QCOMPARE(manager.FindStep(row.Id)->Frame->MainPanel()->isVisible(), row.Id == 2);
+    QVERIFY(messages.Messages.isEmpty());
+    program.reset();
+}
+
+namespace {
+
+// A main window in miniature: the owner whose language section carries the frames' own entries.
+class TOwnerWindow : public QWidget, public TComponentOwner
+{
+public:
+    TOwnerWindow() { setObjectName("FormRota"); }
+};
+
+// What a step shows in words: its progress caption and every text, hint and accessible name of
+// its frame's components.
+QStringList Texts(TStep* step)
+{
+    QStringList texts = {step->ProgressCaption, step->Frame->toolTip()};
+    for (QObject* component : step->Frame->Components()) {
+        auto* w = qobject_cast<QWidget*>(component);
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            text = box->title();
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+            text = memo->toPlainText();
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                text += combo->itemText(i) + "/";
+        texts << component->objectName() + "|" + text + "|" + w->toolTip() + "|" + w->accessibleName();
+    }
+    return texts;
+}
+
+} // namespace
+
+// Each frame built after start-up shows exactly what it showed when every step was built and then
+// translated at start-up: the owner's entries for the frame first, then the step's own, with a
+// shipped language and entries of the main window's section that name frames.
+void TestStepManager::lateFramesTranslatedAsAtStartUp()
+{
+    QFile shipped(BuiltAppDir() + "/lng/English.lng");
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    // The first entry of a key wins, so these come before the shipped ones.
+    const TLanguageScope language("[FormRota]\nFormRota.FrameBasis.Hint=Which base unit\n"
+                                  "FormRota.FrameAngebot.Hint=Your inquiry\n"
+                                  + QStringDecoder("windows-1252").decode(shipped.readAll()));
+    TCatalogScope catalog;
+    TKolmaris lazyConfig, eagerConfig;
+    TOwnerWindow lazyOwner, eagerOwner;
+
+    TStepManager lazy(&lazyOwner);
+    lazy.Build(lazyConfig, ProductStepTable());
+    TranslateForms({&lazyOwner}, LanguageFile);
+    lazy.TranslateAll();
+    lazy.BuildAheadWhenIdle(int(ProductStepTable().size()));
+
+    // The order of start-up when every step was built at once.
+    TStepManager eager(&eagerOwner);
+    eager.Build(eagerConfig, ProductStepTable());
+    for (const TStepManager::TStepRow& row : ProductStepTable())
+        eager.FindStep(row.Id);
+    TranslateForms({&eagerOwner}, LanguageFile);
+    eager.TranslateAll();
+
+    QTRY_VERIFY_WITH_TIMEOUT(lazy.IsBuilt(ProductStepTable().back().Id), 20000);
+    for (const TStepManager::TStepRow& row : ProductStepTable()) {
+        QVERIFY(lazy.IsBuilt(row.Id));
+        QCOMPARE(Texts(lazy.FindStep(row.Id)), Texts(eager.FindStep(row.Id)));
+    }
+    QCOMPARE(lazy.FindStep(5)->Frame->toolTip(), QString("Which base unit"));
+    QCOMPARE(lazy.FindStep(33)->Frame->toolTip(), QString("Your inquiry"));
+    QCOMPARE(lazy.FindStep(3)->ProgressCaption, QString("Advantages"));
 }
 
 QTEST_MAIN(TestStepManager)

@@ -28,6 +28,10 @@
 
 namespace {
 
+// How many steps after the current one are built ahead of the user in idle time: the next one
+// and the one after, so that even two quick presses of "Weiter >>" find them built.
+constexpr int BuildAhead = 2;
+
 // Lets the shown window reach the screen: until it is exposed and painted, the desktop shows an
 // empty (often black) rectangle. Input waits meanwhile; nothing may act on the untranslated wizard.
 void LetPaint(QWidget* window)
@@ -62,7 +66,39 @@ void SetProgramIcon()
 
 } // namespace
 
-TProgram::TProgram() = default;
+TProgram::TProgram(int screenDpi)
+    : Warenkorb([this] { MakeWindows(); })
+    , Details([this] { MakeWindows(); })
+    , Language([this] { MakeLanguageWindow(); })
+    , ScreenDpi(screenDpi)
+{
+}
+
+void TProgram::MakeWindows()
+{
+    if (Warenkorb.Window || !Rota || !Rota->Created())
+        return;
+    Warenkorb.Window = std::make_unique<TFormWarenkorb>(ScreenDpi);
+    Details.Window = std::make_unique<TFormDetails>(ScreenDpi);
+    Rota->AttachWindows(Warenkorb.Window.get(), Details.Window.get());
+    // Each from its own section, as if they had been translated with the main window.
+    if (Translated)
+        TranslateForms({Warenkorb.Window.get(), Details.Window.get()}, LanguageFile);
+}
+
+void TProgram::MakeLanguageWindow()
+{
+    if (Language.Window || !Rota || !Rota->Created())
+        return;
+    Language.Window = std::make_unique<TFormLanguage>(Rota.get());
+    Language.Window->FillLanguages(Languages);
+}
+
+void TProgram::TranslateWindows()
+{
+    Translated = true;
+    TranslateForms({Rota.get(), Warenkorb.Window.get(), Details.Window.get()}, LanguageFile);
+}
 
 TProgram::~TProgram()
 {
@@ -77,7 +113,7 @@ TProgram::~TProgram()
 
 std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
 {
-    auto program = std::make_unique<TProgram>();
+    auto program = std::make_unique<TProgram>(screenDpi);
     SetProgramFolder(appDir);
     // Qt's own texts follow the built-in German until a language is chosen, so that a message
     // shown before speaks one language.
@@ -95,30 +131,33 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
         TSettings::Load(appDir + QLatin1Char('/') + QLatin1String(TSettings::FileName)));
     Settings = program->ProgramSettings.get();
 
-    program->Warenkorb = std::make_unique<TFormWarenkorb>(screenDpi);
-    program->Details = std::make_unique<TFormDetails>(screenDpi);
-    program->Rota = std::make_unique<TFormRota>(appDir, ProductStepTable(), program->Warenkorb.get(),
-                                                program->Details.get(), screenDpi);
+    program->Rota = std::make_unique<TFormRota>(appDir, ProductStepTable(), screenDpi);
     if (!program->Rota->Created())
         return program;
-    program->Language = std::make_unique<TFormLanguage>(program->Rota.get());
+    program->Rota->OnWindowsNeeded = [p = program.get()] { p->Warenkorb.get(); };
 
     // Reading the language files takes a moment; meanwhile the welcome screen shows.
     LetPaint(program->Rota.get());
     SetProgramIcon();
     std::vector<TIniFile> read;
     Languages = DiscoverLanguages(appDir + QStringLiteral("/lng"), &read);
-    program->Language->FillLanguages(Languages);
-    if (Languages.size() > 1)
+    // One language is used as it is, without a window to choose in.
+    int chosen = Languages.isEmpty() ? -1 : 0;
+    if (Languages.size() > 1) {
         program->Language->exec();
-    if (const int chosen = program->Language->SelectedLanguage(); chosen >= 0) {
+        chosen = program->Language->SelectedLanguage();
+    }
+    if (chosen >= 0) {
         // The file as discovery read it (read holds one file per language found); the others are dropped.
         program->LanguageFileObject = std::make_unique<TIniFile>(std::move(read[chosen]));
         LanguageFile = program->LanguageFileObject.get();
     }
     InstallQtTranslation(QtLocaleOf(LanguageFile), appDir);
 
-    TranslateForms({program->Rota.get(), program->Warenkorb.get(), program->Details.get()}, LanguageFile);
+    program->TranslateWindows();
     program->Rota->ApplyLanguage();
+    // The steps that may come next are built once the translated welcome screen is painted,
+    // unless the user gets to one first; any other step when it is first entered.
+    program->Rota->StepManager()->BuildAheadWhenIdle(BuildAhead);
     return program;
 }

@@ -5,17 +5,47 @@
 #include "UIniLang.h"
 
 #include <QDir>
-#include <QRegularExpression>
+#include <QList>
+#include <QStringView>
+
+#include <algorithm>
 
 const TSettings* Settings = nullptr;
 
+namespace {
+
+bool AsciiLetterOrDigit(QChar c)
+{
+    return c.unicode() < 128 && c.isLetterOrNumber();
+}
+
+bool LocalPartCharacter(QChar c)
+{
+    return AsciiLetterOrDigit(c) || (c.unicode() < 128 && QStringView(u".!#$%&'*+/=?^_`{|}~-").contains(c));
+}
+
+// Letters and digits, hyphens only inside.
+bool DomainLabel(QStringView label)
+{
+    return !label.isEmpty() && AsciiLetterOrDigit(label.front()) && AsciiLetterOrDigit(label.back())
+           && std::all_of(label.begin(), label.end(), [](QChar c) { return AsciiLetterOrDigit(c) || c == u'-'; });
+}
+
+} // namespace
+
 bool TSettings::IsEmailAddress(const QString& text)
 {
-    // One plain address: something without blanks, "@", a domain with at least one dot.
-    static const QRegularExpression address(
-        QStringLiteral(R"(^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)"
-                       R"((?:\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)+$)"));
-    return text.size() <= 254 && address.match(text).hasMatch();
+    // One plain address: something without blanks, "@", a domain with at least one dot. Checked
+    // by hand: a regular expression would load its engine into every start of the program.
+    if (text.size() > 254)
+        return false;
+    const qsizetype at = text.indexOf(u'@');
+    if (at <= 0)
+        return false;
+    const QStringView local = QStringView(text).left(at);
+    const QList<QStringView> labels = QStringView(text).mid(at + 1).split(u'.');
+    return std::all_of(local.begin(), local.end(), LocalPartCharacter) && labels.size() >= 2
+           && std::all_of(labels.begin(), labels.end(), DomainLabel);
 }
 
 TSettings TSettings::Load(const QString& path)

@@ -16,8 +16,10 @@ QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder, std::vector<TI
 {
     QList<TKolmarisLanguage> found;
     const QDir dir(folder);
-    QFileInfoList files = dir.entryInfoList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden | QDir::System,
-                                            QDir::Unsorted);
+    // "*.lng" without regard to case, matched by hand: a name filter would load the regular
+    // expression engine into every start of the program.
+    QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    files.removeIf([](const QFileInfo& file) { return !file.fileName().endsWith(QLatin1String(".lng"), Qt::CaseInsensitive); });
     // By file name without regard to case, compared in upper case as Windows lists them, so that
     // "Deutsch" comes first whatever order the file system keeps.
     std::ranges::sort(files, [](const QFileInfo& a, const QFileInfo& b) {

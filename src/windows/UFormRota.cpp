@@ -39,13 +39,10 @@ QString TFormRota::PictureLibraryName()
 #endif
 }
 
-TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps,
-                     TFormWarenkorb* warenkorb, TFormDetails* details, int screenDpi)
+TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps, int screenDpi)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint)
     , Form(std::make_unique<Ui::FormRota>())
-    , Warenkorb(warenkorb)
-    , Details(details)
 {
     Q_INIT_RESOURCE(design);
     InstallAccessibility();
@@ -105,8 +102,8 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
             AnnounceStep(CurrentPanel());
         }
     };
-    Manager->PictureHandler = [this](TObject*, TImage* image, std::uint8_t number, int steps) {
-        Catalog->ShowPictureFaded(number, image, steps);
+    Manager->PictureHandler = [this](TObject*, TImage* image, std::uint8_t number, int blendSteps) {
+        Catalog->ShowPictureFaded(number, image, blendSteps);
     };
     Manager->DetailsHandler = [this](TObject* sender, const QString& title, const QString& text) {
         ShowDetailsWindow(sender, title, text);
@@ -129,7 +126,13 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     // On the screen the window shows on, whose refresh rate paces the fades; nothing of it shows
     // before a step asks for a picture.
     Catalog->Calibrate(Form->ImageFadeHintergrund, Form->ImgBackground, kPictureArea);
-    // Only now: this window's own components, fonts and scaling are settled without them. Their
+}
+
+void TFormRota::AttachWindows(TFormWarenkorb* warenkorb, TFormDetails* details)
+{
+    Warenkorb = warenkorb;
+    Details = details;
+    // Not this window's components, whose fonts and scaling are settled without them. Their
     // transient parent is this window, so they open over it (Wayland places a dialog only
     // relative to its parent).
     for (QWidget* window : {static_cast<QWidget*>(Warenkorb), static_cast<QWidget*>(Details)})
@@ -173,9 +176,16 @@ void TFormRota::ApplyLanguage()
     SetApplicationTitle(caption);
 }
 
+bool TFormRota::HaveWindows()
+{
+    if ((!Warenkorb || !Details) && OnWindowsNeeded)
+        OnWindowsNeeded();
+    return Warenkorb && Details;
+}
+
 void TFormRota::ShowDetailsWindow(TObject*, const QString& title, const QString& text)
 {
-    if (!Details)
+    if (!HaveWindows())
         return;
     Details->SetBackground(Catalog->GetPicture(PictureIds::Background, TPictureCatalog::RatioOf(Details)));
     Details->SetDetailsTitle(title);
@@ -185,7 +195,7 @@ void TFormRota::ShowDetailsWindow(TObject*, const QString& title, const QString&
 
 void TFormRota::BtCartClick()
 {
-    if (!Warenkorb)
+    if (!HaveWindows())
         return;
     Manager->StoreCurrent();
     Warenkorb->SetBackground(Catalog->GetPicture(PictureIds::Background, TPictureCatalog::RatioOf(Warenkorb)));

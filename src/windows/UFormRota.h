@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class TFormDetails;
@@ -27,12 +28,16 @@ class TFormRota : public QWidget, public TComponentOwner
     Q_OBJECT
 public:
     // Runs the whole creation: loads the picture library from appDir, paints the background,
-    // builds the configuration and the steps of the table, enters the first, calibrates the fade,
-    // shows itself. Once created, it becomes the parent of the list and details windows, so that
-    // they open over it; their owner keeps them.
-    TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps, TFormWarenkorb* warenkorb,
-              TFormDetails* details, int screenDpi = 96);
+    // builds the configuration and the first step of the table and enters it, calibrates the
+    // fade, shows itself.
+    TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps, int screenDpi = 96);
     ~TFormRota() override;
+
+    // The list and details windows are made when first needed, not with this window: it asks
+    // OnWindowsNeeded for them before it opens either, and whoever makes them attaches them here.
+    // This window becomes their parent, so that they open over it; their owner keeps them.
+    std::function<void()> OnWindowsNeeded;
+    void AttachWindows(TFormWarenkorb* warenkorb, TFormDetails* details);
 
     // False when creation stopped early (picture library or its function missing); the window
     // then closes itself at the close timer's first tick.
@@ -64,10 +69,12 @@ private:
     void ClosePrematurely(const QString& message);
     // The current step's panel, if it has one.
     QWidget* CurrentPanel() const;
+    // True when the list and details windows are there, made now if they were not.
+    bool HaveWindows();
 
     const std::unique_ptr<Ui::FormRota> Form;
-    TFormWarenkorb* const Warenkorb;
-    TFormDetails* const Details;
+    TFormWarenkorb* Warenkorb = nullptr;
+    TFormDetails* Details = nullptr;
     QLibrary PictureLibrary;
     QTimer TimerCloseApp;
     std::unique_ptr<TPictureCatalog> Catalog;

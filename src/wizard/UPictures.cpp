@@ -1,14 +1,13 @@
 #include "UPictures.h"
 
+#include "UBitmap.h"
 #include "UBlend.h"
 #include "UControls.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UReadFile.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
-#include <QImageReader>
 #include <QPainter>
 #include <QResource>
 #include <QScreen>
@@ -22,85 +21,8 @@ int FadeSteps = 1;
 
 namespace {
 
-// Pictures are shown as 24-bit bitmaps whatever depth their file has.
-QImage As24Bit(const QImage& image)
-{
-    return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
-}
-
-quint32 LittleEndian(const QByteArray& bytes, int offset)
-{
-    quint32 value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    return value;
-}
-
-// Qt's reader accepts a bitmap whose pixel rows end early; a truncated file must not show.
-bool PixelsComplete(const QByteArray& bytes)
-{
-    if (bytes.size() < 54 || !bytes.startsWith("BM"))
-        return false;
-    const quint32 compression = LittleEndian(bytes, 30);
-    if (compression != 0 && compression != 3)
-        return true; // run-length encoded rows have no fixed size
-    const qint64 offset = LittleEndian(bytes, 10);
-    const qint64 width = static_cast<qint32>(LittleEndian(bytes, 18));
-    const qint64 height = std::abs(static_cast<qint64>(static_cast<qint32>(LittleEndian(bytes, 22))));
-    const qint64 bits = static_cast<quint16>(LittleEndian(bytes, 28) & 0xFFFF);
-    if (width <= 0 || width > TPictureCatalog::MaxPictureSide || height > TPictureCatalog::MaxPictureSide)
-        return false;
-    const qint64 stride = (width * bits + 31) / 32 * 4;
-    return offset + stride * height <= bytes.size();
-}
-
-// The pictures we ship are plain 24-bit bitmaps; reading their rows directly spares start-up the
-// general decoder's per-pixel work. Anything else goes to Qt's reader.
-QImage DecodePlain24(const QByteArray& bytes)
-{
-    const quint32 headerSize = LittleEndian(bytes, 14);
-    const qint32 width = static_cast<qint32>(LittleEndian(bytes, 18));
-    const qint32 height = static_cast<qint32>(LittleEndian(bytes, 22));
-    const quint32 planesAndBits = LittleEndian(bytes, 26);
-    if (headerSize < 40 || planesAndBits != ((24u << 16) | 1u) || LittleEndian(bytes, 30) != 0 || height == 0)
-        return {};
-    const qint64 offset = LittleEndian(bytes, 10);
-    const int rows = std::abs(height);
-    const qint64 stride = (static_cast<qint64>(width) * 24 + 31) / 32 * 4;
-    QImage image(width, rows, QImage::Format_RGB888);
-    if (image.isNull())
-        return {};
-    for (int y = 0; y < rows; ++y) {
-        // Bottom-up unless the height is negative.
-        const char* source = bytes.constData() + offset + stride * (height > 0 ? rows - 1 - y : y);
-        uchar* target = image.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            target[3 * x] = static_cast<uchar>(source[3 * x + 2]);
-            target[3 * x + 1] = static_cast<uchar>(source[3 * x + 1]);
-            target[3 * x + 2] = static_cast<uchar>(source[3 * x]);
-        }
-    }
-    return image;
-}
-
-QImage Decode(const QByteArray& bytes)
-{
-    if (!PixelsComplete(bytes))
-        return {};
-    if (QImage plain = DecodePlain24(bytes); !plain.isNull())
-        return plain;
-    QBuffer device;
-    device.setData(bytes);
-    device.open(QIODevice::ReadOnly);
-    QImageReader reader(&device, "bmp");
-    // Bound what a broken or hostile file can make the decoder allocate.
-    reader.setAllocationLimit(64);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > TPictureCatalog::MaxPictureSide
-        || size.height() > TPictureCatalog::MaxPictureSide)
-        return {};
-    return As24Bit(reader.read());
-}
+using Bitmap::As24Bit;
+using Bitmap::Decode;
 
 // A picture drawn at twice its size: shown at half its pixels.
 QImage Doubled(QImage picture)
@@ -441,11 +363,15 @@ void TPictureCatalog::Calibrate(TImage* fadeImage, const TImage* background, con
     LastPictureId = 34;
 
     const QImage& painted = background->Picture();
-    FadeBackground = painted.copy();
     const qreal ratio = painted.devicePixelRatio();
-    const QRect region = QRectF(QPointF(behindPictures.topLeft()) * ratio, QSizeF(behindPictures.size()) * ratio).toAlignedRect();
+    const auto inPixels = [ratio](const QRect& r) {
+        return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+    };
+    // Of the copy only what the fade image holds: a picture is drawn from its top-left corner into
+    // images no larger than that, so nothing beyond can ever show.
+    FadeBackground = painted.copy(inPixels(QRect(QPoint(0, 0), fadeImage->size())));
     QPainter p(&FadeBackground);
-    p.drawImage(QPoint(0, 0), painted.copy(region));
+    p.drawImage(QPoint(0, 0), painted.copy(inPixels(behindPictures)));
     p.end();
     fadeImage->SetPicture(FadeBackground);
 }

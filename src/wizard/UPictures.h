@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UBitmap.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPointer>
@@ -68,8 +70,9 @@ public:
     // Ends a running cross-fade at once: its image shows the new picture.
     void FinishFade();
 
-    // Sets FadeSteps for the screen the window is on, then makes the fade background from the
-    // window background: the region behind the picture panels, at its top-left corner.
+    // Sets FadeSteps for the screen the window is on, then makes the fade background, the fade
+    // image's picture: the window background as far as the fade image reaches, with the region
+    // behind the picture panels at its top-left corner.
     void Calibrate(TImage* fadeImage, const TImage* background, const QRect& behindPictures);
 
     // FadeSteps for a screen refreshed so many times a second: the frames of 200 ms, kept between
@@ -87,7 +90,7 @@ public:
     std::function<qint64()> Clock;
 
     // A picture file larger than this in either direction is treated as unreadable.
-    static constexpr int MaxPictureSide = 4096;
+    static constexpr int MaxPictureSide = Bitmap::MaxSide;
     static constexpr qint64 MaxFileBytes = 64 << 20;
 
     // The picture in a file of the picture folder, loaded once.

@@ -1,15 +1,24 @@
 #include "UStepManager.h"
 
+#include "UComponents.h"
+#include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "UTranslate.h"
+
+#include <algorithm>
 
 TStepManager::TStepManager(QWidget* owner)
     : Owner(owner)
 {
+    IdleBuilder.setSingleShot(true);
+    IdleBuilder.setInterval(0);
+    IdleBuilder.callOnTimeout([this] { Guarded([this] { BuildNextAhead(); }); });
 }
 
 TStepManager::~TStepManager()
 {
+    IdleBuilder.stop();
     // Steps release their frames; do it before anything else of the owner goes.
     AllSteps.clear();
 }
@@ -17,24 +26,81 @@ TStepManager::~TStepManager()
 void TStepManager::Build(TKolmaris& config, const std::vector<TStepRow>& table)
 {
     Config = &config;
-    for (const TStepRow& row : table) {
-        std::unique_ptr<TStep> step = row.Create(Owner, row.Id);
-        if (row.Events & NextEnabled)
-            step->OnNextEnabled = OnNextEnabled;
-        if (row.Events & RequestNext)
-            step->OnRequestNext = [this](TObject*) { Next(); };
-        if (row.Events & Picture)
-            step->OnShowPicture = PictureHandler;
-        if (row.Events & Details)
-            step->OnShowDetails = DetailsHandler;
-        AllSteps.push_back(std::move(step));
-    }
-    if (AllSteps.empty())
+    Table = table;
+    AllSteps.resize(Table.size());
+    if (Table.empty())
         return;
-    CurrentStep = AllSteps.front().get();
+    CurrentStep = BuildStep(0);
     CurrentStep->Enter(*Config);
     CurrentStep->ShowFrame();
     UpdateButtons();
+}
+
+TStep* TStepManager::BuildStep(std::size_t index)
+{
+    if (AllSteps[index])
+        return AllSteps[index].get();
+    const TStepRow& row = Table[index];
+    std::unique_ptr<TStep> step = row.Create(Owner, row.Id);
+    if (row.Events & NextEnabled)
+        step->OnNextEnabled = OnNextEnabled;
+    if (row.Events & RequestNext)
+        step->OnRequestNext = [this](TObject*) { Next(); };
+    if (row.Events & Picture)
+        step->OnShowPicture = PictureHandler;
+    if (row.Events & Details)
+        step->OnShowDetails = DetailsHandler;
+    TStep* built = (AllSteps[index] = std::move(step)).get();
+    if (Translated) {
+        // As the owner's translation reached the frame, a component of it, before the step's own.
+        if (built->Frame && dynamic_cast<TComponentOwner*>(Owner))
+            TranslateOwnedComponent(Owner->objectName(), built->Frame.get(), LanguageFile);
+        built->Translate();
+    }
+    return built;
+}
+
+void TStepManager::BuildAheadWhenIdle(int count)
+{
+    Ahead = std::max(count, 0);
+    ScheduleBuildingAhead();
+}
+
+std::size_t TStepManager::NextToBuildAhead() const
+{
+    const auto current = std::find_if(AllSteps.begin(), AllSteps.end(),
+                                      [this](const auto& step) { return step.get() == CurrentStep; });
+    if (current == AllSteps.end())
+        return AllSteps.size();
+    const auto first = static_cast<std::size_t>(current - AllSteps.begin()) + 1;
+    for (std::size_t i = first; i < std::min(first + static_cast<std::size_t>(Ahead), AllSteps.size()); ++i)
+        if (!AllSteps[i])
+            return i;
+    return AllSteps.size();
+}
+
+void TStepManager::ScheduleBuildingAhead()
+{
+    if (NextToBuildAhead() < AllSteps.size())
+        IdleBuilder.start();
+    else
+        IdleBuilder.stop();
+}
+
+void TStepManager::BuildNextAhead()
+{
+    if (const std::size_t index = NextToBuildAhead(); index < AllSteps.size())
+        BuildStep(index);
+    // One step per pass: what waits in the event loop comes first.
+    ScheduleBuildingAhead();
+}
+
+bool TStepManager::IsBuilt(TStepId id) const
+{
+    for (std::size_t i = 0; i < Table.size(); ++i)
+        if (Table[i].Id == id)
+            return AllSteps[i] != nullptr;
+    return false;
 }
 
 void TStepManager::Next()
@@ -87,8 +153,10 @@ void TStepManager::StoreCurrent()
 
 void TStepManager::TranslateAll()
 {
+    Translated = true;
     for (const auto& step : AllSteps)
-        step->Translate();
+        if (step)
+            step->Translate();
     if (OnProgressCaption && CurrentStep)
         OnProgressCaption(this, CurrentStep->ProgressCaption);
 }
@@ -97,6 +165,8 @@ void TStepManager::UpdateButtons()
 {
     if (!CurrentStep)
         return;
+    // After every move: the steps that may come next.
+    ScheduleBuildingAhead();
     if (OnNextEnabled)
         OnNextEnabled(this, CurrentStep->HasNextStep());
     if (OnBackEnabled)
@@ -109,10 +179,10 @@ void TStepManager::UpdateButtons()
         OnSampleNoteVisible(this, CurrentStep->SampleNoteVisible());
 }
 
-TStep* TStepManager::FindStep(TStepId id) const
+TStep* TStepManager::FindStep(TStepId id)
 {
-    for (const auto& step : AllSteps)
-        if (step->StepId == id)
-            return step.get();
+    for (std::size_t i = 0; i < Table.size(); ++i)
+        if (Table[i].Id == id)
+            return BuildStep(i);
     return nullptr;
 }

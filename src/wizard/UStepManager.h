@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,11 @@ class QWidget;
 
 // Owns all steps, knows the current one, keeps the history for Back, moves forward and back,
 // and reports after every move what the main window must show.
+//
+// A step (with its frame) is built the first time it is needed: entered, found, or built ahead of
+// the user in idle time (BuildAheadWhenIdle). Once TranslateAll has run, a step built later is
+// translated as it is built, so every screen shows the same texts as if all had been built and
+// translated at once.
 class TStepManager : public TObject
 {
 public:
@@ -44,22 +50,42 @@ public:
     TShowPictureEvent PictureHandler;
     TShowDetailsEvent DetailsHandler;
 
-    // Creates the steps of a table in its order and enters the first.
+    // Takes the steps of a table in its order, builds the first and enters it.
     void Build(TKolmaris& config, const std::vector<TStepRow>& table);
     void Next();
     void Back();
     void StoreCurrent();
+    // Translates the steps built so far, in table order, and every step built from now on.
     void TranslateAll();
     void UpdateButtons();
-    TStep* FindStep(TStepId id) const;
+    // The step of the table with this id, built now if it was not yet; null when none has it.
+    TStep* FindStep(TStepId id);
+
+    // From now on, after every move, builds the next steps of the table after the current one
+    // (up to count of them) that are not built yet, one per pass of the event loop while it has
+    // nothing else to do, so that input and animations never wait for more than one.
+    void BuildAheadWhenIdle(int count);
+    // Whether the step with this id has been built (FindStep would build it).
+    bool IsBuilt(TStepId id) const;
 
     TStep* Current() const { return CurrentStep; }
     const QList<TStepId>& History() const { return HistoryStack; }
 
 private:
+    TStep* BuildStep(std::size_t index);
+    // The table index of the next step to build ahead, or the table's size when none is due.
+    std::size_t NextToBuildAhead() const;
+    void ScheduleBuildingAhead();
+    void BuildNextAhead();
+
+    std::vector<TStepRow> Table;
+    // Parallel to Table; null where a step is not built yet.
     std::vector<std::unique_ptr<TStep>> AllSteps;
     QList<TStepId> HistoryStack;
     QWidget* Owner;
     TStep* CurrentStep = nullptr;
     TKolmaris* Config = nullptr;
+    bool Translated = false;
+    int Ahead = 0;
+    QTimer IdleBuilder;
 };

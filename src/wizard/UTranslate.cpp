@@ -38,38 +38,40 @@ void TranslateComponent(QWidget* control, const TIniFile* file)
     if (!caption.isEmpty())
         control->setWindowTitle(caption);
 
-    const auto* owner = dynamic_cast<const TComponentOwner*>(control);
-    if (!owner)
-        return;
-    for (QObject* component : owner->Components()) {
-        const QString prefix = section + QLatin1Char('.') + component->objectName();
-        SetStringProperty(component, QStringLiteral("Caption"),
-                          file->ReadString(section, prefix + QLatin1String(".Caption"), QString()));
-        SetStringProperty(component, QStringLiteral("Hint"),
-                          file->ReadString(section, prefix + QLatin1String(".Hint"), QString()));
+    if (const auto* owner = dynamic_cast<const TComponentOwner*>(control))
+        for (QObject* component : owner->Components())
+            TranslateOwnedComponent(section, component, file);
+}
 
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(component)) {
-            // The sentinel tells an entry that is present but empty (it empties the line) from none.
-            const QString sentinel = QStringLiteral("fsdef");
-            QStringList lines = MemoLines(memo);
-            bool changed = false;
-            for (qsizetype n = 0; n < lines.size(); ++n) {
-                const QString value = file->ReadString(
-                    section, prefix + QStringLiteral(".lines[%1]").arg(n), sentinel);
-                if (value != sentinel) {
-                    lines[n] = value;
-                    changed = true;
-                }
+void TranslateOwnedComponent(const QString& section, QObject* component, const TIniFile* file)
+{
+    if (!component || !file)
+        return;
+    const QString prefix = section + QLatin1Char('.') + component->objectName();
+    SetStringProperty(component, QStringLiteral("Caption"),
+                      file->ReadString(section, prefix + QLatin1String(".Caption"), QString()));
+    SetStringProperty(component, QStringLiteral("Hint"),
+                      file->ReadString(section, prefix + QLatin1String(".Hint"), QString()));
+
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(component)) {
+        // The sentinel tells an entry that is present but empty (it empties the line) from none.
+        const QString sentinel = QStringLiteral("fsdef");
+        QStringList lines = MemoLines(memo);
+        bool changed = false;
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            const QString value = file->ReadString(section, prefix + QStringLiteral(".lines[%1]").arg(n), sentinel);
+            if (value != sentinel) {
+                lines[n] = value;
+                changed = true;
             }
-            if (changed)
-                MemoSetLines(memo, lines);
-        } else if (auto* combo = qobject_cast<QComboBox*>(component)) {
-            for (int n = 0; n < combo->count(); ++n) {
-                const QString value =
-                    file->ReadString(section, prefix + QStringLiteral(".items[%1]").arg(n), QString());
-                if (!value.isEmpty())
-                    combo->setItemText(n, value);
-            }
+        }
+        if (changed)
+            MemoSetLines(memo, lines);
+    } else if (auto* combo = qobject_cast<QComboBox*>(component)) {
+        for (int n = 0; n < combo->count(); ++n) {
+            const QString value = file->ReadString(section, prefix + QStringLiteral(".items[%1]").arg(n), QString());
+            if (!value.isEmpty())
+                combo->setItemText(n, value);
         }
     }
 }

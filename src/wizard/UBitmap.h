@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include <cstddef>
+
+// Windows bitmap files as the program reads them: its own pictures, the picture library's and
+// those built into the program.
+namespace Bitmap {
+
+// A picture larger than this in either direction is treated as unreadable.
+inline constexpr int MaxSide = 4096;
+
+// The 24-bit picture in the bytes of a bitmap file; null when they hold no complete bitmap or one
+// larger than MaxSide. Plain 24-bit files, as every shipped picture is, are read here directly;
+// any other kind of bitmap goes through Qt's reader.
+QImage Decode(const QByteArray& bytes);
+
+// The picture as the program shows pictures: 24 bits per pixel, whatever the depth of its file.
+QImage As24Bit(const QImage& image);
+
+// Copies pixels of three bytes, swapping the first and the third of each: a bitmap file's
+// blue-green-red rows into a picture's red-green-blue ones. source and target must not overlap.
+void SwapRedBlue(const unsigned char* source, unsigned char* target, std::size_t pixels);
+
+// The same, byte by byte: what the vector kernel must equal.
+void SwapRedBlueScalar(const unsigned char* source, unsigned char* target, std::size_t pixels);
+
+} // namespace Bitmap
