@@ -104,8 +104,8 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
             AnnounceStep(CurrentPanel());
         }
     };
-    Manager->PictureHandler = [this](TObject*, TImage* image, std::uint8_t number, int steps) {
-        Catalog->ShowPictureFaded(number, image, steps);
+    Manager->PictureHandler = [this](TObject*, TImage* image, std::uint8_t number, int blendSteps) {
+        Catalog->ShowPictureFaded(number, image, blendSteps);
     };
     Manager->DetailsHandler = [this](TObject* sender, const QString& title, const QString& text) {
         ShowDetailsWindow(sender, title, text);
