@@ -2,6 +2,7 @@
 
 #include "UArticles.h"
 #include "UIniLang.h"
+#include "UPictureFiles.h"
 #include "UPictureIds.h"
 
 namespace {
@@ -15,7 +16,7 @@ const char* const kSetCodes[] = {"Q2", "Q4", "Q7", "Q8"};
 
 QString JointVariant(std::uint8_t joint)
 {
-    return joint == 1 ? QStringLiteral("NS2429") : QStringLiteral("Standard");
+    return joint == Joints::NS2429 ? QStringLiteral("NS2429") : QStringLiteral("Standard");
 }
 
 QString BaseArticleNumber(const TKolmaris& c)
@@ -23,9 +24,9 @@ QString BaseArticleNumber(const TKolmaris& c)
     static const char* const prefixes[3][2] = {
         {"Kasto", "Kasto"}, {"LumbraHL", "LumbraML"}, {"OrvexHL", "OrvexML"}};
     QString number;
-    if (c.BaseModel <= 2)
-        number += Number(QStringLiteral("BasePrefix.") + QLatin1String(prefixes[c.BaseModel][c.Lift == 1 ? 1 : 0]));
-    if (c.GlassSet <= 3)
+    if (c.BaseModel <= BaseModels::Orvex)
+        number += Number(QStringLiteral("BasePrefix.") + QLatin1String(prefixes[c.BaseModel][c.Lift == Lifts::Motor ? 1 : 0]));
+    if (c.GlassSet <= GlassSets::Q8)
         number += Number(QStringLiteral("GlassSet.") + QLatin1String(kSetCodes[c.GlassSet]));
     number += Number(QStringLiteral("Coating.%1%2")
                          .arg(c.Coated ? QLatin1String("Coated") : QLatin1String("Uncoated"), JointVariant(c.Joint)));
@@ -78,7 +79,7 @@ TOrderList TKolmaris::BuildOrderList() const
     default: break;
     }
     QString base = model + QLatin1Char(' ') + GetText(QStringLiteral("mit Glassatz"), QStringLiteral("Zusammenfassung.Glassatz"));
-    if (GlassSet <= 3)
+    if (GlassSet <= GlassSets::Q8)
         base += QLatin1Char(' ') + QLatin1String(kSetCodes[GlassSet]);
     if (Coated)
         base += QLatin1Char('B');
@@ -88,7 +89,7 @@ TOrderList TKolmaris::BuildOrderList() const
     static const char* const joints[3][2] = {{"Standardschliff NS 29/32", "Zusammenfassung.Schliff1"},
                                              {"Sonderschliff NS 24/29", "Zusammenfassung.Schliff2"},
                                              {"Sonderschliff NS 24/40", "Zusammenfassung.Schliff3"}};
-    if (Joint <= 2)
+    if (Joint <= Joints::NS2440)
         list.append({0, GetText(QLatin1String(joints[Joint][0]), QLatin1String(joints[Joint][1])), QString()});
 
     // 3. The automatic temperature sensor.
@@ -200,35 +201,28 @@ TOrderList TKolmaris::VacuumItems() const
 
 QString TKolmaris::ModelPictureName(std::uint8_t number)
 {
-    QString stem;
     switch (number) {
-    case PictureIds::Kasto: stem = QStringLiteral("kasto_hl"); break;
-    case PictureIds::Lumbra: stem = QStringLiteral("lumbra_ml"); break;
-    case PictureIds::Orvex: stem = QStringLiteral("orvex_ml"); break;
-    default: break;
+    case PictureIds::Kasto: return QLatin1String(PictureFiles::KastoHand);
+    case PictureIds::Lumbra: return QLatin1String(PictureFiles::LumbraMotor);
+    case PictureIds::Orvex: return QLatin1String(PictureFiles::OrvexMotor);
+    default: return QStringLiteral(".bmp");
     }
-    return stem + QLatin1String(".bmp");
 }
 
 QString TKolmaris::BasePictureName() const
 {
-    QString stem;
+    const bool motor = Lift == Lifts::Motor;
     switch (BaseModel) {
-    case BaseModels::Kasto: stem = QStringLiteral("kasto_hl"); break;
-    case BaseModels::Lumbra: stem = Lift == 1 ? QStringLiteral("lumbra_ml") : QStringLiteral("lumbra_hl"); break;
-    case BaseModels::Orvex: stem = Lift == 1 ? QStringLiteral("orvex_ml") : QStringLiteral("orvex_hl"); break;
-    default: break;
+    case BaseModels::Kasto: return QLatin1String(PictureFiles::KastoHand);
+    case BaseModels::Lumbra: return QLatin1String(motor ? PictureFiles::LumbraMotor : PictureFiles::LumbraHand);
+    case BaseModels::Orvex: return QLatin1String(motor ? PictureFiles::OrvexMotor : PictureFiles::OrvexHand);
+    default: return QStringLiteral(".bmp");
     }
-    return stem + QLatin1String(".bmp");
 }
 
 QString TKolmaris::PumpPictureName() const
 {
-    switch (Pump) {
-    case Pumps::ValveControl: return CondensateCooler ? QStringLiteral("pumora-valve-contr-mit-kuehler.bmp") : QStringLiteral("pumora-valve-control.bmp");
-    case Pumps::ValveTec: return CondensateCooler ? QStringLiteral("pumora-valve-tec-mit-kuehler.bmp") : QStringLiteral("pumora-valve-tec.bmp");
-    case Pumps::VarioControl: return CondensateCooler ? QStringLiteral("pumora-vario-contr-mit-kuehler.bmp") : QStringLiteral("pumora-vario-control.bmp");
-    case Pumps::VarioTec: return CondensateCooler ? QStringLiteral("pumora-vario-tec-mit-kuehler.bmp") : QStringLiteral("pumora-vario-tec.bmp");
-    default: return QStringLiteral("vakuumempty.bmp");
-    }
+    if (Pump < Pumps::ValveControl || Pump > Pumps::VarioTec)
+        return QLatin1String(PictureFiles::SummaryNoPump);
+    return QLatin1String(PictureFiles::SummaryPumps[Pump - Pumps::ValveControl][CondensateCooler ? 1 : 0]);
 }

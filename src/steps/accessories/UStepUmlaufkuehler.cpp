@@ -81,7 +81,9 @@ void TStepUmlaufkuehler::Enter(TKolmaris& config)
 
 void TStepUmlaufkuehler::Store(TKolmaris& config)
 {
-    config.Chiller = View->CheckUmlaufkuehler->isChecked() ? 1 : View->CheckUmlaufkuehlerMini->isChecked() ? 2 : 0;
+    config.Chiller = View->CheckUmlaufkuehler->isChecked()       ? Chillers::Frigon
+                     : View->CheckUmlaufkuehlerMini->isChecked() ? Chillers::FrigonMini
+                                                                 : Chillers::None;
 }
 
 void TStepUmlaufkuehler::FrigonDetails()

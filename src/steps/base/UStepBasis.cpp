@@ -169,7 +169,7 @@ void TStepBasis::Store(TKolmaris& config)
 {
     if (View->RadioBasisKasto->isChecked()) {
         config.BaseModel = BaseModels::Kasto;
-        config.Lift = 0;
+        config.Lift = Lifts::Hand;
     } else if (View->RadioBasisLumbra->isChecked()) {
         config.BaseModel = BaseModels::Lumbra;
     } else if (View->RadioBasisOrvex->isChecked()) {

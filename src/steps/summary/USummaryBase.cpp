@@ -15,7 +15,7 @@ TSummaryBase::TSummaryBase(TStep& step, const TSummaryControls& controls)
 QStringList TSummaryBase::BaseLines(const TKolmaris& config)
 {
     QStringList lines;
-    const bool motorLift = config.Lift == 1;
+    const bool motorLift = config.Lift == Lifts::Motor;
     switch (config.BaseModel) {
     case BaseModels::Kasto:
         lines << GetText(QStringLiteral("Solvix Kasto (HL)"), QStringLiteral("Zusammenfassung.KastoHL"));
@@ -35,10 +35,10 @@ QStringList TSummaryBase::BaseLines(const TKolmaris& config)
 
     QString glass = GetText(QStringLiteral("mit Glassatz"), QStringLiteral("Zusammenfassung.Glassatz")) + QLatin1Char(' ');
     switch (config.GlassSet) {
-    case 0: glass += QStringLiteral("Q2"); break;
-    case 1: glass += QStringLiteral("Q4"); break;
-    case 2: glass += config.BaseModel == BaseModels::Kasto ? QStringLiteral("Q7 eco") : QStringLiteral("Q7"); break;
-    case 3: glass += QStringLiteral("Q8"); break;
+    case GlassSets::Q2: glass += QStringLiteral("Q2"); break;
+    case GlassSets::Q4: glass += QStringLiteral("Q4"); break;
+    case GlassSets::Q7: glass += config.BaseModel == BaseModels::Kasto ? QStringLiteral("Q7 eco") : QStringLiteral("Q7"); break;
+    case GlassSets::Q8: glass += QStringLiteral("Q8"); break;
     default: ShowMessage(QStringLiteral("Unbekannter Glassatz: %1").arg(config.GlassSet)); break;
     }
     if (config.Coated)
@@ -46,9 +46,9 @@ QStringList TSummaryBase::BaseLines(const TKolmaris& config)
     lines << glass;
 
     switch (config.Joint) {
-    case 0: lines << GetText(QStringLiteral("Standardschliff NS 29/32"), QStringLiteral("Zusammenfassung.Schliff1")); break;
-    case 1: lines << GetText(QStringLiteral("Sonderschliff NS 24/29"), QStringLiteral("Zusammenfassung.Schliff2")); break;
-    case 2: lines << GetText(QStringLiteral("Sonderschliff NS 24/40"), QStringLiteral("Zusammenfassung.Schliff3")); break;
+    case Joints::NS2932: lines << GetText(QStringLiteral("Standardschliff NS 29/32"), QStringLiteral("Zusammenfassung.Schliff1")); break;
+    case Joints::NS2429: lines << GetText(QStringLiteral("Sonderschliff NS 24/29"), QStringLiteral("Zusammenfassung.Schliff2")); break;
+    case Joints::NS2440: lines << GetText(QStringLiteral("Sonderschliff NS 24/40"), QStringLiteral("Zusammenfassung.Schliff3")); break;
     default: ShowMessage(QStringLiteral("Unbekannter Glasschliff: %1").arg(config.Joint)); break;
     }
 
@@ -64,7 +64,7 @@ void TSummaryBase::BaseView()
     const TKolmaris& config = *Step.Config;
     ClearLines();
     ShowLines(BaseLines(config));
-    Controls.Extra->setVisible(config.BaseModel == BaseModels::Orvex && (config.GlassSet == 1 || config.GlassSet == 3));
+    Controls.Extra->setVisible(config.BaseModel == BaseModels::Orvex && (config.GlassSet == GlassSets::Q4 || config.GlassSet == GlassSets::Q8));
     Step.ShowPicture(PictureIds::ConfiguredBase, Controls.Image, -1);
     HideOverlays();
 }
