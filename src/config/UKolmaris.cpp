@@ -1,6 +1,7 @@
 #include "UKolmaris.h"
 
 #include "UArticles.h"
+#include "UBaseTexts.h"
 #include "UIniLang.h"
 #include "UPictureFiles.h"
 #include "UPictureIds.h"
@@ -11,8 +12,6 @@ QString Number(const QString& key)
 {
     return ArticleCatalog ? ArticleCatalog->Number(key) : QString();
 }
-
-const char* const kSetCodes[] = {"Q2", "Q4", "Q7", "Q8"};
 
 QString JointVariant(std::uint8_t joint)
 {
@@ -27,7 +26,7 @@ QString BaseArticleNumber(const TKolmaris& c)
     if (c.BaseModel <= BaseModels::Orvex)
         number += Number(QStringLiteral("BasePrefix.") + QLatin1String(prefixes[c.BaseModel][c.Lift == Lifts::Motor ? 1 : 0]));
     if (c.GlassSet <= GlassSets::Q8)
-        number += Number(QStringLiteral("GlassSet.") + QLatin1String(kSetCodes[c.GlassSet]));
+        number += Number(QStringLiteral("GlassSet.") + QLatin1String(BaseTexts::SetCodes[c.GlassSet]));
     number += Number(QStringLiteral("Coating.%1%2")
                          .arg(c.Coated ? QLatin1String("Coated") : QLatin1String("Uncoated"), JointVariant(c.Joint)));
     return number + Number(QStringLiteral("BaseEnding"));
@@ -71,26 +70,17 @@ TOrderList TKolmaris::BuildOrderList() const
     TOrderList list;
 
     // 1. The base unit with its glass set.
-    QString model;
-    switch (BaseModel) {
-    case BaseModels::Kasto: model = GetText(QStringLiteral("Solvix Kasto"), QStringLiteral("Zusammenfassung.Kasto")); break;
-    case BaseModels::Lumbra: model = GetText(QStringLiteral("Solvix Lumbra"), QStringLiteral("Zusammenfassung.Lumbra")); break;
-    case BaseModels::Orvex: model = GetText(QStringLiteral("Solvix Orvex"), QStringLiteral("Zusammenfassung.Orvex")); break;
-    default: break;
-    }
-    QString base = model + QLatin1Char(' ') + GetText(QStringLiteral("mit Glassatz"), QStringLiteral("Zusammenfassung.Glassatz"));
+    const QString model = BaseModel <= BaseModels::Orvex ? TextOf(BaseTexts::Models[BaseModel]) : QString();
+    QString base = model + QLatin1Char(' ') + TextOf(BaseTexts::WithGlassSet);
     if (GlassSet <= GlassSets::Q8)
-        base += QLatin1Char(' ') + QLatin1String(kSetCodes[GlassSet]);
+        base += QLatin1Char(' ') + QLatin1String(BaseTexts::SetCodes[GlassSet]);
     if (Coated)
         base += QLatin1Char('B');
     list.append({1, base, BaseArticleNumber(*this)});
 
     // 2. The ground joint, as information.
-    static const char* const joints[3][2] = {{"Standardschliff NS 29/32", "Zusammenfassung.Schliff1"},
-                                             {"Sonderschliff NS 24/29", "Zusammenfassung.Schliff2"},
-                                             {"Sonderschliff NS 24/40", "Zusammenfassung.Schliff3"}};
     if (Joint <= Joints::NS2440)
-        list.append({0, GetText(QLatin1String(joints[Joint][0]), QLatin1String(joints[Joint][1])), QString()});
+        list.append({0, TextOf(BaseTexts::Joints[Joint]), QString()});
 
     // 3. The automatic temperature sensor.
     if (AutoSensor)
@@ -150,19 +140,19 @@ TOrderList TKolmaris::BuildOrderList() const
     }
 
     // 7 to 14. Single accessories.
-    const auto single = [&](bool wanted, const char* defaultText, const char* key, const QString& article) {
+    const auto single = [&](bool wanted, const TText& text, const QString& article) {
         if (wanted)
-            list.append({1, GetText(QString::fromUtf8(defaultText), QLatin1String(key)), Number(article)});
+            list.append({1, TextOf(text), Number(article)});
     };
-    single(Shield, "Schutzschild", "Zusammenfassung.Schild", QStringLiteral("Shield"));
-    single(Hood, "Schutzhaube", "Zusammenfassung.Haube", QStringLiteral("Hood"));
-    single(HoseSet, "Schlauchset", "Zusammenfassung.Schlauchset", QStringLiteral("HoseSet"));
-    single(BathFluid, "Heizbadflüssigkeit", "Zusammenfassung.Heizbadfluessigkeit", QStringLiteral("BathFluid"));
-    single(FoamBrake, "Schaumbremse inkl. Kolbenklemme", "Zusammenfassung.Schaumbremse",
+    single(Shield, BaseTexts::Shield, QStringLiteral("Shield"));
+    single(Hood, BaseTexts::Hood, QStringLiteral("Hood"));
+    single(HoseSet, {"Schlauchset", "Zusammenfassung.Schlauchset"}, QStringLiteral("HoseSet"));
+    single(BathFluid, {"Heizbadflüssigkeit", "Zusammenfassung.Heizbadfluessigkeit"}, QStringLiteral("BathFluid"));
+    single(FoamBrake, {"Schaumbremse inkl. Kolbenklemme", "Zusammenfassung.Schaumbremse"},
            QStringLiteral("FoamBrake.") + joint);
-    single(BoilingSensor, "Siedetemperaturfühler", "Zusammenfassung.Fuehler", QStringLiteral("BoilingSensor"));
-    single(Switchbox, "Switchbox", "Zusammenfassung.Switchbox", QStringLiteral("Switchbox"));
-    single(HandRegulator, "Handvakuumregler", "Zusammenfassung.HandRegler", QStringLiteral("HandRegulator"));
+    single(BoilingSensor, {"Siedetemperaturfühler", "Zusammenfassung.Fuehler"}, QStringLiteral("BoilingSensor"));
+    single(Switchbox, {"Switchbox", "Zusammenfassung.Switchbox"}, QStringLiteral("Switchbox"));
+    single(HandRegulator, {"Handvakuumregler", "Zusammenfassung.HandRegler"}, QStringLiteral("HandRegulator"));
     return list;
 }
 
