@@ -446,8 +446,8 @@ std::vector<Picture> AllPictures()
         library(MotorLiftFirst + frame, lift, [=](int scale) { return LiftFrame(true, frame, scale); });
         library(HandLiftFirst + frame, lift, [=](int scale) { return LiftFrame(false, frame, scale); });
     }
-    for (int set = 0; set <= GlassSetQ8 - GlassSetQ2; ++set)
-        library(GlassSetQ2 + set, item, [=](int scale) { return GlassSetPicture(set, scale); });
+    for (int set : {GlassSetQ2, GlassSetQ4, GlassSetQ7, GlassSetQ8})
+        library(set, item, [=](int scale) { return GlassSetPicture(set, scale); });
     for (int kind : {ExtraVK, ExtraPK, ExtraVZ, ExtraDS, PictureIds::ExtraAK})
         library(kind, item, [=](int scale) { return AdditionalGlass(kind, scale); });
     library(PumpValveControl, item, [](int scale) { return PumpPicture(PumpKind::ValveControl, scale); });
