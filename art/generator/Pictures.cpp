@@ -434,7 +434,7 @@ std::vector<Picture> AllPictures()
     numbered(PictureIds::BathFluid, item, [](int scale) { return AccessoryPicture(BathFluidPicture, scale); });
     numbered(PictureIds::HandRegulator, item, [](int scale) { return AccessoryPicture(HandRegulatorPicture, scale); });
     numbered(PictureIds::Switchbox, item, [](int scale) { return AccessoryPicture(SwitchboxPicture, scale); });
-    numbered(Background, {775, 540}, [](int scale) { return art::Background(scale); });
+    numbered(PictureIds::Background, {775, 540}, [](int scale) { return art::Background(scale); });
 
     design("placeholder.bmp", item, [](int scale) { return Placeholder(scale); });
     design("buttonface.bmp", {97, 25}, [](int scale) { return ButtonFace(scale); });
