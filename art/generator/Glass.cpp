@@ -1,6 +1,7 @@
 #include "Glass.h"
 
 #include "Paint.h"
+#include "UPictureIds.h"
 
 #include <QTransform>
 
@@ -567,13 +568,13 @@ void GlassSet(QPainter& p, int set)
     JointClip(p, distributorBottom + QPointF(0, 8), 30);
 
     switch (set) {
-    case 0:
+    case PictureIds::GlassSetQ2:
         CoilCondenser(p, QRectF(distributorTop.x() - 23, distributorTop.y() - 150, 46, 150), 34);
         break;
-    case 1:
+    case PictureIds::GlassSetQ4:
         CoilCondenser(p, QRectF(distributorTop.x() - 24, distributorTop.y() - 146, 48, 146));
         break;
-    case 2:
+    case PictureIds::GlassSetQ7:
         ColdTrap(p, QRectF(distributorTop.x() - 36, distributorTop.y() - 140, 72, 140));
         break;
     default:

@@ -50,8 +50,8 @@ void CorkRing(QPainter& p, const QPointF& floor, double width, bool front);
 Vessel Standing(double x, double restY, double radius, double neckWidth, double neckLength, bool ballJoint = false);
 
 // The complete glass of a set: evaporating flask, vapour duct, distributor, condenser of the
-// set and receiving flask. set: 0 = Q2 diagonal, 1 = Q4 vertical, 2 = Q7 cold trap, 3 = Q8 reflux.
-// Drawn in a 300 x 340 frame.
+// set and receiving flask. set is its picture number: PictureIds::GlassSetQ2 diagonal, Q4
+// vertical, Q7 cold trap, Q8 reflux. Drawn in a 300 x 340 frame.
 void GlassSet(QPainter& p, int set);
 
 } // namespace art

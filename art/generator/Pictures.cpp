@@ -6,6 +6,9 @@
 #include "Paint.h"
 #include "Vacuum.h"
 
+#include "UPictureFiles.h"
+#include "UPictureIds.h"
+
 #include <cmath>
 
 namespace art {
@@ -169,16 +172,16 @@ QImage AdditionalGlass(int kind, int scale)
     const double rest = FloorY - 8; // the bulb sits a little inside its ring
     return OnStage({321, 377}, scale, [=](QPainter& p) {
         switch (kind) {
-        case 32: // evaporating flasks in three sizes
+        case PictureIds::ExtraVK: // evaporating flasks in three sizes
             OnCork(p, RoundFlask, Standing(98, rest, 70, 26, 36), FloorY);
             OnCork(p, RoundFlask, Standing(214, rest, 44, 22, 28), FloorY);
             OnCork(p, RoundFlask, Standing(284, rest, 28, 18, 22), FloorY);
             break;
-        case 33: // powder flasks with their indentations
+        case PictureIds::ExtraPK: // powder flasks with their indentations
             OnCork(p, PowderFlask, Standing(110, rest, 74, 42, 40), FloorY);
             OnCork(p, PowderFlask, Standing(250, rest, 46, 30, 30), FloorY);
             break;
-        case 34: { // evaporating cylinders
+        case PictureIds::ExtraVZ: { // evaporating cylinders
             Vessel large;
             large.radius = 50;
             large.neckWidth = 28;
@@ -193,7 +196,7 @@ QImage AdditionalGlass(int kind, int scale)
             OnCork(p, EvaporatingCylinder, small, FloorY);
             break;
         }
-        case 36: // distillation spider with five flasks
+        case PictureIds::ExtraDS: // distillation spider with five flasks
             FloorShadow(p, QPointF(160, FloorY), 130, 9, 0.6);
             Spider(p, QPointF(160, 44), 1.5, 5, true);
             break;
@@ -386,68 +389,68 @@ std::vector<Picture> AllPictures()
     };
     const QSize model(321, 345), item(321, 377), lift(261, 377);
 
-    file("kasto_hl.bmp", model, [](int scale) { return BaseUnit(Model::Kasto, false, scale); });
-    file("lumbra_hl.bmp", model, [](int scale) { return BaseUnit(Model::Lumbra, false, scale); });
-    file("lumbra_ml.bmp", model, [](int scale) { return BaseUnit(Model::Lumbra, true, scale); });
-    file("orvex_hl.bmp", model, [](int scale) { return BaseUnit(Model::Orvex, false, scale); });
-    file("orvex_ml.bmp", model, [](int scale) { return BaseUnit(Model::Orvex, true, scale); });
-
-    struct Pumps {
-        PumpKind kind;
-        const char* summary;
-        const char* summaryCooler;
+    namespace files = PictureFiles;
+    const auto numbered = [&](std::uint8_t number, QSize size, std::function<QImage(int)> render) {
+        file(files::Of(number), size, std::move(render));
     };
-    for (const Pumps& pump : {Pumps{PumpKind::ValveControl, "pumora-valve-control.bmp", "pumora-valve-contr-mit-kuehler.bmp"},
-                              Pumps{PumpKind::ValveTec, "pumora-valve-tec.bmp", "pumora-valve-tec-mit-kuehler.bmp"},
-                              Pumps{PumpKind::VarioControl, "pumora-vario-control.bmp", "pumora-vario-contr-mit-kuehler.bmp"},
-                              Pumps{PumpKind::VarioTec, "pumora-vario-tec.bmp", "pumora-vario-tec-mit-kuehler.bmp"}}) {
-        file(pump.summary, model, [=](int scale) { return SummaryPumpPicture(pump.kind, false, scale); });
-        file(pump.summaryCooler, model, [=](int scale) { return SummaryPumpPicture(pump.kind, true, scale); });
-    }
-    file("vakuumempty.bmp", model, [](int scale) { return NoPumpPicture(scale); });
-    file("vakuumventil.bmp", model, [](int scale) { return ValveOverlay(false, scale); });
-    file("vakuumventil-woulffsche-fl.bmp", model, [](int scale) { return ValveOverlay(true, scale); });
+    file(files::KastoHand, model, [](int scale) { return BaseUnit(Model::Kasto, false, scale); });
+    file(files::LumbraHand, model, [](int scale) { return BaseUnit(Model::Lumbra, false, scale); });
+    file(files::LumbraMotor, model, [](int scale) { return BaseUnit(Model::Lumbra, true, scale); });
+    file(files::OrvexHand, model, [](int scale) { return BaseUnit(Model::Orvex, false, scale); });
+    file(files::OrvexMotor, model, [](int scale) { return BaseUnit(Model::Orvex, true, scale); });
 
-    file("Frigon.bmp", item, [](int scale) { return AccessoryPicture([](QPainter& p) { ChillerPicture(p, false); }, scale); });
-    file("Frigon_mini.bmp", item, [](int scale) { return AccessoryPicture([](QPainter& p) { ChillerPicture(p, true); }, scale); });
-    file("ventil.bmp", item, [](int scale) { return OnStage(QSize(321, 377), scale, [](QPainter& p) { VacuumValve(p, {160, 318}, 2.4); }); });
-    file("regulon_automatic.bmp", item, [](int scale) { return AccessoryPicture(VacuumControllerPicture, scale); });
-    file("sensari_t.bmp", item, [](int scale) { return AccessoryPicture(TemperatureSensorPicture, scale); });
-    file("Pumora_valve_tec.bmp", item, [](int scale) { return PumpPicture(PumpKind::ValveTec, scale); });
-    file("Pumora_vario_control.bmp", item, [](int scale) { return PumpPicture(PumpKind::VarioControl, scale); });
-    file("Pumora_vario_tec.bmp", item, [](int scale) { return PumpPicture(PumpKind::VarioTec, scale); });
-    file("fernbedienung.bmp", item, [](int scale) { return AccessoryPicture(RemoteControlPicture, scale); });
-    file("fuehler.bmp", item, [](int scale) { return AccessoryPicture(BoilingSensorPicture, scale); });
-    file("bremse.bmp", item, [](int scale) { return AccessoryPicture(FoamBrakePicture, scale); });
-    file("platte.bmp", item, [](int scale) { return AccessoryPicture(BasePlatePicture, scale); });
-    file("haube.bmp", item, [](int scale) { return AccessoryPicture(HoodPicture, scale); });
-    file("schild.bmp", item, [](int scale) { return AccessoryPicture(ShieldPicture, scale); });
-    file("empty.bmp", item, [](int scale) { return OnStage({321, 377}, scale, {}); });
-    file("Kondensatkuehler_PumoraValve.bmp", item, [](int scale) { return CoolerPicture(PumpKind::ValveControl, scale); });
-    file("Kondensatkuehler_PumoraValveTec.bmp", item, [](int scale) { return CoolerPicture(PumpKind::ValveTec, scale); });
-    file("Kondensatkuehler_PumoraVario.bmp", item, [](int scale) { return CoolerPicture(PumpKind::VarioControl, scale); });
-    file("Kondensatkuehler_PumoraVarioTec.bmp", item, [](int scale) { return CoolerPicture(PumpKind::VarioTec, scale); });
-    file("ventil_woulff.bmp", item, [](int scale) { return OnStage(QSize(321, 377), scale, [](QPainter& p) { ValveOnWoulffBottle(p, {176, 338}, 1.9); }); });
-    file("schlauch.bmp", item, [](int scale) { return AccessoryPicture(HoseSetPicture, scale); });
-    file("heizbad.bmp", item, [](int scale) { return AccessoryPicture(BathFluidPicture, scale); });
-    file("handregler.bmp", item, [](int scale) { return AccessoryPicture(HandRegulatorPicture, scale); });
-    file("switchbox.bmp", item, [](int scale) { return AccessoryPicture(SwitchboxPicture, scale); });
-    file("Hintergrund.bmp", {775, 540}, [](int scale) { return Background(scale); });
+    // In the order of the pump numbers, as the table lists their files.
+    const PumpKind pumps[] = {PumpKind::ValveControl, PumpKind::ValveTec, PumpKind::VarioControl, PumpKind::VarioTec};
+    for (std::size_t pump = 0; pump < std::size(pumps); ++pump)
+        for (bool cooler : {false, true})
+            file(files::SummaryPumps[pump][cooler ? 1 : 0], model,
+                 [kind = pumps[pump], cooler](int scale) { return SummaryPumpPicture(kind, cooler, scale); });
+    file(files::SummaryNoPump, model, [](int scale) { return NoPumpPicture(scale); });
+    file(files::SummaryValve, model, [](int scale) { return ValveOverlay(false, scale); });
+    file(files::SummaryValveWoulff, model, [](int scale) { return ValveOverlay(true, scale); });
+
+    using namespace PictureIds;
+    numbered(Frigon, item, [](int scale) { return AccessoryPicture([](QPainter& p) { ChillerPicture(p, false); }, scale); });
+    numbered(FrigonMini, item, [](int scale) { return AccessoryPicture([](QPainter& p) { ChillerPicture(p, true); }, scale); });
+    numbered(Valve, item, [](int scale) { return OnStage(QSize(321, 377), scale, [](QPainter& p) { VacuumValve(p, {160, 318}, 2.4); }); });
+    numbered(VacuumController, item, [](int scale) { return AccessoryPicture(VacuumControllerPicture, scale); });
+    numbered(TemperatureSensor, item, [](int scale) { return AccessoryPicture(TemperatureSensorPicture, scale); });
+    numbered(PumpValveTec, item, [](int scale) { return PumpPicture(PumpKind::ValveTec, scale); });
+    numbered(PumpVarioControl, item, [](int scale) { return PumpPicture(PumpKind::VarioControl, scale); });
+    numbered(PumpVarioTec, item, [](int scale) { return PumpPicture(PumpKind::VarioTec, scale); });
+    numbered(RemoteControl, item, [](int scale) { return AccessoryPicture(RemoteControlPicture, scale); });
+    numbered(BoilingSensor, item, [](int scale) { return AccessoryPicture(BoilingSensorPicture, scale); });
+    numbered(PictureIds::FoamBrake, item, [](int scale) { return AccessoryPicture(FoamBrakePicture, scale); });
+    numbered(BasePlate, item, [](int scale) { return AccessoryPicture(BasePlatePicture, scale); });
+    numbered(Hood, item, [](int scale) { return AccessoryPicture(HoodPicture, scale); });
+    numbered(Shield, item, [](int scale) { return AccessoryPicture(ShieldPicture, scale); });
+    numbered(Empty, item, [](int scale) { return OnStage({321, 377}, scale, {}); });
+    numbered(CoolerValveControl, item, [](int scale) { return CoolerPicture(PumpKind::ValveControl, scale); });
+    numbered(CoolerValveTec, item, [](int scale) { return CoolerPicture(PumpKind::ValveTec, scale); });
+    numbered(CoolerVarioControl, item, [](int scale) { return CoolerPicture(PumpKind::VarioControl, scale); });
+    numbered(CoolerVarioTec, item, [](int scale) { return CoolerPicture(PumpKind::VarioTec, scale); });
+    numbered(ValveWithWoulff, item, [](int scale) { return OnStage(QSize(321, 377), scale, [](QPainter& p) { ValveOnWoulffBottle(p, {176, 338}, 1.9); }); });
+    numbered(PictureIds::HoseSet, item, [](int scale) { return AccessoryPicture(HoseSetPicture, scale); });
+    numbered(PictureIds::BathFluid, item, [](int scale) { return AccessoryPicture(BathFluidPicture, scale); });
+    numbered(PictureIds::HandRegulator, item, [](int scale) { return AccessoryPicture(HandRegulatorPicture, scale); });
+    numbered(PictureIds::Switchbox, item, [](int scale) { return AccessoryPicture(SwitchboxPicture, scale); });
+    numbered(PictureIds::Background, {775, 540}, [](int scale) { return art::Background(scale); });
 
     design("placeholder.bmp", item, [](int scale) { return Placeholder(scale); });
     design("buttonface.bmp", {97, 25}, [](int scale) { return ButtonFace(scale); });
     design("icon.png", {IconCanvas, IconCanvas}, [](int scale) { return Icon(IconCanvas * scale); });
 
-    library(0, item, [](int scale) { return ProductMark(scale); });
-    for (int frame = 0; frame < 11; ++frame) {
-        library(6 + frame, lift, [=](int scale) { return LiftFrame(true, frame, scale); });
-        library(17 + frame, lift, [=](int scale) { return LiftFrame(false, frame, scale); });
+    // The library's number 0, which no step asks for, carries the product's mark.
+    library(None, item, [](int scale) { return ProductMark(scale); });
+    for (int frame = 0; frame <= MotorLiftLast - MotorLiftFirst; ++frame) {
+        library(MotorLiftFirst + frame, lift, [=](int scale) { return LiftFrame(true, frame, scale); });
+        library(HandLiftFirst + frame, lift, [=](int scale) { return LiftFrame(false, frame, scale); });
     }
-    for (int set = 0; set < 4; ++set)
-        library(28 + set, item, [=](int scale) { return GlassSetPicture(set, scale); });
-    for (int kind : {32, 33, 34, 36, 37})
+    for (int set : {GlassSetQ2, GlassSetQ4, GlassSetQ7, GlassSetQ8})
+        library(set, item, [=](int scale) { return GlassSetPicture(set, scale); });
+    for (int kind : {ExtraVK, ExtraPK, ExtraVZ, ExtraDS, PictureIds::ExtraAK})
         library(kind, item, [=](int scale) { return AdditionalGlass(kind, scale); });
-    library(43, item, [](int scale) { return PumpPicture(PumpKind::ValveControl, scale); });
+    library(PumpValveControl, item, [](int scale) { return PumpPicture(PumpKind::ValveControl, scale); });
     return all;
 }
 

@@ -1,19 +1,21 @@
 // Draws every product picture. Run by the build:
 //
 //   rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE
-//               [--icons DIR --icon-sizes N,...] [--expect NAME...]
+//               --list FILE [--icons DIR --icon-sizes N,...]
 //
 // --gfx receives the picture folder's bitmaps, --design the program's own pictures, --library
 // the packed pictures of the picture library and --library2x the same at twice the size, --sheet
 // a contact sheet of everything for review, --icons (optional) the desktop's icons: icon.svg and
 // icon-<size>.png for each of --icon-sizes (a comma-separated list of pixel sizes). Every file
-// picture is also drawn at twice its size as "NAME@2x.bmp" beside "NAME.bmp". --expect lists
-// the file names (at scale 1) the build expects; any difference from the table is an error.
+// picture is also drawn at twice its size as "NAME@2x.bmp" beside "NAME.bmp". --list receives
+// the names of the files written to --gfx, one a line, for the build. The picture folder's names
+// come from the program's own table (UPictureFiles.h); one left undrawn is an error.
 
 #include "Bmp.h"
 #include "Lz4Block.h"
 #include "Paint.h"
 #include "Pictures.h"
+#include "UPictureFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,30 +35,26 @@
 namespace {
 
 struct Options {
-    QString gfx, design, library, library2x, sheet, icons, iconSizes;
-    QStringList expect;
+    QString gfx, design, library, library2x, sheet, list, icons, iconSizes;
 };
 
 bool Parse(const QStringList& args, Options& options)
 {
     QString* target = nullptr;
-    bool expecting = false;
     for (int i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg.startsWith(QLatin1String("--"))) {
-            expecting = arg == QLatin1String("--expect");
             target = arg == QLatin1String("--gfx") ? &options.gfx
                    : arg == QLatin1String("--design") ? &options.design
                    : arg == QLatin1String("--library") ? &options.library
                    : arg == QLatin1String("--library2x") ? &options.library2x
                    : arg == QLatin1String("--sheet") ? &options.sheet
+                   : arg == QLatin1String("--list") ? &options.list
                    : arg == QLatin1String("--icons") ? &options.icons
                    : arg == QLatin1String("--icon-sizes") ? &options.iconSizes
                                                       : nullptr;
-            if (!target && !expecting)
+            if (!target)
                 return false;
-        } else if (expecting) {
-            options.expect << arg;
         } else if (target) {
             *target = arg;
             target = nullptr;
@@ -65,7 +63,7 @@ bool Parse(const QStringList& args, Options& options)
         }
     }
     return !options.gfx.isEmpty() && !options.design.isEmpty() && !options.library.isEmpty() &&
-           !options.library2x.isEmpty() && !options.sheet.isEmpty();
+           !options.library2x.isEmpty() && !options.sheet.isEmpty() && !options.list.isEmpty();
 }
 
 void AppendLittleEndian32(QByteArray& out, quint32 value)
@@ -266,23 +264,19 @@ int main(int argc, char** argv)
     Options options;
     if (!Parse(QCoreApplication::arguments(), options))
         return Fail(QStringLiteral("usage: rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE "
-                                   "[--icons DIR --icon-sizes N,...] [--expect NAME...]"));
+                                   "--list FILE [--icons DIR --icon-sizes N,...]"));
 
     const std::vector<art::Picture> pictures = art::AllPictures();
-    QSet<QString> drawn;
+    QStringList drawn;
     for (const art::Picture& picture : pictures)
-        if (picture.destination != art::Destination::Library)
-            drawn.insert(picture.name);
-    if (!options.expect.isEmpty()) {
-        const QSet<QString> expected(options.expect.begin(), options.expect.end());
-        if (expected != drawn) {
-            QStringList missing = QStringList(expected.begin(), expected.end()), extra = QStringList(drawn.begin(), drawn.end());
-            missing.removeIf([&](const QString& name) { return drawn.contains(name); });
-            extra.removeIf([&](const QString& name) { return expected.contains(name); });
-            return Fail(QStringLiteral("the build expects other pictures; not drawn: %1; not expected: %2")
-                            .arg(missing.join(QLatin1Char(' ')), extra.join(QLatin1Char(' '))));
-        }
-    }
+        if (picture.destination == art::Destination::Gfx)
+            drawn << picture.name;
+    QStringList table;
+    PictureFiles::ForEach([&](const char* name) { table << QString::fromLatin1(name); });
+    if (drawn.contains(QString()) || QSet<QString>(drawn.begin(), drawn.end()).size() != drawn.size()
+        || QSet<QString>(drawn.begin(), drawn.end()) != QSet<QString>(table.begin(), table.end()))
+        return Fail(QStringLiteral("the picture folder's table and the drawings differ; table: %1; drawn: %2")
+                        .arg(table.join(QLatin1Char(' ')), drawn.join(QLatin1Char(' '))));
 
     // The larger pictures first, so that no thread is left with a long one at the end.
     std::vector<Job> jobs;
@@ -326,8 +320,8 @@ int main(int argc, char** argv)
 
     // The overlays as the vacuum summary shows them.
     for (int at : {0, 1})
-        for (const char* overlay : {"vakuumventil.bmp", "vakuumventil-woulffsche-fl.bmp"})
-            for (const char* base : {"vakuumempty.bmp", "pumora-valve-control.bmp", "pumora-vario-tec-mit-kuehler.bmp"})
+        for (const char* overlay : {PictureFiles::SummaryValve, PictureFiles::SummaryValveWoulff})
+            for (const char* base : {PictureFiles::SummaryNoPump, PictureFiles::SummaryPumps[0][0], PictureFiles::SummaryPumps[3][1]})
                 sheet[at].items.push_back(
                     {QStringLiteral("%1 + %2").arg(QLatin1String(base).chopped(4), QLatin1String(overlay).chopped(4)),
                      art::Compose(byName[at][QLatin1String(base)], byName[at][QLatin1String(overlay)])});
@@ -348,5 +342,12 @@ int main(int argc, char** argv)
     sheetWriter.join();
     if (failure.isEmpty() && !sheetWritten)
         failure = QStringLiteral("cannot write %1").arg(options.sheet);
+    if (failure.isEmpty()) {
+        QStringList written;
+        for (const QString& name : drawn)
+            written << name << art::ScaledName(name, 2);
+        if (!art::WriteFile(options.list, (written.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()))
+            failure = QStringLiteral("cannot write %1").arg(options.list);
+    }
     return failure.isEmpty() ? 0 : Fail(failure);
 }

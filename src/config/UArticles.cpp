@@ -1,5 +1,6 @@
 #include "UArticles.h"
 
+#include "UBaseTexts.h"
 #include "UIniFile.h"
 #include "UErrors.h"
 
@@ -87,7 +88,7 @@ const std::vector<TArticleCatalog::TEntry>& TArticleCatalog::Entries()
         std::vector<TEntry> e;
         for (const char* key : {"Kasto", "LumbraHL", "LumbraML", "OrvexHL", "OrvexML"})
             e.push_back({QStringLiteral("BasePrefix.%1").arg(QLatin1String(key)), QStringLiteral("DDD-DD")});
-        for (const char* key : {"Q2", "Q4", "Q7", "Q8"})
+        for (const char* key : BaseTexts::SetCodes)
             e.push_back({QStringLiteral("GlassSet.%1").arg(QLatin1String(key)), QStringLiteral("D")});
         for (const char* key : {"CoatedNS2429", "CoatedStandard", "UncoatedNS2429", "UncoatedStandard"})
             e.push_back({QStringLiteral("Coating.%1").arg(QLatin1String(key)), QStringLiteral("D")});

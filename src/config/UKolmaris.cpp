@@ -1,7 +1,9 @@
 #include "UKolmaris.h"
 
 #include "UArticles.h"
+#include "UBaseTexts.h"
 #include "UIniLang.h"
+#include "UPictureFiles.h"
 #include "UPictureIds.h"
 
 namespace {
@@ -11,11 +13,9 @@ QString Number(const QString& key)
     return ArticleCatalog ? ArticleCatalog->Number(key) : QString();
 }
 
-const char* const kSetCodes[] = {"Q2", "Q4", "Q7", "Q8"};
-
 QString JointVariant(std::uint8_t joint)
 {
-    return joint == 1 ? QStringLiteral("NS2429") : QStringLiteral("Standard");
+    return joint == Joints::NS2429 ? QStringLiteral("NS2429") : QStringLiteral("Standard");
 }
 
 QString BaseArticleNumber(const TKolmaris& c)
@@ -23,10 +23,10 @@ QString BaseArticleNumber(const TKolmaris& c)
     static const char* const prefixes[3][2] = {
         {"Kasto", "Kasto"}, {"LumbraHL", "LumbraML"}, {"OrvexHL", "OrvexML"}};
     QString number;
-    if (c.BaseModel <= 2)
-        number += Number(QStringLiteral("BasePrefix.") + QLatin1String(prefixes[c.BaseModel][c.Lift == 1 ? 1 : 0]));
-    if (c.GlassSet <= 3)
-        number += Number(QStringLiteral("GlassSet.") + QLatin1String(kSetCodes[c.GlassSet]));
+    if (c.BaseModel <= BaseModels::Orvex)
+        number += Number(QStringLiteral("BasePrefix.") + QLatin1String(prefixes[c.BaseModel][c.Lift == Lifts::Motor ? 1 : 0]));
+    if (c.GlassSet <= GlassSets::Q8)
+        number += Number(QStringLiteral("GlassSet.") + QLatin1String(BaseTexts::SetCodes[c.GlassSet]));
     number += Number(QStringLiteral("Coating.%1%2")
                          .arg(c.Coated ? QLatin1String("Coated") : QLatin1String("Uncoated"), JointVariant(c.Joint)));
     return number + Number(QStringLiteral("BaseEnding"));
@@ -43,12 +43,106 @@ void AddValveItems(const TKolmaris& c, TOrderList& list)
                      Number(QStringLiteral("WoulffBottle"))});
 }
 
-struct TGlassRow {
-    const char* Default;
-    const char* Key;
-    const char* Suffix;
-    const char* Article; // catalogue stem, completed by the variant
+// An article the order list names once when the record wants it.
+struct TSingleRow {
+    bool TKolmaris::*Wanted;
+    TText Text;
+    const char* Article;
+    bool ByJoint = false; // the catalogue has it for each joint
 };
+
+const TSingleRow kSmartBoil{&TKolmaris::AutoSensor, {"SmartBoil-Fühler", "Zusammenfassung.SmartBoil"}, "SmartBoil"};
+
+// The accessories after the glass, in the order of the list.
+const TSingleRow kAccessories[] = {
+    {&TKolmaris::Shield, BaseTexts::Shield, "Shield"},
+    {&TKolmaris::Hood, BaseTexts::Hood, "Hood"},
+    {&TKolmaris::HoseSet, {"Schlauchset", "Zusammenfassung.Schlauchset"}, "HoseSet"},
+    {&TKolmaris::BathFluid, {"Heizbadflüssigkeit", "Zusammenfassung.Heizbadfluessigkeit"}, "BathFluid"},
+    {&TKolmaris::FoamBrake, {"Schaumbremse inkl. Kolbenklemme", "Zusammenfassung.Schaumbremse"}, "FoamBrake", true},
+    {&TKolmaris::BoilingSensor, {"Siedetemperaturfühler", "Zusammenfassung.Fuehler"}, "BoilingSensor"},
+    {&TKolmaris::Switchbox, {"Switchbox", "Zusammenfassung.Switchbox"}, "Switchbox"},
+    {&TKolmaris::HandRegulator, {"Handvakuumregler", "Zusammenfassung.HandRegler"}, "HandRegulator"},
+};
+
+struct TChillerRow {
+    std::uint8_t Chiller;
+    TText Text;
+    const char* Article;
+};
+
+const TChillerRow kChillers[] = {
+    {Chillers::Frigon, {"Umlaufkühler Frigon", "Zusammenfassung.Frigon"}, "Chiller.Frigon"},
+    {Chillers::FrigonMini, {"Umlaufkühler Frigon mini", "Zusammenfassung.FrigonMini"}, "Chiller.FrigonMini"},
+};
+
+// A size of an additional glass part.
+struct TGlassRow {
+    TText Text;
+    const char* Suffix;
+    const char* Article; // catalogue stem, completed by the joint variant
+};
+
+constexpr TText kEvaporatingFlask{"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben"};
+constexpr TText kPowderFlask{"Pulverkolben", "Zusammenfassung.Pulverkolben"};
+constexpr TText kCylinder{"Verdampfungszylinder", "Zusammenfassung.Verdampfungszylinder"};
+constexpr TText kSpiderFlasks{"Spinne mit 5 Destillationskolben", "Zusammenfassung.Spinne5Kolben"};
+
+// By the record's counts: CountVK, CountPK, CountVZ, CountDS.
+const TGlassRow kEvaporatingFlasks[7] = {
+    {kEvaporatingFlask, " 50ml", "EvaporatingFlask.50ml"},
+    {kEvaporatingFlask, " 100ml", "EvaporatingFlask.100ml"},
+    {kEvaporatingFlask, " 250ml", "EvaporatingFlask.250ml"},
+    {kEvaporatingFlask, " 500ml", "EvaporatingFlask.500ml"},
+    {kEvaporatingFlask, " 1000ml", "EvaporatingFlask.1000ml"},
+    {kEvaporatingFlask, " 2000ml", "EvaporatingFlask.2000ml"},
+    {kEvaporatingFlask, " 3000ml", "EvaporatingFlask.3000ml"}};
+const TGlassRow kPowderFlasks[3] = {
+    {kPowderFlask, " 500ml", "PowderFlask.500ml"},
+    {kPowderFlask, " 1000ml", "PowderFlask.1000ml"},
+    {kPowderFlask, " 2000ml", "PowderFlask.2000ml"}};
+const TGlassRow kCylinders[2] = {
+    {kCylinder, " 500ml", "EvaporatingCylinder.500ml"},
+    {kCylinder, " 1500ml", "EvaporatingCylinder.1500ml"}};
+const TGlassRow kSpiders[5] = {
+    {{"Spinne mit 6 Destillationshülsen", "Zusammenfassung.Spinne6Huelsen"}, " 20ml", "Spider.6Sleeves"},
+    {{"Spinne mit 12 Destillationshülsen", "Zusammenfassung.Spinne12Huelsen"}, " 20ml", "Spider.12Sleeves"},
+    {{"Spinne mit 20 Destillationshülsen", "Zusammenfassung.Spinne20Huelsen"}, " 20ml", "Spider.20Sleeves"},
+    {kSpiderFlasks, " 50ml", "Spider.5Flasks50ml"},
+    {kSpiderFlasks, " 100ml", "Spider.5Flasks100ml"}};
+// Receiving flasks come coated or not, like the glass set, whatever the joint.
+const char* const kReceivingSizes[6] = {"100ml", "250ml", "500ml", "1000ml", "2000ml", "3000ml"};
+
+void AddSingle(const TKolmaris& c, const TSingleRow& row, TOrderList& list)
+{
+    if (!(c.*row.Wanted))
+        return;
+    QString article = QLatin1String(row.Article);
+    if (row.ByJoint)
+        article += QLatin1Char('.') + JointVariant(c.Joint);
+    list.append({1, TextOf(row.Text), Number(article)});
+}
+
+// The base unit with its glass set, then its ground joint as information.
+void AddBaseUnit(const TKolmaris& c, TOrderList& list)
+{
+    const QString model = c.BaseModel <= BaseModels::Orvex ? TextOf(BaseTexts::Models[c.BaseModel]) : QString();
+    QString base = model + QLatin1Char(' ') + TextOf(BaseTexts::WithGlassSet);
+    if (c.GlassSet <= GlassSets::Q8)
+        base += QLatin1Char(' ') + QLatin1String(BaseTexts::SetCodes[c.GlassSet]);
+    if (c.Coated)
+        base += QLatin1Char('B');
+    list.append({1, base, BaseArticleNumber(c)});
+    if (c.Joint <= Joints::NS2440)
+        list.append({0, TextOf(BaseTexts::Joints[c.Joint]), QString()});
+}
+
+void AddChiller(const TKolmaris& c, TOrderList& list)
+{
+    for (const TChillerRow& row : kChillers)
+        if (c.Chiller == row.Chiller)
+            list.append({1, TextOf(row.Text), Number(QLatin1String(row.Article))});
+}
 
 template <std::size_t N>
 void AddGlassItems(const std::array<std::int32_t, N>& counts, const TGlassRow (&rows)[N], const QString& variant,
@@ -57,10 +151,35 @@ void AddGlassItems(const std::array<std::int32_t, N>& counts, const TGlassRow (&
     for (std::size_t i = 0; i < N; ++i) {
         if (counts[i] <= 0)
             continue;
-        list.append({counts[i],
-                     GetText(QString::fromUtf8(rows[i].Default), QLatin1String(rows[i].Key)) + QLatin1String(rows[i].Suffix),
+        list.append({counts[i], TextOf(rows[i].Text) + QLatin1String(rows[i].Suffix),
                      Number(QLatin1String(rows[i].Article) + QLatin1Char('.') + variant)});
     }
+}
+
+void AddReceivingFlasks(const TKolmaris& c, TOrderList& list)
+{
+    const QString receiving = GetText(QStringLiteral("Auffangkolben"), QStringLiteral("Zusammenfassung.Auffangkolben"));
+    const QString coatedText = GetText(QStringLiteral("kunststoffbeschichtet"), QStringLiteral("Zusammenfassung.Kunststoffbeschichtet"));
+    for (std::size_t i = 0; i < c.CountAK.size(); ++i) {
+        if (c.CountAK[i] <= 0)
+            continue;
+        const QString size = QLatin1Char(' ') + QLatin1String(kReceivingSizes[i]);
+        list.append({c.CountAK[i],
+                     c.Coated ? receiving + size + QLatin1Char(' ') + coatedText : receiving + size,
+                     Number(QStringLiteral("ReceivingFlask.%1.%2")
+                                .arg(QLatin1String(kReceivingSizes[i]), c.Coated ? QLatin1String("Coated") : QLatin1String("Uncoated")))});
+    }
+}
+
+// Additional glass, by kind and size.
+void AddExtraGlass(const TKolmaris& c, TOrderList& list)
+{
+    const QString joint = JointVariant(c.Joint);
+    AddGlassItems(c.CountVK, kEvaporatingFlasks, joint, list);
+    AddGlassItems(c.CountPK, kPowderFlasks, joint, list);
+    AddGlassItems(c.CountVZ, kCylinders, joint, list);
+    AddGlassItems(c.CountDS, kSpiders, joint, list);
+    AddReceivingFlasks(c, list);
 }
 
 } // namespace
@@ -68,100 +187,13 @@ void AddGlassItems(const std::array<std::int32_t, N>& counts, const TGlassRow (&
 TOrderList TKolmaris::BuildOrderList() const
 {
     TOrderList list;
-
-    // 1. The base unit with its glass set.
-    QString model;
-    switch (BaseModel) {
-    case BaseModels::Kasto: model = GetText(QStringLiteral("Solvix Kasto"), QStringLiteral("Zusammenfassung.Kasto")); break;
-    case BaseModels::Lumbra: model = GetText(QStringLiteral("Solvix Lumbra"), QStringLiteral("Zusammenfassung.Lumbra")); break;
-    case BaseModels::Orvex: model = GetText(QStringLiteral("Solvix Orvex"), QStringLiteral("Zusammenfassung.Orvex")); break;
-    default: break;
-    }
-    QString base = model + QLatin1Char(' ') + GetText(QStringLiteral("mit Glassatz"), QStringLiteral("Zusammenfassung.Glassatz"));
-    if (GlassSet <= 3)
-        base += QLatin1Char(' ') + QLatin1String(kSetCodes[GlassSet]);
-    if (Coated)
-        base += QLatin1Char('B');
-    list.append({1, base, BaseArticleNumber(*this)});
-
-    // 2. The ground joint, as information.
-    static const char* const joints[3][2] = {{"Standardschliff NS 29/32", "Zusammenfassung.Schliff1"},
-                                             {"Sonderschliff NS 24/29", "Zusammenfassung.Schliff2"},
-                                             {"Sonderschliff NS 24/40", "Zusammenfassung.Schliff3"}};
-    if (Joint <= 2)
-        list.append({0, GetText(QLatin1String(joints[Joint][0]), QLatin1String(joints[Joint][1])), QString()});
-
-    // 3. The automatic temperature sensor.
-    if (AutoSensor)
-        list.append({1, GetText(QStringLiteral("SmartBoil-Fühler"), QStringLiteral("Zusammenfassung.SmartBoil")),
-                     Number(QStringLiteral("SmartBoil"))});
-
-    // 4. Vacuum.
+    AddBaseUnit(*this, list);
+    AddSingle(*this, kSmartBoil, list);
     list.append(VacuumItems());
-
-    // 5. The circulation chiller.
-    if (Chiller == Chillers::Frigon)
-        list.append({1, GetText(QStringLiteral("Umlaufkühler Frigon"), QStringLiteral("Zusammenfassung.Frigon")),
-                     Number(QStringLiteral("Chiller.Frigon"))});
-    else if (Chiller == Chillers::FrigonMini)
-        list.append({1, GetText(QStringLiteral("Umlaufkühler Frigon mini"), QStringLiteral("Zusammenfassung.FrigonMini")),
-                     Number(QStringLiteral("Chiller.FrigonMini"))});
-
-    // 6. Additional glass, by size.
-    const QString joint = JointVariant(Joint);
-    static const TGlassRow vk[7] = {
-        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 50ml", "EvaporatingFlask.50ml"},
-        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 100ml", "EvaporatingFlask.100ml"},
-        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 250ml", "EvaporatingFlask.250ml"},
-        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 500ml", "EvaporatingFlask.500ml"},
-        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 1000ml", "EvaporatingFlask.1000ml"},
-        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 2000ml", "EvaporatingFlask.2000ml"},
-        {"Verdampfungskolben", "Zusammenfassung.Verdampfungskolben", " 3000ml", "EvaporatingFlask.3000ml"}};
-    static const TGlassRow pk[3] = {
-        {"Pulverkolben", "Zusammenfassung.Pulverkolben", " 500ml", "PowderFlask.500ml"},
-        {"Pulverkolben", "Zusammenfassung.Pulverkolben", " 1000ml", "PowderFlask.1000ml"},
-        {"Pulverkolben", "Zusammenfassung.Pulverkolben", " 2000ml", "PowderFlask.2000ml"}};
-    static const TGlassRow vz[2] = {
-        {"Verdampfungszylinder", "Zusammenfassung.Verdampfungszylinder", " 500ml", "EvaporatingCylinder.500ml"},
-        {"Verdampfungszylinder", "Zusammenfassung.Verdampfungszylinder", " 1500ml", "EvaporatingCylinder.1500ml"}};
-    static const TGlassRow ds[5] = {
-        {"Spinne mit 6 Destillationshülsen", "Zusammenfassung.Spinne6Huelsen", " 20ml", "Spider.6Sleeves"},
-        {"Spinne mit 12 Destillationshülsen", "Zusammenfassung.Spinne12Huelsen", " 20ml", "Spider.12Sleeves"},
-        {"Spinne mit 20 Destillationshülsen", "Zusammenfassung.Spinne20Huelsen", " 20ml", "Spider.20Sleeves"},
-        {"Spinne mit 5 Destillationskolben", "Zusammenfassung.Spinne5Kolben", " 50ml", "Spider.5Flasks50ml"},
-        {"Spinne mit 5 Destillationskolben", "Zusammenfassung.Spinne5Kolben", " 100ml", "Spider.5Flasks100ml"}};
-    AddGlassItems(CountVK, vk, joint, list);
-    AddGlassItems(CountPK, pk, joint, list);
-    AddGlassItems(CountVZ, vz, joint, list);
-    AddGlassItems(CountDS, ds, joint, list);
-
-    static const char* const akSizes[6] = {"100ml", "250ml", "500ml", "1000ml", "2000ml", "3000ml"};
-    const QString receiving = GetText(QStringLiteral("Auffangkolben"), QStringLiteral("Zusammenfassung.Auffangkolben"));
-    const QString coatedText = GetText(QStringLiteral("kunststoffbeschichtet"), QStringLiteral("Zusammenfassung.Kunststoffbeschichtet"));
-    for (std::size_t i = 0; i < CountAK.size(); ++i) {
-        if (CountAK[i] <= 0)
-            continue;
-        const QString size = QLatin1Char(' ') + QLatin1String(akSizes[i]);
-        list.append({CountAK[i],
-                     Coated ? receiving + size + QLatin1Char(' ') + coatedText : receiving + size,
-                     Number(QStringLiteral("ReceivingFlask.%1.%2")
-                                .arg(QLatin1String(akSizes[i]), Coated ? QLatin1String("Coated") : QLatin1String("Uncoated")))});
-    }
-
-    // 7 to 14. Single accessories.
-    const auto single = [&](bool wanted, const char* defaultText, const char* key, const QString& article) {
-        if (wanted)
-            list.append({1, GetText(QString::fromUtf8(defaultText), QLatin1String(key)), Number(article)});
-    };
-    single(Shield, "Schutzschild", "Zusammenfassung.Schild", QStringLiteral("Shield"));
-    single(Hood, "Schutzhaube", "Zusammenfassung.Haube", QStringLiteral("Hood"));
-    single(HoseSet, "Schlauchset", "Zusammenfassung.Schlauchset", QStringLiteral("HoseSet"));
-    single(BathFluid, "Heizbadflüssigkeit", "Zusammenfassung.Heizbadfluessigkeit", QStringLiteral("BathFluid"));
-    single(FoamBrake, "Schaumbremse inkl. Kolbenklemme", "Zusammenfassung.Schaumbremse",
-           QStringLiteral("FoamBrake.") + joint);
-    single(BoilingSensor, "Siedetemperaturfühler", "Zusammenfassung.Fuehler", QStringLiteral("BoilingSensor"));
-    single(Switchbox, "Switchbox", "Zusammenfassung.Switchbox", QStringLiteral("Switchbox"));
-    single(HandRegulator, "Handvakuumregler", "Zusammenfassung.HandRegler", QStringLiteral("HandRegulator"));
+    AddChiller(*this, list);
+    AddExtraGlass(*this, list);
+    for (const TSingleRow& row : kAccessories)
+        AddSingle(*this, row, list);
     return list;
 }
 
@@ -200,35 +232,28 @@ TOrderList TKolmaris::VacuumItems() const
 
 QString TKolmaris::ModelPictureName(std::uint8_t number)
 {
-    QString stem;
     switch (number) {
-    case PictureIds::Kasto: stem = QStringLiteral("kasto_hl"); break;
-    case PictureIds::Lumbra: stem = QStringLiteral("lumbra_ml"); break;
-    case PictureIds::Orvex: stem = QStringLiteral("orvex_ml"); break;
-    default: break;
+    case PictureIds::Kasto: return QLatin1String(PictureFiles::KastoHand);
+    case PictureIds::Lumbra: return QLatin1String(PictureFiles::LumbraMotor);
+    case PictureIds::Orvex: return QLatin1String(PictureFiles::OrvexMotor);
+    default: return QStringLiteral(".bmp");
     }
-    return stem + QLatin1String(".bmp");
 }
 
 QString TKolmaris::BasePictureName() const
 {
-    QString stem;
+    const bool motor = Lift == Lifts::Motor;
     switch (BaseModel) {
-    case BaseModels::Kasto: stem = QStringLiteral("kasto_hl"); break;
-    case BaseModels::Lumbra: stem = Lift == 1 ? QStringLiteral("lumbra_ml") : QStringLiteral("lumbra_hl"); break;
-    case BaseModels::Orvex: stem = Lift == 1 ? QStringLiteral("orvex_ml") : QStringLiteral("orvex_hl"); break;
-    default: break;
+    case BaseModels::Kasto: return QLatin1String(PictureFiles::KastoHand);
+    case BaseModels::Lumbra: return QLatin1String(motor ? PictureFiles::LumbraMotor : PictureFiles::LumbraHand);
+    case BaseModels::Orvex: return QLatin1String(motor ? PictureFiles::OrvexMotor : PictureFiles::OrvexHand);
+    default: return QStringLiteral(".bmp");
     }
-    return stem + QLatin1String(".bmp");
 }
 
 QString TKolmaris::PumpPictureName() const
 {
-    switch (Pump) {
-    case Pumps::ValveControl: return CondensateCooler ? QStringLiteral("pumora-valve-contr-mit-kuehler.bmp") : QStringLiteral("pumora-valve-control.bmp");
-    case Pumps::ValveTec: return CondensateCooler ? QStringLiteral("pumora-valve-tec-mit-kuehler.bmp") : QStringLiteral("pumora-valve-tec.bmp");
-    case Pumps::VarioControl: return CondensateCooler ? QStringLiteral("pumora-vario-contr-mit-kuehler.bmp") : QStringLiteral("pumora-vario-control.bmp");
-    case Pumps::VarioTec: return CondensateCooler ? QStringLiteral("pumora-vario-tec-mit-kuehler.bmp") : QStringLiteral("pumora-vario-tec.bmp");
-    default: return QStringLiteral("vakuumempty.bmp");
-    }
+    if (Pump < Pumps::ValveControl || Pump > Pumps::VarioTec)
+        return QLatin1String(PictureFiles::SummaryNoPump);
+    return QLatin1String(PictureFiles::SummaryPumps[Pump - Pumps::ValveControl][CondensateCooler ? 1 : 0]);
 }

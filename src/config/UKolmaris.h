@@ -45,6 +45,24 @@ inline constexpr std::uint8_t ValveRegulated = 0;
 inline constexpr std::uint8_t SpeedRegulated = 1;
 } // namespace PumpTypes
 
+namespace Lifts {
+inline constexpr std::uint8_t Hand = 0;
+inline constexpr std::uint8_t Motor = 1;
+} // namespace Lifts
+
+namespace GlassSets {
+inline constexpr std::uint8_t Q2 = 0;
+inline constexpr std::uint8_t Q4 = 1;
+inline constexpr std::uint8_t Q7 = 2;
+inline constexpr std::uint8_t Q8 = 3;
+} // namespace GlassSets
+
+namespace Joints {
+inline constexpr std::uint8_t NS2932 = 0; // the standard joint
+inline constexpr std::uint8_t NS2429 = 1;
+inline constexpr std::uint8_t NS2440 = 2;
+} // namespace Joints
+
 namespace Chillers {
 inline constexpr std::uint8_t None = 0;
 inline constexpr std::uint8_t Frigon = 1;
@@ -57,10 +75,10 @@ class TKolmaris
 {
 public:
     std::uint8_t BaseModel = BaseModels::Lumbra;
-    std::uint8_t Lift = 0;               // 0 hand lift, 1 motor lift
-    std::uint8_t GlassSet = 0;           // 0 Q2, 1 Q4, 2 Q7, 3 Q8
+    std::uint8_t Lift = Lifts::Hand;
+    std::uint8_t GlassSet = GlassSets::Q2;
     bool Coated = true;
-    std::uint8_t Joint = 0;              // 0 NS 29/32, 1 NS 24/29, 2 NS 24/40
+    std::uint8_t Joint = Joints::NS2932;
     bool ExtraVK = false;
     bool ExtraPK = false;
     bool ExtraVZ = false;

@@ -8,10 +8,12 @@ namespace PictureIds {
 // A quantity step whose kind has no picture hides its panel instead.
 inline constexpr std::uint8_t None = 0;
 
-// The three base models.
+// The base models; the catalogue serves the whole range, the steps show the three models.
+inline constexpr std::uint8_t ModelFirst = 1;
 inline constexpr std::uint8_t Kasto = 2;
 inline constexpr std::uint8_t Lumbra = 3;
 inline constexpr std::uint8_t Orvex = 4;
+inline constexpr std::uint8_t ModelLast = 5;
 
 // The lift animations, eleven frames each, from the picture library.
 inline constexpr std::uint8_t MotorLiftFirst = 6;
@@ -35,12 +37,16 @@ inline constexpr std::uint8_t ExtraAK = 37;
 inline constexpr std::uint8_t Frigon = 38;
 inline constexpr std::uint8_t FrigonMini = 39;
 inline constexpr std::uint8_t Valve = 40;
+inline constexpr std::uint8_t VacuumController = 41;
+inline constexpr std::uint8_t TemperatureSensor = 42;
 inline constexpr std::uint8_t PumpValveControl = 43;
 inline constexpr std::uint8_t PumpValveTec = 44;
 inline constexpr std::uint8_t PumpVarioControl = 45;
 inline constexpr std::uint8_t PumpVarioTec = 46;
+inline constexpr std::uint8_t RemoteControl = 47;
 inline constexpr std::uint8_t BoilingSensor = 48;
 inline constexpr std::uint8_t FoamBrake = 49;
+inline constexpr std::uint8_t BasePlate = 50;
 inline constexpr std::uint8_t Hood = 51;
 inline constexpr std::uint8_t Shield = 52;
 // An empty picture; shown with a cross-fade it stands for the fade background.
@@ -50,14 +56,21 @@ inline constexpr std::uint8_t Background = 54;
 // The condensate cooler of each pump, in the order of the pump numbers 1 to 4.
 inline constexpr std::uint8_t CoolerValveControl = 55;
 inline constexpr std::uint8_t CoolerValveTec = 56;
+inline constexpr std::uint8_t CoolerVarioControl = 57;
+inline constexpr std::uint8_t CoolerVarioTec = 58;
 inline constexpr std::uint8_t ValveWithWoulff = 59;
 inline constexpr std::uint8_t HoseSet = 60;
 inline constexpr std::uint8_t BathFluid = 61;
 inline constexpr std::uint8_t HandRegulator = 62;
 inline constexpr std::uint8_t Switchbox = 63;
-// The configured base unit and pump, composed from the configuration at each lookup.
+// The configured base unit and pump, composed from the configuration at each lookup; each
+// answers to three numbers, the steps show the middle one.
+inline constexpr std::uint8_t ConfiguredBaseFirst = 64;
 inline constexpr std::uint8_t ConfiguredBase = 65;
+inline constexpr std::uint8_t ConfiguredBaseLast = 66;
+inline constexpr std::uint8_t ConfiguredPumpFirst = 67;
 inline constexpr std::uint8_t ConfiguredPump = 68;
+inline constexpr std::uint8_t ConfiguredPumpLast = 69;
 
 // The condensate cooler that fits a pump (1 to 4).
 constexpr std::uint8_t CoolerFor(std::uint8_t pump)

@@ -22,10 +22,13 @@ quint32 LittleEndian(const QByteArray& bytes, int offset)
     return value;
 }
 
+// The file header and the info header every bitmap we read starts with.
+constexpr int kBitmapHeaderBytes = 14 + 40;
+
 // Qt's reader accepts a bitmap whose pixel rows end early; a truncated file must not show.
 bool PixelsComplete(const QByteArray& bytes)
 {
-    if (bytes.size() < 54 || !bytes.startsWith("BM"))
+    if (bytes.size() < kBitmapHeaderBytes || !bytes.startsWith("BM"))
         return false;
     const quint32 compression = LittleEndian(bytes, 30);
     if (compression != 0 && compression != 3)

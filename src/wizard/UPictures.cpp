@@ -5,6 +5,8 @@
 #include "UControls.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
+#include "UPictureFiles.h"
+#include "UPictureIds.h"
 #include "UReadFile.h"
 
 #include <QElapsedTimer>
@@ -104,37 +106,15 @@ qint64 TPictureCatalog::Now() const
 
 QString TPictureCatalog::FileName(std::uint8_t number) const
 {
-    switch (number) {
-    case 1: case 2: case 3: case 4: case 5: return TKolmaris::ModelPictureName(number);
-    case 38: return QStringLiteral("Frigon.bmp");
-    case 39: return QStringLiteral("Frigon_mini.bmp");
-    case 40: return QStringLiteral("ventil.bmp");
-    case 41: return QStringLiteral("regulon_automatic.bmp");
-    case 42: return QStringLiteral("sensari_t.bmp");
-    case 44: return QStringLiteral("Pumora_valve_tec.bmp");
-    case 45: return QStringLiteral("Pumora_vario_control.bmp");
-    case 46: return QStringLiteral("Pumora_vario_tec.bmp");
-    case 47: return QStringLiteral("fernbedienung.bmp");
-    case 48: return QStringLiteral("fuehler.bmp");
-    case 49: return QStringLiteral("bremse.bmp");
-    case 50: return QStringLiteral("platte.bmp");
-    case 51: return QStringLiteral("haube.bmp");
-    case 52: return QStringLiteral("schild.bmp");
-    case 53: return QStringLiteral("empty.bmp");
-    case 54: return QStringLiteral("Hintergrund.bmp");
-    case 55: return QStringLiteral("Kondensatkuehler_PumoraValve.bmp");
-    case 56: return QStringLiteral("Kondensatkuehler_PumoraValveTec.bmp");
-    case 57: return QStringLiteral("Kondensatkuehler_PumoraVario.bmp");
-    case 58: return QStringLiteral("Kondensatkuehler_PumoraVarioTec.bmp");
-    case 59: return QStringLiteral("ventil_woulff.bmp");
-    case 60: return QStringLiteral("schlauch.bmp");
-    case 61: return QStringLiteral("heizbad.bmp");
-    case 62: return QStringLiteral("handregler.bmp");
-    case 63: return QStringLiteral("switchbox.bmp");
-    case 64: case 65: case 66: return Config ? Config->BasePictureName() : QString();
-    case 67: case 68: case 69: return Config ? Config->PumpPictureName() : QString();
-    default: return {};
-    }
+    using namespace PictureIds;
+    if (number >= ModelFirst && number <= ModelLast)
+        return TKolmaris::ModelPictureName(number);
+    if (number >= ConfiguredBaseFirst && number <= ConfiguredBaseLast)
+        return Config ? Config->BasePictureName() : QString();
+    if (number >= ConfiguredPumpFirst && number <= ConfiguredPumpLast)
+        return Config ? Config->PumpPictureName() : QString();
+    const char* name = PictureFiles::Of(number);
+    return name ? QString::fromLatin1(name) : QString();
 }
 
 QImage TPictureCatalog::Load(const QString& fileName, qreal ratio)
@@ -190,7 +170,7 @@ QString TPictureCatalog::DoubledName(const QString& fileName)
 QImage TPictureCatalog::GetPicture(std::uint8_t number, qreal ratio)
 {
     const QString fileName = FileName(number);
-    if (number == 54 && !fileName.isEmpty()) {
+    if (number == PictureIds::Background && !fileName.isEmpty()) {
         // The largest picture, painted once into each window that shows it.
         const QImage picture = ReadPictureFile(Folder, fileName, ratio);
         return picture.isNull() ? Placeholder(ratio > 1) : picture;
@@ -260,8 +240,8 @@ void TPictureCatalog::ShowPictureFaded(std::uint8_t number, TImage* image, int b
     const qreal ratio = RatioOf(image);
     const std::uint8_t last = LastPictureId;
     // The old picture is decoded only where it shows.
-    const auto old = [&] { return last == 53 ? FadeBackground : GetPicture(last, ratio); };
-    const QImage newPicture = number == 53 ? FadeBackground : GetPicture(number, ratio);
+    const auto old = [&] { return last == PictureIds::Empty ? FadeBackground : GetPicture(last, ratio); };
+    const QImage newPicture = number == PictureIds::Empty ? FadeBackground : GetPicture(number, ratio);
     LastPictureId = number;
     if (blendSteps == 1 || newPicture.isNull()) {
         // An immediate switch; a picture the library lacks leaves the old one in place.

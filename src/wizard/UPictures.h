@@ -49,7 +49,8 @@ public:
     // The picture for a number at a device pixel ratio: a loaded file (cached), the placeholder
     // for a file that is missing or unreadable, a library picture, or a null image where the
     // library has none. Above ratio 1 the 2x picture where there is one. Decoded when first asked
-    // for; the background (54) is read afresh each time, since each window keeps its own framed copy.
+    // for; the background (PictureIds::Background) is read afresh each time, since each window
+    // keeps its own framed copy.
     QImage GetPicture(std::uint8_t number, qreal ratio = 1);
     // The file name a number stands for, empty for numbers the library serves.
     QString FileName(std::uint8_t number) const;
@@ -62,7 +63,7 @@ public:
     // Shows number in image after the last picture shown. One blend step switches at once; more
     // cross-fade in blendSteps + 1 passes, each an exact blend, paced by the clock over
     // FadeDuration(blendSteps) and drawn from the event loop. A new request first ends a fade
-    // still running. Number 53 stands for the fade background here.
+    // still running. PictureIds::Empty stands for the fade background here.
     void ShowPictureFaded(std::uint8_t number, TImage* image, int blendSteps);
 
     // True while a soft cross-fade runs.

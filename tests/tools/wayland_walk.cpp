@@ -65,7 +65,9 @@ void WaitUntilShown()
         TFrameWatch watch;
         window->installEventFilter(&watch);
         window->requestUpdate();
-        QTest::qWaitFor([&] { return watch.Shown; }, 10000);
+        // A frame that never comes is left for the screenshot comparison to show.
+        if (!QTest::qWaitFor([&] { return watch.Shown; }, 10000))
+            qWarning("wayland_walk: no frame shown within 10 s");
         window->removeEventFilter(&watch);
     }
 }

@@ -3,58 +3,35 @@
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UPictureIds.h"
+#include "USheetLines.h"
 #include "ui_UFrameUmlaufkuehler.h"
-
-#include <span>
 
 namespace {
 
-// One line of a data sheet: "- " starts a bullet, two blanks continue the one above.
-struct TSheetLine {
-    const char* Key;
-    const char* Default;
-    bool Continuation;
-    bool Optional;   // left out when its text is empty
-};
-
 const TSheetLine kFrigonSheet[] = {
-    {"Umlaufkuehler.Caption1", "Minimaler Platzbedarf, Stellfläche 470x405mm", false, false},
-    {"Umlaufkuehler.Caption2", "Arbeitstemperaturbereich: -10°C bis 40°C", false, false},
-    {"Umlaufkuehler.Caption3", "Kühlleistung bei Umgebungstemperatur 20°C", false, false},
-    {"Umlaufkuehler.Caption4", "bei 15°C 400W, bei 0°C 300W, bei -10°C 270W", true, false},
-    {"Umlaufkuehler.Caption5", "Geringer Kühlflüssigkeitseinsatz durch", false, false},
-    {"Umlaufkuehler.Caption6", "neuartige Reglerfunktion", true, false},
-    {"Umlaufkuehler.Caption7", "Hohe Regelgenauigkeit: +-0,5K", false, false},
-    {"Umlaufkuehler.Caption8", "Entspricht exakt den Anforderungen moderner", false, false},
-    {"Umlaufkuehler.Caption9", "Rotationsverdampfer in punkto Leistung,", true, false},
-    {"Umlaufkuehler.Caption10", "Umwälzmenge und Bauform", true, true},
-    {"Umlaufkuehler.Caption11", "Kurze direkte Verbindungen zwischen Kühler und", false, false},
-    {"Umlaufkuehler.Caption12", "Rotationsverdampfer verhindern Kälteverluste", true, false},
-    {"Umlaufkuehler.Caption13", "FCKW-frei", false, false},
+    {{"Minimaler Platzbedarf, Stellfläche 470x405mm", "Umlaufkuehler.Caption1"}},
+    {{"Arbeitstemperaturbereich: -10°C bis 40°C", "Umlaufkuehler.Caption2"}},
+    {{"Kühlleistung bei Umgebungstemperatur 20°C", "Umlaufkuehler.Caption3"}},
+    {{"bei 15°C 400W, bei 0°C 300W, bei -10°C 270W", "Umlaufkuehler.Caption4"}, true},
+    {{"Geringer Kühlflüssigkeitseinsatz durch", "Umlaufkuehler.Caption5"}},
+    {{"neuartige Reglerfunktion", "Umlaufkuehler.Caption6"}, true},
+    {{"Hohe Regelgenauigkeit: +-0,5K", "Umlaufkuehler.Caption7"}},
+    {{"Entspricht exakt den Anforderungen moderner", "Umlaufkuehler.Caption8"}},
+    {{"Rotationsverdampfer in punkto Leistung,", "Umlaufkuehler.Caption9"}, true},
+    {{"Umwälzmenge und Bauform", "Umlaufkuehler.Caption10"}, true, true},
+    {{"Kurze direkte Verbindungen zwischen Kühler und", "Umlaufkuehler.Caption11"}},
+    {{"Rotationsverdampfer verhindern Kälteverluste", "Umlaufkuehler.Caption12"}, true},
+    {{"FCKW-frei", "Umlaufkuehler.Caption13"}},
 };
 
 const TSheetLine kFrigonMiniSheet[] = {
-    {"Umlaufkuehler.Caption15", "Umlaufkühler für alle Standard-Rotationsverdampfer", false, false},
-    {"Umlaufkuehler.Caption16", "(bis 4 Liter) geeignet", true, true},
-    {"Umlaufkuehler.Caption17", "Geringer Platzbedarf: 225x450mm", false, false},
-    {"Umlaufkuehler.Caption18", "Kühltemperatur (fest eingestellt): 7°C", false, false},
-    {"Umlaufkuehler.Caption19", "Kühlleistung bei 7°C: 370 W", false, false},
-    {"Umlaufkuehler.Caption20", "FCKW-frei", false, false},
+    {{"Umlaufkühler für alle Standard-Rotationsverdampfer", "Umlaufkuehler.Caption15"}},
+    {{"(bis 4 Liter) geeignet", "Umlaufkuehler.Caption16"}, true, true},
+    {{"Geringer Platzbedarf: 225x450mm", "Umlaufkuehler.Caption17"}},
+    {{"Kühltemperatur (fest eingestellt): 7°C", "Umlaufkuehler.Caption18"}},
+    {{"Kühlleistung bei 7°C: 370 W", "Umlaufkuehler.Caption19"}},
+    {{"FCKW-frei", "Umlaufkuehler.Caption20"}},
 };
-
-// Picture 53 is no picture: the background behind the picture panel.
-
-QStringList SheetLines(std::span<const TSheetLine> sheet)
-{
-    QStringList lines;
-    for (const TSheetLine& line : sheet) {
-        const QString text = GetText(QString::fromUtf8(line.Default), QString::fromLatin1(line.Key));
-        if (line.Optional && text.isEmpty())
-            continue;
-        lines << (line.Continuation ? QStringLiteral("  ") : QStringLiteral("- ")) + text;
-    }
-    return lines;
-}
 
 } // namespace
 
@@ -81,7 +58,9 @@ void TStepUmlaufkuehler::Enter(TKolmaris& config)
 
 void TStepUmlaufkuehler::Store(TKolmaris& config)
 {
-    config.Chiller = View->CheckUmlaufkuehler->isChecked() ? 1 : View->CheckUmlaufkuehlerMini->isChecked() ? 2 : 0;
+    config.Chiller = View->CheckUmlaufkuehler->isChecked()       ? Chillers::Frigon
+                     : View->CheckUmlaufkuehlerMini->isChecked() ? Chillers::FrigonMini
+                                                                 : Chillers::None;
 }
 
 void TStepUmlaufkuehler::FrigonDetails()

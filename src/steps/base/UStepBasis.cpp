@@ -4,25 +4,79 @@
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UPictureIds.h"
+#include "USheetLines.h"
 #include "ui_UFrameBasis.h"
 
 namespace {
 
+// What the step shows of a model: its features beside the picture, and the longer description.
+struct TModelSheet {
+    std::uint8_t Picture;
+    const char* Name; // shown under the picture, looked up under its own text as key
+    TSheet Features;
+    TText DetailsTitle;
+    TSheet Details;
+};
 
-const QString kCrLf = QStringLiteral("\r\n");
-// Between two entries of a details text: the entry ends and an empty line follows.
-const QString kBreak = QStringLiteral("\r\n\r\n");
-const QString kBullet = QStringLiteral("- ");
-const QString kIndent = QStringLiteral("  ");
+const TSheetLine kKastoFeatures[] = {
+    {{"Einstellung Temperatur und Drehzahl", "Basis.Kasto1"}},
+    {{"Modell mit Handlift", "Basis.Kasto2"}},
+    {{"Ohne digitale Anzeige", "Basis.Kasto3"}},
+    {{"Optionaler manueller Vakuumregler", "Basis.Kasto4"}},
+};
 
-// The lines of an entry list joined by the details-text break, each with its bullet.
-QString Entries(const QStringList& texts)
-{
-    QStringList bullets;
-    for (const QString& text : texts)
-        bullets << kBullet + text;
-    return bullets.join(kBreak);
-}
+const TSheetLine kKastoDetails[] = {
+    {{"Einstellung von Geschwindigkeit und Temperatur an einer Skala", "Basis.KastoDetails1"}},
+    {{"Rotationsgeschwindigkeit von 20 bis 270 U/min", "Basis.KastoDetails2"}},
+    {{"Einfach zu bedienender Handlift zur Höheneinstellung", "Basis.KastoDetails3"}},
+};
+
+// The second and fourth texts continue the line above them where a language needs it.
+const TSheetLine kLumbraFeatures[] = {
+    {{"3,5\" LCD Display für Set- und Sollwerte", "Basis.Lumbra1"}},
+    {{"", "Basis.Lumbra2"}, true, true},
+    {{"Anzeige für Rotationsgeschwindigkeit,", "Basis.Lumbra3"}},
+    {{"", "Basis.Lumbra4"}, true, true},
+    {{"Timer zum automatischen Beenden der Anwendung", "Basis.Lumbra5"}},
+    {{"Upgrade zum Orvex Modell möglich", "Basis.Lumbra6"}},
+};
+
+const TSheetLine kLumbraDetails[] = {
+    {{"Einstellung aller Prozessparameter am Display", "Basis.LumbraDetails1"}},
+    {{"Ablesen der Parameter selbst aus geringer Entfernung möglich", "Basis.LumbraDetails2"}},
+    {{"Einfachste Navigation im Menü durch Quikdial Dreh- und Drückknopf", "Basis.LumbraDetails3"}},
+    {{"Wahl zwischen Handlift- oder Motorliftmodell", "Basis.LumbraDetails4"}},
+    {{"Optionaler manueller Vakuumregler oder digitaler Vakuum-Controller", "Basis.LumbraDetails5"}},
+};
+
+const TSheetLine kOrvexFeatures[] = {
+    {{"Eingebauter Vakuumcontroller", "Basis.Orvex1"}},
+    {{"Schnellste Destillation ohne Beaufsichtigung", "Basis.Orvex2"}},
+    {{"4,3\" Grafik-Farbdisplay", "Basis.Orvex3"}},
+    {{"Individuelle Programmierung von Anwendungen", "Basis.Orvex4"}},
+};
+
+// The seventh text continues the sixth entry, indented, where a language needs it.
+const TSheetLine kOrvexDetails[] = {
+    {{"Eingebauter Vakuumcontroller und 3 Programme zur automatisierten Destillation", "Basis.OrvexDetails1"}},
+    {{"Einfaches Ablesen der Soll- und Ist-Werte auf einen Blick", "Basis.OrvexDetails2"}},
+    {{"Aktivierbare Benutzerhilfe erleichtert Ihnen die Arbeit", "Basis.OrvexDetails3"}},
+    {{"USB-Anschluss zur Dokumentation reproduzierbarer Ergebnisse", "Basis.OrvexDetails4"}},
+    {{"Selbst schwierige Destillationsaufgaben können exakt justiert oder automatisiert werden", "Basis.OrvexDetails5"}},
+    {{"Keine wiederholte Eingabe von Parametern durch Programmierung individueller Rampen", "Basis.OrvexDetails6"}},
+    {{"", "Basis.OrvexDetails7"}, true, true},
+    {{"Timer Funktion zur automatischen Beendigung Ihrer Anwendung", "Basis.OrvexDetails8"}},
+    {{"Reduzieren Sie Ihre Prozesszeiten um bis zu 30 %", "Basis.OrvexDetails9"}},
+    {{"Einfachste Navigation im Menü durch Quikdial Dreh- und Drückknopf", "Basis.OrvexDetails10"}},
+    {{"Wahl zwischen Handlift- oder Motorliftmodell", "Basis.OrvexDetails11"}},
+};
+
+// In the order of the model numbers.
+const TModelSheet kModels[] = {
+    {PictureIds::Kasto, "Kasto", kKastoFeatures, {"Beschreibung zu Solvix Kasto", "Basis.KastoDetails4"}, kKastoDetails},
+    {PictureIds::Lumbra, "Lumbra", kLumbraFeatures, {"Beschreibung zu Solvix Lumbra", "Basis.LumbraDetails6"}, kLumbraDetails},
+    {PictureIds::Orvex, "Orvex", kOrvexFeatures, {"Beschreibung zu Solvix Orvex", "Basis.OrvexDetails12"}, kOrvexDetails},
+};
 
 } // namespace
 
@@ -41,9 +95,9 @@ TStepId TStepBasis::GetNextStepId()
 void TStepBasis::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    View->RadioBasisKasto->OnClick = [this] { ShowKastoInfo(); };
-    View->RadioBasisLumbra->OnClick = [this] { ShowLumbraInfo(); };
-    View->RadioBasisOrvex->OnClick = [this] { ShowOrvexInfo(); };
+    View->RadioBasisKasto->OnClick = [this] { ShowModelInfo(BaseModels::Kasto); };
+    View->RadioBasisLumbra->OnClick = [this] { ShowModelInfo(BaseModels::Lumbra); };
+    View->RadioBasisOrvex->OnClick = [this] { ShowModelInfo(BaseModels::Orvex); };
     View->BtBasisDetails->OnClick = [this] { BtBasisDetailsClick(); };
 
     for (TCoolRadioButton* radio : {View->RadioBasisKasto, View->RadioBasisLumbra, View->RadioBasisOrvex}) {
@@ -55,17 +109,17 @@ void TStepBasis::Enter(TKolmaris& config)
     case BaseModels::Kasto:
         View->RadioBasisKasto->SetChecked(true);
         SetFontStyle(View->RadioBasisKasto, true, 13);
-        ShowKastoInfo();
+        ShowModelInfo(BaseModels::Kasto);
         break;
     case BaseModels::Lumbra:
         View->RadioBasisLumbra->SetChecked(true);
         SetFontStyle(View->RadioBasisLumbra, true, 13);
-        ShowLumbraInfo();
+        ShowModelInfo(BaseModels::Lumbra);
         break;
     case BaseModels::Orvex:
         View->RadioBasisOrvex->SetChecked(true);
         SetFontStyle(View->RadioBasisOrvex, true, 13);
-        ShowOrvexInfo();
+        ShowModelInfo(BaseModels::Orvex);
         break;
     default:
         ShowMessage(QStringLiteral("Unbekannte Basis: ") + QString::number(config.BaseModel));
@@ -74,94 +128,30 @@ void TStepBasis::Enter(TKolmaris& config)
     ProgressCaption = TextOf(Progress);
 }
 
-void TStepBasis::ShowModelName(const QString& name)
+void TStepBasis::ShowModelInfo(std::uint8_t model)
 {
+    const TModelSheet& sheet = kModels[model];
+    if (PictureId == sheet.Picture)
+        return;
+    QPlainTextEdit* memo = View->MemoPumpeBasisText;
+    MemoClear(memo);
+    for (const QString& line : SheetLines(sheet.Features, true))
+        MemoAdd(memo, line);
+    const QString name = QString::fromLatin1(sheet.Name);
     View->LblBasisImageDetail->setText(QLatin1Char(' ') + GetText(name, name) + QLatin1Char(' '));
-}
-
-void TStepBasis::ShowKastoInfo()
-{
-    if (PictureId == PictureIds::Kasto)
-        return;
-    QPlainTextEdit* memo = View->MemoPumpeBasisText;
-    MemoClear(memo);
-    MemoAdd(memo, kBullet + TextOf("Einstellung Temperatur und Drehzahl", "Basis.Kasto1") + kCrLf);
-    MemoAdd(memo, kBullet + TextOf("Modell mit Handlift", "Basis.Kasto2") + kCrLf);
-    MemoAdd(memo, kBullet + TextOf("Ohne digitale Anzeige", "Basis.Kasto3") + kCrLf);
-    MemoAdd(memo, kBullet + TextOf("Optionaler manueller Vakuumregler", "Basis.Kasto4"));
-    ShowModelName(QStringLiteral("Kasto"));
-    DetailsText = Entries({TextOf("Einstellung von Geschwindigkeit und Temperatur an einer Skala", "Basis.KastoDetails1"),
-                           TextOf("Rotationsgeschwindigkeit von 20 bis 270 U/min", "Basis.KastoDetails2"),
-                           TextOf("Einfach zu bedienender Handlift zur Höheneinstellung", "Basis.KastoDetails3")});
-    DetailsTitle = TextOf("Beschreibung zu Solvix Kasto", "Basis.KastoDetails4");
-    ShowPicture(PictureIds::Kasto, View->ImageBasis, -1);
-}
-
-void TStepBasis::ShowLumbraInfo()
-{
-    if (PictureId == PictureIds::Lumbra)
-        return;
-    QPlainTextEdit* memo = View->MemoPumpeBasisText;
-    MemoClear(memo);
-    // The second and fourth texts continue the line above them where a language needs it.
-    MemoAdd(memo, kBullet + TextOf("3,5\" LCD Display für Set- und Sollwerte", "Basis.Lumbra1"));
-    if (const QString more = TextOf("", "Basis.Lumbra2"); !more.isEmpty())
-        MemoAdd(memo, kIndent + more);
-    MemoAdd(memo, QString());
-    MemoAdd(memo, kBullet + TextOf("Anzeige für Rotationsgeschwindigkeit,", "Basis.Lumbra3"));
-    if (const QString more = TextOf("", "Basis.Lumbra4"); !more.isEmpty())
-        MemoAdd(memo, kIndent + more);
-    MemoAdd(memo, QString());
-    MemoAdd(memo, kBullet + TextOf("Timer zum automatischen Beenden der Anwendung", "Basis.Lumbra5") + kCrLf);
-    MemoAdd(memo, kBullet + TextOf("Upgrade zum Orvex Modell möglich", "Basis.Lumbra6"));
-    ShowModelName(QStringLiteral("Lumbra"));
-    DetailsText = Entries({TextOf("Einstellung aller Prozessparameter am Display", "Basis.LumbraDetails1"),
-                           TextOf("Ablesen der Parameter selbst aus geringer Entfernung möglich", "Basis.LumbraDetails2"),
-                           TextOf("Einfachste Navigation im Menü durch Quikdial Dreh- und Drückknopf", "Basis.LumbraDetails3"),
-                           TextOf("Wahl zwischen Handlift- oder Motorliftmodell", "Basis.LumbraDetails4"),
-                           TextOf("Optionaler manueller Vakuumregler oder digitaler Vakuum-Controller", "Basis.LumbraDetails5")});
-    DetailsTitle = TextOf("Beschreibung zu Solvix Lumbra", "Basis.LumbraDetails6");
-    ShowPicture(PictureIds::Lumbra, View->ImageBasis, -1);
-}
-
-void TStepBasis::ShowOrvexInfo()
-{
-    if (PictureId == PictureIds::Orvex)
-        return;
-    QPlainTextEdit* memo = View->MemoPumpeBasisText;
-    MemoClear(memo);
-    MemoAdd(memo, kBullet + TextOf("Eingebauter Vakuumcontroller", "Basis.Orvex1") + kCrLf);
-    MemoAdd(memo, kBullet + TextOf("Schnellste Destillation ohne Beaufsichtigung", "Basis.Orvex2") + kCrLf);
-    MemoAdd(memo, kBullet + TextOf("4,3\" Grafik-Farbdisplay", "Basis.Orvex3") + kCrLf);
-    MemoAdd(memo, kBullet + TextOf("Individuelle Programmierung von Anwendungen", "Basis.Orvex4"));
-    ShowModelName(QStringLiteral("Orvex"));
-    // The seventh text continues the sixth entry, indented, where a language needs it.
-    DetailsText = Entries({TextOf("Eingebauter Vakuumcontroller und 3 Programme zur automatisierten Destillation", "Basis.OrvexDetails1"),
-                           TextOf("Einfaches Ablesen der Soll- und Ist-Werte auf einen Blick", "Basis.OrvexDetails2"),
-                           TextOf("Aktivierbare Benutzerhilfe erleichtert Ihnen die Arbeit", "Basis.OrvexDetails3"),
-                           TextOf("USB-Anschluss zur Dokumentation reproduzierbarer Ergebnisse", "Basis.OrvexDetails4"),
-                           TextOf("Selbst schwierige Destillationsaufgaben können exakt justiert oder automatisiert werden", "Basis.OrvexDetails5"),
-                           TextOf("Keine wiederholte Eingabe von Parametern durch Programmierung individueller Rampen", "Basis.OrvexDetails6")})
-                  + kCrLf;
-    if (const QString more = TextOf("", "Basis.OrvexDetails7"); !more.isEmpty())
-        DetailsText += kIndent + more + kCrLf;
-    DetailsText += kCrLf
-                   + Entries({TextOf("Timer Funktion zur automatischen Beendigung Ihrer Anwendung", "Basis.OrvexDetails8"),
-                              TextOf("Reduzieren Sie Ihre Prozesszeiten um bis zu 30 %", "Basis.OrvexDetails9"),
-                              TextOf("Einfachste Navigation im Menü durch Quikdial Dreh- und Drückknopf", "Basis.OrvexDetails10"),
-                              TextOf("Wahl zwischen Handlift- oder Motorliftmodell", "Basis.OrvexDetails11")});
-    DetailsTitle = TextOf("Beschreibung zu Solvix Orvex", "Basis.OrvexDetails12");
-    ShowPicture(PictureIds::Orvex, View->ImageBasis, -1);
+    DetailsText = SheetText(sheet.Details);
+    DetailsTitle = TextOf(sheet.DetailsTitle);
+    ShowPicture(sheet.Picture, View->ImageBasis, -1);
 }
 
 void TStepBasis::BtBasisDetailsClick()
 {
     if (View->RadioBasisKasto->isChecked())
-        ShowKastoInfo();
+        ShowModelInfo(BaseModels::Kasto);
     else if (View->RadioBasisLumbra->isChecked())
-        ShowLumbraInfo();
+        ShowModelInfo(BaseModels::Lumbra);
     else if (View->RadioBasisOrvex->isChecked())
-        ShowOrvexInfo();
+        ShowModelInfo(BaseModels::Orvex);
     ShowDetails();
 }
 
@@ -169,7 +159,7 @@ void TStepBasis::Store(TKolmaris& config)
 {
     if (View->RadioBasisKasto->isChecked()) {
         config.BaseModel = BaseModels::Kasto;
-        config.Lift = 0;
+        config.Lift = Lifts::Hand;
     } else if (View->RadioBasisLumbra->isChecked()) {
         config.BaseModel = BaseModels::Lumbra;
     } else if (View->RadioBasisOrvex->isChecked()) {

@@ -13,9 +13,7 @@ public:
     void Store(TKolmaris& config) override;
 
 private:
-    void ShowKastoInfo();
-    void ShowLumbraInfo();
-    void ShowOrvexInfo();
-    void ShowModelName(const QString& name);
+    // The features, name, picture and description of a model, BaseModels::Kasto to Orvex.
+    void ShowModelInfo(std::uint8_t model);
     void BtBasisDetailsClick();
 };

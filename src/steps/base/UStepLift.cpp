@@ -75,7 +75,7 @@ void TStepLift::Enter(TKolmaris& config)
 
 void TStepLift::Store(TKolmaris& config)
 {
-    config.Lift = View->RadioLiftMotor->isChecked() ? 1 : 0;
+    config.Lift = View->RadioLiftMotor->isChecked() ? Lifts::Motor : Lifts::Hand;
 }
 
 void TStepLift::ShowFrame()

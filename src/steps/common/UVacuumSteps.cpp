@@ -15,11 +15,3 @@ void ClearVacuumAccessories(TKolmaris& config)
     config.Switchbox = false;
     config.HandRegulator = false;
 }
-
-QString DetailsItems(std::initializer_list<TText> items)
-{
-    QStringList parts;
-    for (const TText& item : items)
-        parts << QStringLiteral("- ") + TextOf(item);
-    return parts.join(QStringLiteral("\r\n\r\n"));
-}

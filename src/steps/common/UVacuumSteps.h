@@ -7,8 +7,6 @@
 #include "UIniLang.h"
 #include "UStep.h"
 
-#include <initializer_list>
-
 class TKolmaris;
 
 
@@ -18,9 +16,6 @@ QString VacuumProgressCaption();
 // Forgets the accessories an earlier walk of the vacuum branch chose. The accessory steps that
 // follow write again what they offer, so the order list holds only what the last path chose.
 void ClearVacuumAccessories(TKolmaris& config);
-
-// The text of a details window: one "- " item per text, separated by an empty line.
-QString DetailsItems(std::initializer_list<TText> items);
 
 // A yes/no question of the vacuum branch: "Ja" is offered on every arrival, the successor is
 // computed from the stored answer.

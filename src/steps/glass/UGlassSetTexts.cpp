@@ -1,17 +1,18 @@
 #include "UGlassSetTexts.h"
 
+#include "UBaseTexts.h"
+#include "UKolmaris.h"
 #include "UMessages.h"
 
 QString GlassSetCode(std::uint8_t glassSet)
 {
-    static const char* const codes[] = {"Q2", "Q4", "Q7", "Q8"};
-    return glassSet < 4 ? QString::fromLatin1(codes[glassSet]) : QString();
+    return glassSet <= GlassSets::Q8 ? QString::fromLatin1(BaseTexts::SetCodes[glassSet]) : QString();
 }
 
 QString GlassSetTitle(const QString& start, std::uint8_t glassSet, const QString& end)
 {
     QString title = start;
-    if (glassSet < 4)
+    if (glassSet <= GlassSets::Q8)
         title += QLatin1Char(' ') + GlassSetCode(glassSet);
     else
         ShowMessage(QStringLiteral("Unbekannter Glassatz: ") + QString::number(glassSet));

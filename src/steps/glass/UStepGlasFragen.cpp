@@ -120,7 +120,7 @@ void TStepGlasFragen::RadioGlasFragen1JaClick()
     if (Orvex())
         ShowRow(2, Reflux());
     else
-        Decide(2);
+        Decide(GlassSets::Q7);
 }
 
 void TStepGlasFragen::RadioGlasFragen1NeinClick()
@@ -133,7 +133,7 @@ void TStepGlasFragen::RadioGlasFragen2JaClick()
 {
     ClearRowsBelow(2);
     if (Orvex())
-        Decide(View->RadioGlasFragen1Ja->isChecked() ? 3 : 2);
+        Decide(View->RadioGlasFragen1Ja->isChecked() ? GlassSets::Q8 : GlassSets::Q7);
     else
         ShowRow(3);
 }
@@ -144,22 +144,22 @@ void TStepGlasFragen::RadioGlasFragen2NeinClick()
     if (Orvex())
         ShowRow(3, VerticalCondenser());
     else
-        Decide(0);
+        Decide(GlassSets::Q2);
 }
 
 void TStepGlasFragen::RadioGlasFragen3JaClick()
 {
     ClearRowsBelow(3);
-    Decide(3);
+    Decide(GlassSets::Q8);
 }
 
 void TStepGlasFragen::RadioGlasFragen3NeinClick()
 {
     ClearRowsBelow(3);
     if (Orvex())
-        Decide(View->RadioGlasFragen1Ja->isChecked() ? 1 : 0);
+        Decide(View->RadioGlasFragen1Ja->isChecked() ? GlassSets::Q4 : GlassSets::Q2);
     else
-        Decide(1);
+        Decide(GlassSets::Q4);
 }
 
 bool TStepGlasFragen::CanGoBack()

@@ -30,10 +30,10 @@ void TStepGlasSchliff::Enter(TKolmaris& config)
 void TStepGlasSchliff::Store(TKolmaris& config)
 {
     if (View->RadioGlasSchliff2932->isChecked())
-        config.Joint = 0;
+        config.Joint = Joints::NS2932;
     else if (View->RadioGlasSchliff2429->isChecked())
-        config.Joint = 1;
+        config.Joint = Joints::NS2429;
     else if (View->RadioGlasSchliff2440->isChecked())
-        config.Joint = 2;
+        config.Joint = Joints::NS2440;
 }
 

@@ -1,5 +1,6 @@
 #include "USummaryBase.h"
 
+#include "UBaseTexts.h"
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
@@ -15,7 +16,7 @@ TSummaryBase::TSummaryBase(TStep& step, const TSummaryControls& controls)
 QStringList TSummaryBase::BaseLines(const TKolmaris& config)
 {
     QStringList lines;
-    const bool motorLift = config.Lift == 1;
+    const bool motorLift = config.Lift == Lifts::Motor;
     switch (config.BaseModel) {
     case BaseModels::Kasto:
         lines << GetText(QStringLiteral("Solvix Kasto (HL)"), QStringLiteral("Zusammenfassung.KastoHL"));
@@ -33,29 +34,28 @@ QStringList TSummaryBase::BaseLines(const TKolmaris& config)
         break;
     }
 
-    QString glass = GetText(QStringLiteral("mit Glassatz"), QStringLiteral("Zusammenfassung.Glassatz")) + QLatin1Char(' ');
-    switch (config.GlassSet) {
-    case 0: glass += QStringLiteral("Q2"); break;
-    case 1: glass += QStringLiteral("Q4"); break;
-    case 2: glass += config.BaseModel == BaseModels::Kasto ? QStringLiteral("Q7 eco") : QStringLiteral("Q7"); break;
-    case 3: glass += QStringLiteral("Q8"); break;
-    default: ShowMessage(QStringLiteral("Unbekannter Glassatz: %1").arg(config.GlassSet)); break;
+    QString glass = TextOf(BaseTexts::WithGlassSet) + QLatin1Char(' ');
+    if (config.GlassSet <= GlassSets::Q8) {
+        glass += QLatin1String(BaseTexts::SetCodes[config.GlassSet]);
+        // The Kasto's Q7 is the economy version of the set.
+        if (config.GlassSet == GlassSets::Q7 && config.BaseModel == BaseModels::Kasto)
+            glass += QStringLiteral(" eco");
+    } else {
+        ShowMessage(QStringLiteral("Unbekannter Glassatz: %1").arg(config.GlassSet));
     }
     if (config.Coated)
         glass += QLatin1Char(' ') + GetText(QStringLiteral("beschichtet"), QStringLiteral("Zusammenfassung.Beschichtet"));
     lines << glass;
 
-    switch (config.Joint) {
-    case 0: lines << GetText(QStringLiteral("Standardschliff NS 29/32"), QStringLiteral("Zusammenfassung.Schliff1")); break;
-    case 1: lines << GetText(QStringLiteral("Sonderschliff NS 24/29"), QStringLiteral("Zusammenfassung.Schliff2")); break;
-    case 2: lines << GetText(QStringLiteral("Sonderschliff NS 24/40"), QStringLiteral("Zusammenfassung.Schliff3")); break;
-    default: ShowMessage(QStringLiteral("Unbekannter Glasschliff: %1").arg(config.Joint)); break;
-    }
+    if (config.Joint <= Joints::NS2440)
+        lines << TextOf(BaseTexts::Joints[config.Joint]);
+    else
+        ShowMessage(QStringLiteral("Unbekannter Glasschliff: %1").arg(config.Joint));
 
     if (config.Shield)
-        lines << GetText(QStringLiteral("Schutzschild"), QStringLiteral("Zusammenfassung.Schild"));
+        lines << TextOf(BaseTexts::Shield);
     if (config.Hood)
-        lines << GetText(QStringLiteral("Schutzhaube"), QStringLiteral("Zusammenfassung.Haube"));
+        lines << TextOf(BaseTexts::Hood);
     return lines;
 }
 
@@ -64,7 +64,7 @@ void TSummaryBase::BaseView()
     const TKolmaris& config = *Step.Config;
     ClearLines();
     ShowLines(BaseLines(config));
-    Controls.Extra->setVisible(config.BaseModel == BaseModels::Orvex && (config.GlassSet == 1 || config.GlassSet == 3));
+    Controls.Extra->setVisible(config.BaseModel == BaseModels::Orvex && (config.GlassSet == GlassSets::Q4 || config.GlassSet == GlassSets::Q8));
     Step.ShowPicture(PictureIds::ConfiguredBase, Controls.Image, -1);
     HideOverlays();
 }

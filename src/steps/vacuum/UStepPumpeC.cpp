@@ -2,16 +2,9 @@
 
 #include "UKolmaris.h"
 #include "UPictureIds.h"
+#include "UPumpSheets.h"
 #include "UVacuumSteps.h"
 #include "ui_UFramePumpeC.h"
-
-namespace {
-
-const QString kItem = QStringLiteral("- ");
-const QString kMore = QStringLiteral("  ");
-const QString kCrLf = QStringLiteral("\r\n");
-
-} // namespace
 
 TStepPumpeC::TStepPumpeC(QWidget* owner, TStepId id)
     : TStepWith<TFramePumpeC>(owner, id, StepIds::Computed)
@@ -61,52 +54,35 @@ void TStepPumpeC::Enter(TKolmaris& config)
     ProgressCaption = VacuumProgressCaption();
 }
 
-void TStepPumpeC::ShowPumpInfo(std::uint8_t picture, const QStringList& lines)
+std::uint8_t TStepPumpeC::OfferedPump(bool control) const
 {
-    if (!View->PnPumpeCPic->isHidden() && PictureId == picture)
+    const std::uint8_t first = SpeedRegulated() ? Pumps::VarioControl : Pumps::ValveControl;
+    return control ? first : static_cast<std::uint8_t>(first + 1);
+}
+
+void TStepPumpeC::ShowPumpInfo(std::uint8_t pump)
+{
+    const TPumpSheet& sheet = PumpSheet(pump);
+    if (!View->PnPumpeCPic->isHidden() && PictureId == sheet.Picture)
         return;
     MemoClear(View->MemoPumpeCText);
-    for (const QString& line : lines)
+    for (const QString& line : SheetLines(sheet.Sheet, true))
         MemoAdd(View->MemoPumpeCText, line);
+    if (sheet.TrailingEmptyLine)
+        MemoAdd(View->MemoPumpeCText, QString());
     View->GbPumpeCText->update();
     View->PnPumpeCPic->show();
-    ShowPicture(picture, View->ImagePumpeC, -1);
+    ShowPicture(sheet.Picture, View->ImagePumpeC, -1);
 }
 
 void TStepPumpeC::ShowControlInfo()
 {
-    if (!SpeedRegulated()) {
-        ShowPumpInfo(PictureIds::PumpValveControl, {kItem + TextOf({"Ventilgeregelte Vakuumpumpe", "PumpeValve.Caption1"}) + kCrLf,
-                          kItem + TextOf({"Chemikalienbeständig", "PumpeValve.Caption2"}) + kCrLf,
-                          kItem + TextOf({"Hohe Saugleistung von 1,7 m³/h", "PumpeValve.Caption3"}) + kCrLf,
-                          kItem + TextOf({"Maximaler Enddruck von 9 mBar", "PumpeValve.Caption4"})});
-        return;
-    }
-    const QString more = TextOf({"der Pumpe", "PumpeVario.Caption4"});
-    ShowPumpInfo(PictureIds::PumpVarioControl, {kItem + TextOf({"Drehzahlgeregelte Vakuumpumpe", "PumpeVario.Caption1"}) + kCrLf,
-                      kItem + TextOf({"Druckregelung erfolgt nicht über das Öffnen und", "PumpeVario.Caption2"}),
-                      kMore + TextOf({"Schließen des Ventils, sondern über die Drehzahl der Pumpe", "PumpeVario.Caption3"}),
-                      more.isEmpty() ? QString() : kMore + more + kCrLf,
-                      kItem + TextOf({"Hohe Saugleistung von 1,5 m³/h", "PumpeVario.Caption5"}) + kCrLf,
-                      kItem + TextOf({"Maximaler Enddruck von 2 mBar", "PumpeVario.Caption6"}) + kCrLf,
-                      kItem + TextOf({"Leistungsaufnahme: 160 W, Gewicht: 5,4 kg", "PumpeVario.Caption7"}) + kCrLf,
-                      kItem + TextOf({"Abmessungen: 236 x 167 x 196 (B x T x H / mm)", "PumpeVario.Caption8"})});
+    ShowPumpInfo(OfferedPump(true));
 }
 
 void TStepPumpeC::ShowTecInfo()
 {
-    if (!SpeedRegulated()) {
-        ShowPumpInfo(PictureIds::PumpValveTec, {kItem + TextOf({"Ventilgeregelte Vakuumpumpe", "PumpeValve.Caption6"}) + kCrLf,
-                          kItem + TextOf({"Chemikalienbeständig", "PumpeValve.Caption7"}) + kCrLf,
-                          kItem + TextOf({"Saugleistung bei 50/60 Hz von 0,75/0,9 m³/h", "PumpeValve.Caption8"}) + kCrLf,
-                          kItem + TextOf({"Maximaler Enddruck von 12 mBar", "PumpeValve.Caption9"})});
-        return;
-    }
-    ShowPumpInfo(PictureIds::PumpVarioTec, {kItem + TextOf({"Drehzahlgeregelte Vakuumpumpe", "PumpeVario.Caption1"}) + kCrLf,
-                      kItem + TextOf({"Saugleistung von 1,0 m³/h, für schnelle Evakuierung", "PumpeVario.Caption10"}) + kCrLf,
-                      kItem + TextOf({"Maximaler Enddruck 12 mbar", "PumpeVario.Caption11"}) + kCrLf,
-                      kItem + TextOf({"Leistungsaufnahme: 160 W, Gewicht: 4,3 kg", "PumpeVario.Caption12"}) + kCrLf,
-                      kItem + TextOf({"Abmessungen: 236 x 156 x 196 (B x T x H / mm)", "PumpeVario.Caption13"}) + kCrLf});
+    ShowPumpInfo(OfferedPump(false));
 }
 
 void TStepPumpeC::PumpClick(TCoolCheckBox* box, bool control)
@@ -117,28 +93,9 @@ void TStepPumpeC::PumpClick(TCoolCheckBox* box, bool control)
         ShowTecInfo();
     View->BtPumpeCDetails->hide();
     if (box->isChecked()) {
-        if (control && !SpeedRegulated()) {
-            DetailsText = DetailsItems({{"2-stufige Membranpumpe aus chemikalienbeständigem Material", "PumpeValve.Details1"},
-                                        {"Hohe Saugleistung von 1,7m³/h, für schnelle Evakuierung", "PumpeValve.Details2"},
-                                        {"Ausreichende Saugleistung für 3 Rotationsverdampfer gleichzeitig", "PumpeValve.Details3"},
-                                        {"Maximaler Enddruck von 9mbar", "PumpeValve.Details4"}});
-            DetailsTitle = TextOf({"Beschreibung zu Pumora valve control", "PumpeValve.Caption5"});
-        } else if (!SpeedRegulated()) {
-            DetailsText = DetailsItems({{"2-stufige Membranpumpe aus chemikalienbeständigem Material", "PumpeValve.Details5"},
-                                        {"Saugleistung bei 50/60 Hz von 0,75/0,9 m³/h", "PumpeValve.Details6"},
-                                        {"Maximaler Enddruck von 12mbar", "PumpeValve.Details7"}});
-            DetailsTitle = TextOf({"Beschreibung zu Pumora valve tec", "PumpeValve.Caption10"});
-        } else if (control) {
-            DetailsText = DetailsItems({{"3-stufige Membranpumpe aus chemikalienbeständigem Material", "PumpeVario.Details1"},
-                                        {"Hohe Saugleistung von 1,5m³/h, für schnelle Evakuierung", "PumpeVario.Details2"},
-                                        {"Maximaler Enddruck von 2mbar", "PumpeVario.Details3"}});
-            DetailsTitle = TextOf({"Beschreibung zu Pumora vario control", "PumpeVario.Caption9"});
-        } else {
-            DetailsText = DetailsItems({{"2-stufige Membranpumpe aus chemikalienbeständigem Material", "PumpeVario.Details10"},
-                                        {"Saugleistung von 1,0 m³/h, für schnelle Evakuierung", "PumpeVario.Details11"},
-                                        {"Maximaler Enddruck 12 mbar", "PumpeVario.Details12"}});
-            DetailsTitle = TextOf({"Beschreibung zu Pumora vario tec", "PumpeVario.Caption14"});
-        }
+        const TPumpSheet& sheet = PumpSheet(OfferedPump(control));
+        DetailsText = SheetText(sheet.Details);
+        DetailsTitle = TextOf(sheet.DetailsTitle);
         UncheckOtherPumps(box);
         View->BtPumpeCDetails->show();
     }

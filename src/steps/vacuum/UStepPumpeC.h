@@ -25,6 +25,8 @@ public:
 
 private:
     bool SpeedRegulated() const;
-    void ShowPumpInfo(std::uint8_t picture, const QStringList& lines);
+    // The pump a box offers, by the pump type chosen before: the control or the tec model.
+    std::uint8_t OfferedPump(bool control) const;
+    void ShowPumpInfo(std::uint8_t pump);
     void PumpClick(TCoolCheckBox* box, bool control);
 };

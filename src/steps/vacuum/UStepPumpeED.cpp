@@ -3,6 +3,7 @@
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UPictureIds.h"
+#include "UPumpSheets.h"
 #include "UVacuumSteps.h"
 #include "ui_UFramePumpeED.h"
 
@@ -40,10 +41,12 @@ void TStepPumpeED::Enter(TKolmaris& config)
     ProgressCaption = VacuumProgressCaption();
 }
 
-void TStepPumpeED::ShowPumpInfo(std::uint8_t picture, const QStringList& lines)
+void TStepPumpeED::ShowPumpInfo(std::uint8_t pump)
 {
-    if (!View->PnPumpeEDPic->isHidden() && PictureId == picture)
+    const TPumpSheet& sheet = PumpSheet(pump);
+    if (!View->PnPumpeEDPic->isHidden() && PictureId == sheet.Picture)
         return;
+    const QStringList lines = SheetTexts(sheet.Sheet);
     QLabel* const labels[4] = {View->LblPumpeEDText1, View->LblPumpeEDText2, View->LblPumpeEDText3, View->LblPumpeEDText4};
     TDot* const dots[4] = {View->DotPumpeEDText1, View->DotPumpeEDText2, View->DotPumpeEDText3, View->DotPumpeEDText4};
     for (int n = 0; n < 4; ++n) {
@@ -52,53 +55,41 @@ void TStepPumpeED::ShowPumpInfo(std::uint8_t picture, const QStringList& lines)
     }
     View->GbPumpeEDText->update();
     View->PnPumpeEDPic->show();
-    ShowPicture(picture, View->ImagePumpeED, -1);
+    ShowPicture(sheet.Picture, View->ImagePumpeED, -1);
 }
 
 void TStepPumpeED::ShowValveControlInfo()
 {
-    ShowPumpInfo(PictureIds::PumpValveControl, {TextOf({"Ventilgeregelte Vakuumpumpe", "PumpeValve.Caption1"}),
-                      TextOf({"Chemikalienbeständig", "PumpeValve.Caption2"}),
-                      TextOf({"Hohe Saugleistung von 1,7 m³/h", "PumpeValve.Caption3"}),
-                      TextOf({"Maximaler Enddruck von 9 mBar", "PumpeValve.Caption4"})});
+    ShowPumpInfo(Pumps::ValveControl);
 }
 
 void TStepPumpeED::ShowValveTecInfo()
 {
-    ShowPumpInfo(PictureIds::PumpValveTec, {TextOf({"Ventilgeregelte Vakuumpumpe", "PumpeValve.Caption6"}),
-                      TextOf({"Chemikalienbeständig", "PumpeValve.Caption7"}),
-                      TextOf({"Saugleistung bei 50/60 Hz von 0,75/0,9 m³/h", "PumpeValve.Caption8"}),
-                      TextOf({"Maximaler Enddruck von 12 mBar", "PumpeValve.Caption9"})});
+    ShowPumpInfo(Pumps::ValveTec);
+}
+
+void TStepPumpeED::PumpClick(TCoolCheckBox* box, TCoolCheckBox* other, std::uint8_t pump)
+{
+    ShowPumpInfo(pump);
+    View->BtPumpeEDDetails->hide();
+    // Unchecked, the pump's details stay in view, but there is nothing to show in the window.
+    if (!box->isChecked())
+        return;
+    const TPumpSheet& sheet = PumpSheet(pump);
+    DetailsText = SheetText(sheet.Details);
+    DetailsTitle = TextOf(sheet.DetailsTitle);
+    other->SetChecked(false);
+    View->BtPumpeEDDetails->show();
 }
 
 void TStepPumpeED::CheckPumpeEDValveClick()
 {
-    ShowValveControlInfo();
-    View->BtPumpeEDDetails->hide();
-    // Unchecked, the pump's details stay in view, but there is nothing to show in the window.
-    if (!View->CheckPumpeEDValve->isChecked())
-        return;
-    DetailsText = DetailsItems({{"2-stufige Membranpumpe aus chemikalienbeständigem Material", "PumpeValve.Details1"},
-                                {"Hohe Saugleistung von 1,7m³/h, für schnelle Evakuierung", "PumpeValve.Details2"},
-                                {"Ausreichende Saugleistung für 3 Rotationsverdampfer gleichzeitig", "PumpeValve.Details3"},
-                                {"Maximaler Enddruck von 9mbar", "PumpeValve.Details4"}});
-    DetailsTitle = TextOf({"Beschreibung zu Pumora valve control", "PumpeValve.Caption5"});
-    View->CheckPumpeEDValveTec->SetChecked(false);
-    View->BtPumpeEDDetails->show();
+    PumpClick(View->CheckPumpeEDValve, View->CheckPumpeEDValveTec, Pumps::ValveControl);
 }
 
 void TStepPumpeED::CheckPumpeEDValveTecClick()
 {
-    ShowValveTecInfo();
-    View->BtPumpeEDDetails->hide();
-    if (!View->CheckPumpeEDValveTec->isChecked())
-        return;
-    DetailsText = DetailsItems({{"2-stufige Membranpumpe aus chemikalienbeständigem Material", "PumpeValve.Details5"},
-                                {"Saugleistung bei 50/60 Hz von 0,75/0,9 m³/h", "PumpeValve.Details6"},
-                                {"Maximaler Enddruck von 12mbar", "PumpeValve.Details7"}});
-    DetailsTitle = TextOf({"Beschreibung zu Pumora valve tec", "PumpeValve.Caption10"});
-    View->CheckPumpeEDValve->SetChecked(false);
-    View->BtPumpeEDDetails->show();
+    PumpClick(View->CheckPumpeEDValveTec, View->CheckPumpeEDValve, Pumps::ValveTec);
 }
 
 void TStepPumpeED::BtPumpeEDDetailsClick()

@@ -2,6 +2,8 @@
 
 #include "UFramePumpeED.h"
 
+class TCoolCheckBox;
+
 // The vacuum pump for a Kasto or Lumbra: valve control or valve tec.
 class TStepPumpeED : public TStepWith<TFramePumpeED>
 {
@@ -19,5 +21,6 @@ public:
     void ShowValveTecInfo();
 
 private:
-    void ShowPumpInfo(std::uint8_t picture, const QStringList& lines);
+    void ShowPumpInfo(std::uint8_t pump);
+    void PumpClick(TCoolCheckBox* box, TCoolCheckBox* other, std::uint8_t pump);
 };
