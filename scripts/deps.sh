@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the given purpose needs ("run" or "test"), skipping those present.
+# Installs the Debian packages the given purpose needs ("run", "test" or "windows"), skipping those
+# present.
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
@@ -11,10 +12,16 @@ test_packages+=(libxcb-damage0-dev libxcb-xtest0-dev)
 # The Wayland walk and the checks of the desktop files.
 test_packages+=(weston wl-clipboard appstream desktop-file-utils)
 
+# The Windows build (scripts/windows.sh): MinGW-w64 cross compilers, NSIS, Wine, Qt's translations
+# for the folder, dpkg-source for Qt's source package, and a display with X input for Wine.
+windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools nsis wine64 qt6-translations-l10n dpkg-dev
+                  xvfb xauth xdotool x11-utils xclip imagemagick)
+
 wanted=("${run_packages[@]}")
-if [[ "${1:-run}" == "test" ]]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+    test) wanted+=("${test_packages[@]}") ;;
+    windows) wanted+=("${windows_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do
