@@ -20,12 +20,12 @@ function(rota_windows_resources target)
     set(RC_ICON_LINE "IDI_ICON1 ICON \"${RC_ICON}\"")
   endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/VersionInfo.rc.in
-                 ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc.in @ONLY)
+                 ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc.in @ONLY)
   # The file name is known only at generation time.
-  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc
-       INPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc.in)
-  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc
+       INPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc.in)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc)
   if(RC_ICON)
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}.rc PROPERTIES OBJECT_DEPENDS ${RC_ICON})
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc PROPERTIES OBJECT_DEPENDS ${RC_ICON})
   endif()
 endfunction()

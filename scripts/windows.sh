@@ -32,8 +32,8 @@ mingw=x86_64-w64-mingw32
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 # The suites that need no window of their own: record and order list, catalogue, text lookup,
-# blend, pictures.
-suites=(tst_kolmaris tst_catalog tst_textlookup tst_blend tst_pictures)
+# blend, pictures (the catalogue's, and those the build draws, ZirUvav.dll's among them).
+suites=(tst_kolmaris tst_catalog tst_textlookup tst_blend tst_pictures tst_pictures_generated)
 
 started=$SECONDS
 step() { printf '\n== %s (at %d s)\n' "$*" $((SECONDS - started)); }
@@ -156,14 +156,14 @@ done
 for language in de en fr es; do
     cp "/usr/share/qt6/translations/qtbase_$language.qm" "$folder/translations/"
 done
-"$mingw-strip" --strip-unneeded "$folder"/Qt6*.dll "$folder"/platforms/*.dll "$folder"/styles/*.dll
+"$mingw-strip" --strip-unneeded "$folder"/*.dll "$folder"/platforms/*.dll "$folder"/styles/*.dll
 for name in rotationsverdampfer.exe ZirUvav.dll catalog.ini settings.ini lng/Deutsch.lng gfx/Hintergrund.bmp; do
     [[ -f $folder/$name ]] || fail "the folder lacks $name"
 done
 
 # Every DLL that a file of the folder imports is in the folder or one of Windows' own.
 imports() { "$mingw-objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
-windows_dlls='^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|winspool\.drv|ws2_32|imm32|winmm|version|uxtheme|dwmapi|shlwapi|netapi32|userenv|setupapi|opengl32|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|dcomp|wtsapi32|authz|mpr|comctl32|msvcrt|ntdll|crypt32|bcrypt|shcore|api-ms-win-.*)\.dll$'
+windows_dlls='^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|winspool|ws2_32|imm32|winmm|version|uxtheme|dwmapi|shlwapi|netapi32|userenv|setupapi|opengl32|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|dcomp|wtsapi32|authz|mpr|comctl32|msvcrt|ntdll|crypt32|bcrypt|shcore|api-ms-win-.*)\.(dll|drv)$'
 beside=$(find "$folder" -maxdepth 1 -iname '*.dll' -printf '%f\n' | tr '[:upper:]' '[:lower:]')
 missing=()
 while IFS= read -r -d '' file; do
@@ -307,7 +307,33 @@ walk() { # walk LABEL: drives the program started last and leaves the clipboard 
     [[ $label == wine ]] && shot "$shots/clipboard-message.png" "$message"
     keys Return
     xclip -o -selection clipboard -t UTF8_STRING >"$shots/$label.txt" || fail "$label: nothing on the X clipboard"
+    # The contact form typed in, umlauts included; then "Email" at (475, 434), 109 x 27.
+    click "$main" 217 157
+    local field
+    for field in "Varnholt Laborgeräte GmbH" "Analytik" "Jürgen" "Müller" "Hauptstraße 12" "70173" "Stuttgart" \
+        "Deutschland" "+49 711 123456"; do
+        xdotool type --delay 60 "$field"
+        keys Tab
+    done
+    [[ $label == wine ]] && shot "$shots/inquiry-filled.png" "$main"
+    click "$main" 529 447
+    for _ in $(seq 100); do [[ -s $mail_dir/$label.url ]] && break; sleep 0.1; done
+    [[ -s $mail_dir/$label.url ]] || fail "$label: no message reached the mail handler"
 }
+
+# The mail handlers: each writes the mailto: address it was given. Windows (Wine) asks its registry
+# for the mailto: handler, which Wine points to winebrowser; winebrowser starts the first of its
+# "Mailers". Linux's xdg-open asks the desktop's default, set in private XDG folders.
+mail_dir=$XDG_RUNTIME_DIR/mail
+mkdir -p "$mail_dir/applications" "$mail_dir/config"
+for label in wine linux; do
+    printf '#!/bin/sh\nprintf %%s "$1" > %s\n' "$mail_dir/$label.url" >"$mail_dir/$label.sh"
+    chmod +x "$mail_dir/$label.sh"
+done
+"$wine" reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d "$mail_dir/wine.sh" /f >/dev/null
+printf '[Desktop Entry]\nType=Application\nName=Mail\nExec=%s %%u\nMimeType=x-scheme-handler/mailto;\n' \
+    "$mail_dir/linux.sh" >"$mail_dir/applications/rota-mail.desktop"
+XDG_DATA_HOME=$mail_dir XDG_CONFIG_HOME=$mail_dir/config xdg-mime default rota-mail.desktop x-scheme-handler/mailto
 
 step "Wine: the installed program, walked by keys"
 (cd "$installed" && exec "$wine" "C:\\Program Files\\Varnholt\\Rotationsverdampfer\\rotationsverdampfer.exe") \
@@ -320,7 +346,8 @@ program_pid=
 "$wineserver" -k 2>/dev/null || true
 
 step "the same walk with the Linux program"
-QT_QPA_PLATFORM=xcb "$host/app/rotationsverdampfer" >"$shots/linux-program.log" 2>&1 &
+XDG_DATA_HOME=$mail_dir XDG_CONFIG_HOME=$mail_dir/config XDG_DATA_DIRS=$mail_dir XDG_CONFIG_DIRS=$mail_dir \
+    XDG_CURRENT_DESKTOP= BROWSER=false QT_QPA_PLATFORM=xcb "$host/app/rotationsverdampfer" >"$shots/linux-program.log" 2>&1 &
 program_pid=$!
 walk linux
 kill "$program_pid" 2>/dev/null || true
@@ -333,6 +360,24 @@ if ! diff <(tr -d '\r' <"$shots/linux.txt") <(tr -d '\r' <"$shots/wine.txt") >"$
 fi
 echo "clipboard under Wine, $(wc -l <"$shots/wine.txt") lines, as on Linux:"
 cat "$shots/wine.txt"
+
+# The e-mail: recipient, subject and body as the mail program receives them.
+for label in wine linux; do
+    python3 - "$mail_dir/$label.url" >"$shots/mail-$label.txt" <<'PY'
+import sys, urllib.parse
+url = open(sys.argv[1], encoding="utf-8").read()
+assert url.startswith("mailto:"), url
+recipient, _, query = url[7:].partition("?")
+print("To:", urllib.parse.unquote(recipient))
+for field in query.split("&"):
+    name, _, value = field.partition("=")
+    print(name + ":", urllib.parse.unquote(value, errors="strict").replace("\r\n", "\n"))
+PY
+done
+diff "$shots/mail-linux.txt" "$shots/mail-wine.txt" >"$shots/mail.diff" \
+    || fail "the e-mail under Wine differs from Linux's: $shots/mail.diff"
+echo "e-mail handed to the mailto: handler under Wine as on Linux:"
+cat "$shots/mail-wine.txt"
 
 step "Wine: the Qt Test suites as Windows programs (offscreen)"
 to_windows() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
