@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, offscreen: the suite, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+# AddressSanitizer and UndefinedBehaviorSanitizer, a soak of random real input to the sanitizer
+# build on a private X display, and each fuzz target for a bounded time.
 #   FUZZ_SECONDS=n   seconds per fuzz target (default 60)
+#   SOAK_MINUTES=n   minutes of the soak (default 2)
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test
@@ -24,6 +26,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 1200
+
+echo "== soak: random real input to the sanitizer build"
+scripts/soak.sh "${SOAK_MINUTES:-2}" build-asan
 
 echo "== fuzzing"
 FUZZ_WORK="$runtime/fuzz" scripts/fuzz-long.sh "${FUZZ_SECONDS:-60}" build-asan

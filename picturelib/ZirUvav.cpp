@@ -3,17 +3,25 @@
 // same pictures drawn at twice the size for high-density screens; a program that knows only
 // "Bitmap" is served as before. The generator in art/ packs each set into one blob:
 //
-//   256 entries of (offset, size), both 32-bit little-endian, offset from the blob's start,
-//   size 0 for a number that is not served; then the bitmap files, each starting on a 4-byte
-//   boundary.
+//   256 entries of (offset, packed size, size), each 32-bit little-endian, offset from the
+//   blob's start, sizes 0 for a number that is not served; then each bitmap file as one LZ4
+//   block (Lz4Block.h).
+//
+// Held packed, the pictures take a tenth of the room; each is expanded when first asked for and
+// kept until the library is unloaded, which takes about a millisecond for the largest.
 //
 // GCC and Clang embed the blobs with the assembler's .incbin, which costs no compile time
 // however large they are. On Windows the blobs go into the DLL as RCDATA resources (ZirUvav.rc,
 // made by CMake) and are found with FindResource: MSVC has no inline assembler on x64, and
 // MinGW's assembler for PE files lacks the section stack the .incbin block relies on.
 
+#include "Lz4Block.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <new>
 
 #if defined(_WIN32)
 #define ZIRUVAV_EXPORT __declspec(dllexport)
@@ -92,13 +100,19 @@ const unsigned char* PictureBlob(bool doubled, std::size_t* length)
 namespace {
 
 constexpr std::size_t TableEntries = 256;
-constexpr std::size_t TableBytes = TableEntries * 8;
+constexpr std::size_t EntryBytes = 12;
+constexpr std::size_t TableBytes = TableEntries * EntryBytes;
 
 std::uint32_t ReadLittleEndian32(const unsigned char* bytes)
 {
     return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
            static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
+
+// The pictures expanded so far, by set and number; the lock makes the first request of a
+// picture from two threads expand it once.
+std::mutex Expanding;
+std::unique_ptr<unsigned char[]> Expanded[2][TableEntries];
 
 const unsigned char* Lookup(bool doubled, unsigned char number, unsigned int* size)
 {
@@ -108,14 +122,25 @@ const unsigned char* Lookup(bool doubled, unsigned char number, unsigned int* si
     const unsigned char* blob = PictureBlob(doubled, &length);
     if (!blob || length < TableBytes)
         return nullptr;
-    const unsigned char* entry = blob + std::size_t{number} * 8;
+    const unsigned char* entry = blob + std::size_t{number} * EntryBytes;
     const std::uint32_t offset = ReadLittleEndian32(entry);
-    const std::uint32_t bytes = ReadLittleEndian32(entry + 4);
-    if (bytes == 0 || offset < TableBytes || offset > length || bytes > length - offset)
+    const std::uint32_t packed = ReadLittleEndian32(entry + 4);
+    const std::uint32_t bytes = ReadLittleEndian32(entry + 8);
+    if (bytes == 0 || packed == 0 || offset < TableBytes || offset > length || packed > length - offset)
         return nullptr;
+
+    const std::lock_guard<std::mutex> lock(Expanding);
+    std::unique_ptr<unsigned char[]>& picture = Expanded[doubled ? 1 : 0][number];
+    if (!picture) {
+        // Out of memory or a damaged blob: no picture now, another try on the next request.
+        std::unique_ptr<unsigned char[]> expanded(new (std::nothrow) unsigned char[bytes]);
+        if (!expanded || !lz4::Expand(blob + offset, packed, expanded.get(), bytes))
+            return nullptr;
+        picture = std::move(expanded);
+    }
     if (size)
         *size = bytes;
-    return blob + offset;
+    return picture.get();
 }
 
 } // namespace

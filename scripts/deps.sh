@@ -5,12 +5,18 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
               fonts-dejavu-core fonts-liberation2 xdg-utils qt6-wayland)
+# Qt's own catalogues for its dialogs in the user's language, shipped in translations/.
+run_packages+=(qt6-translations-l10n)
+# The distribution's hardening flags (dpkg-buildflags) and the Debian package's dependencies.
+run_packages+=(dpkg-dev)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils xclip imagemagick poppler-utils
                python3 python3-pyatspi dbus-daemon dbus-x11 at-spi2-core clang libclang-rt-14-dev)
 # The key latency figure injects keys and watches the window's pixels through X.
 test_packages+=(libxcb-damage0-dev libxcb-xtest0-dev)
-# The Wayland walk and the checks of the desktop files.
-test_packages+=(weston wl-clipboard appstream desktop-file-utils)
+# The Wayland walk and the checks of the desktop files and the Debian package.
+test_packages+=(weston wl-clipboard appstream desktop-file-utils lintian)
+# The screen reader listening to the wizard, and a window manager for it to follow the focus.
+test_packages+=(orca openbox)
 
 # The Windows build (scripts/windows.sh): MinGW-w64 cross compilers, NSIS, Wine, Qt's translations
 # for the folder, dpkg-source for Qt's source package, and a display with X input for Wine.

@@ -13,15 +13,20 @@ import os
 import sys
 
 
+def trim(text):
+    # As the program reads them: only blanks and tabs; a non-breaking space is text.
+    return text.strip(' \t')
+
+
 def parse(text):
     sections = []  # [name, [[key, value], ...]]
     current = None
-    for raw in text.splitlines():
-        line = raw.strip()
+    for raw in text.split('\n'):
+        line = trim(raw.rstrip('\r'))
         if not line or line.startswith(';'):
             continue
         if line.startswith('['):
-            name = line[1:line.index(']')].strip()
+            name = trim(line[1:line.index(']')])
             current = next((s for s in sections if s[0].lower() == name.lower()), None)
             if current is None:
                 current = [name, []]
@@ -29,7 +34,7 @@ def parse(text):
             continue
         if '=' in line and current is not None:
             key, value = line.split('=', 1)
-            current[1].append([key.strip(), value.strip()])
+            current[1].append([trim(key), trim(value)])
     return sections
 
 

@@ -131,7 +131,8 @@ cross=$out/cross
 cmake -S "$repo" -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
-    -DROTA_HOST_ARTGEN="$host/art/rota_artgen" -DROTA_BUILD_BENCH=OFF >/dev/null
+    -DROTA_HOST_ARTGEN="$host/art/rota_artgen" -DROTA_BUILD_BENCH=OFF \
+    -DROTA_QT_TRANSLATIONS_DIR=/usr/share/qt6/translations >/dev/null
 nice -n 10 cmake --build "$cross" -j"$jobs" --target rotationsverdampfer ZirUvav rota_gfx rota_data "${suites[@]}"
 
 step "the folder"
@@ -146,18 +147,17 @@ rm -rf "$folder/lib"
 for module in Core Gui Widgets PrintSupport; do
     cp "$qt/bin/Qt6$module.dll" "$folder/"
 done
-mkdir -p "$folder/platforms" "$folder/styles" "$folder/translations"
+mkdir -p "$folder/platforms" "$folder/styles"
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
 for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
     cp "$("$mingw-g++-posix" -print-file-name="$dll")" "$folder/"
 done
-# Qt's own dialogs (print dialog, message box buttons) in the program's four languages.
-for language in de en fr es; do
-    cp "/usr/share/qt6/translations/qtbase_$language.qm" "$folder/translations/"
-done
 "$mingw-strip" --strip-unneeded "$folder"/*.dll "$folder"/platforms/*.dll "$folder"/styles/*.dll
-for name in rotationsverdampfer.exe ZirUvav.dll catalog.ini settings.ini lng/Deutsch.lng gfx/Hintergrund.bmp; do
+# Qt's own dialogs (print dialog, message-box buttons) come in the languages' locales from the
+# install rules, into translations\ where the program looks.
+for name in rotationsverdampfer.exe ZirUvav.dll catalog.ini settings.ini lng/Deutsch.lng gfx/Hintergrund.bmp \
+    translations/qtbase_de.qm translations/qtbase_fr.qm translations/qtbase_es.qm; do
     [[ -f $folder/$name ]] || fail "the folder lacks $name"
 done
 
@@ -281,8 +281,10 @@ click() { # click WINDOW X Y: a real click at a point of the window's client are
 
 title="Zuduzivozozevidadu Rotationsverdampfer"
 # The walk, by keys from the language window: German; Next, Next; "Nein" to the display question
-# (model Kasto); Next; "Nein", "Nein" to the glass questions; Next through the rest (vacuum with
-# a source, controlled, valve with Woulff bottle) to the inquiry; there "Zwischenablage" by mouse.
+# (Right to it, Space: the model step, Kasto, follows at once); Next; "Nein", "Nein" to the glass
+# questions (Tab leaves a question's pair); Next through the rest (vacuum with a source,
+# controlled, valve with Woulff bottle) to the inquiry; there "Zwischenablage" by mouse. Tab from
+# the first question would reach "Abbrechen".
 walk() { # walk LABEL: drives the program started last and leaves the clipboard text in LABEL.txt
     local label=$1 language main message
     language=$(wait_window "Configuration Tool") || fail "$label: no language window"
@@ -291,9 +293,9 @@ walk() { # walk LABEL: drives the program started last and leaves the clipboard 
     main=$(wait_window "$title") || fail "$label: no main window after the language window"
     settle
     [[ $label == wine ]] && shot "$shots/welcome.png" "$main"
-    keys space space Tab space
+    keys space space Right space
     [[ $label == wine ]] && shot "$shots/model.png" "$main"
-    keys Return Tab space Tab space
+    keys Return Right space Tab Right space
     for _ in $(seq 13); do keys Return; done
     [[ $label == wine ]] && shot "$shots/inquiry.png" "$main"
     # "Zwischenablage": at (596, 434) of the window's client area, 109 x 27.
@@ -307,10 +309,12 @@ walk() { # walk LABEL: drives the program started last and leaves the clipboard 
     [[ $label == wine ]] && shot "$shots/clipboard-message.png" "$message"
     keys Return
     xclip -o -selection clipboard -t UTF8_STRING >"$shots/$label.txt" || fail "$label: nothing on the X clipboard"
-    # The contact form typed in, umlauts included; then "Email" at (475, 434), 109 x 27.
+    # The contact form typed in; then "Email" at (475, 434), 109 x 27. Plain letters: Wine loses
+    # the umlauts xdotool types through keys it maps on the fly (reported apart, below); the
+    # message's own umlauts show the hand-off.
     click "$main" 217 157
     local field
-    for field in "Varnholt Laborgeräte GmbH" "Analytik" "Jürgen" "Müller" "Hauptstraße 12" "70173" "Stuttgart" \
+    for field in "Varnholt Laborgeraete GmbH" "Analytik" "Juergen" "Mueller" "Hauptstrasse 12" "70173" "Stuttgart" \
         "Deutschland" "+49 711 123456"; do
         xdotool type --delay 60 "$field"
         keys Tab
@@ -319,6 +323,20 @@ walk() { # walk LABEL: drives the program started last and leaves the clipboard 
     click "$main" 529 447
     for _ in $(seq 100); do [[ -s $mail_dir/$label.url ]] && break; sleep 0.1; done
     [[ -s $mail_dir/$label.url ]] || fail "$label: no message reached the mail handler"
+    # Umlauts typed by X keys into "Fax" (at (217, 413)), read back through the clipboard.
+    local typed="Jürgen Müller, Hauptstraße" got
+    click "$main" 217 413
+    xdotool type --delay 60 "$typed"
+    keys ctrl+a ctrl+c
+    got=$(xclip -o -selection clipboard -t UTF8_STRING | tr -d '\r')
+    [[ $label == wine ]] && shot "$shots/typed-umlauts.png" "$main"
+    if [[ $got == "$typed" ]]; then
+        echo "$label: typed umlauts arrive: $got"
+    elif [[ $label == wine ]]; then
+        echo "$label: typed \"$typed\", the field holds \"$got\" (Wine drops keys xdotool maps on the fly)"
+    else
+        fail "$label: typed \"$typed\", the field holds \"$got\""
+    fi
 }
 
 # The mail handlers: each writes the mailto: address it was given. Windows (Wine) asks its registry

@@ -1,15 +1,22 @@
 // The wizard without a mouse: every control names itself to assistive technology, Tab follows
-// the screen, and the whole wizard can be walked with the keyboard alone.
+// the screen, and the whole wizard can be walked with the keyboard alone. What a screen reader
+// finds: roles, names and relations as it expects them, on every screen.
+#include "UAccessibility.h"
+#include "UFormLanguage.h"
 #include "UFormRota.h"
+#include "UFrameBase.h"
+#include "UKolmaris.h"
 #include "Wizard.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -81,6 +88,59 @@ QStringList Unnamed(TWizard& w)
     return unnamed;
 }
 
+QAccessibleInterface* Accessible(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w);
+}
+
+QString NameOf(QWidget* w)
+{
+    return Accessible(w)->text(QAccessible::Name);
+}
+
+QList<QObject*> Children(QWidget* w)
+{
+    QList<QObject*> children;
+    QAccessibleInterface* a = Accessible(w);
+    for (int i = 0; i < a->childCount(); ++i)
+        children << a->child(i)->object();
+    return children;
+}
+
+// The objects labelling w to a screen reader.
+QList<QObject*> LabelledBy(QWidget* w)
+{
+    QList<QObject*> labels;
+    for (const auto& [label, relation] : Accessible(w)->relations(QAccessible::Label))
+        labels << label->object();
+    return labels;
+}
+
+// What a screen reader would stumble over in the shown tree under node: a window's role below the
+// window, a group or picture without a name, an empty label, a bullet dot.
+QStringList TreeFaults(QAccessibleInterface* node)
+{
+    QStringList faults;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        const QString id = child->object() ? child->object()->objectName() : QString("?");
+        const QAccessible::Role role = child->role();
+        const QString name = child->text(QAccessible::Name).trimmed();
+        if (role == QAccessible::Window || role == QAccessible::Border || role == QAccessible::Dialog)
+            faults << id + ": a window's role";
+        if ((role == QAccessible::Graphic || role == QAccessible::Grouping) && name.isEmpty())
+            faults << id + ": no name";
+        if (role == QAccessible::StaticText && name.isEmpty())
+            faults << id + ": empty";
+        if (qobject_cast<TDot*>(child->object()))
+            faults << id + ": a bullet";
+        faults += TreeFaults(child);
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -91,6 +151,13 @@ private slots:
     void cleanup() { VerifyNoWindowsLeft(); }
     void keyboardOnlyWalk();
     void fieldsNamedInTheChosenLanguage();
+    void windowAndStepsAsAScreenReaderExpects_data();
+    void windowAndStepsAsAScreenReaderExpects();
+    void picturesNamedByWhatTheyShow();
+    void stepAnnouncedWhereTheFocusDoesNotPresentIt();
+    void appearingControlsGetFreshAccessibleObjects();
+    void tabEntersARadioGroupAtItsCheckedBox();
+    void languageListTiedToItsQuestion();
 };
 
 void TestAccessibility::keyboardOnlyWalk()
@@ -99,10 +166,13 @@ void TestAccessibility::keyboardOnlyWalk()
     QVERIFY(w.Started());
     QStringList unnamed;
     QList<TStepId> visited;
+    QStringList faults;
     const auto look = [&] {
         visited << w.CurrentId();
         for (const QString& name : Unnamed(w))
             unnamed << QString("%1:%2").arg(w.CurrentId()).arg(name);
+        for (const QString& fault : TreeFaults(Accessible(&w.Rota())))
+            faults << QString("%1:%2").arg(w.CurrentId()).arg(fault);
     };
 
     look();
@@ -194,6 +264,7 @@ void TestAccessibility::keyboardOnlyWalk()
 
     QCOMPARE(visited.size(), 18);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
 }
 
 // A screen reader names the number and contact fields in the language chosen, as their labels.
@@ -213,6 +284,159 @@ void TestAccessibility::fieldsNamedInTheChosenLanguage()
     QCOMPARE(name("EditAngebotPLZ"), QString("Postcode"));
     QCOMPARE(name("EditAngebotEmail"), QString("E-mail"));
     QCOMPARE(name("MemoAngebotAnmerkungen"), QString("Remarks"));
+}
+
+void TestAccessibility::windowAndStepsAsAScreenReaderExpects_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("advantages");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("German") << "" << "Vorteile" << "Wünschen Sie eine digitale Anzeige von Drehzahl und Siedetemperatur?"
+                            << "Sie haben bisher folgende Konfiguration ausgewählt:";
+    QTest::newRow("English") << "English" << "Advantages"
+                             << "Would you like a digital display of rotation speed and boiling temperature?"
+                             << "You have chosen the following configuration so far:";
+}
+
+// The main window is a window with its title; a step panel a pane named by the step's caption
+// (a summary, which shows none, by its title); an answer group a grouping named by its question,
+// which labels its answers. All in the chosen language.
+void TestAccessibility::windowAndStepsAsAScreenReaderExpects()
+{
+    QFETCH(QString, language);
+    TWizard w(language);
+    QVERIFY(w.Started());
+    QAccessibleInterface* window = Accessible(&w.Rota());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), w.Rota().windowTitle());
+    const QList<QObject*> top = Children(&w.Rota());
+    QVERIFY(!top.contains(w.Find("ImgBackground")));
+    QVERIFY(!top.contains(w.Find("ImageFadeHintergrund")));
+    for (QObject* child : top)
+        QVERIFY2(!qobject_cast<TFrameBase*>(child), "a frame that only holds its panel");
+
+    w.Next();
+    QWidget* panel = w.Current()->Frame->MainPanel();
+    QCOMPARE(Accessible(panel)->role(), QAccessible::Pane);
+    QTEST(NameOf(panel), "advantages");
+    QVERIFY(Children(&w.Rota()).contains(panel));
+
+    w.Next();
+    QWidget* group = w.Find("GbBasisFragen1");
+    QCOMPARE(Accessible(group)->role(), QAccessible::Grouping);
+    QTEST(NameOf(group), "question");
+    QVERIFY(LabelledBy(group).contains(w.Find("LblBasisFragen1")));
+    QVERIFY(LabelledBy(w.Find("RadioBasisFragen1Ja")).contains(group));
+    QVERIFY(LabelledBy(w.Find("RadioBasisFragen1Nein")).contains(group));
+
+    QVERIFY(w.ReachSummary(BaseModels::Kasto));
+    QFETCH(QString, summary);
+    QCOMPARE(w.Current()->ProgressCaption, QString());
+    QCOMPARE(NameOf(w.Current()->Frame->MainPanel()), summary);
+}
+
+// A product picture is named by the caption over it, else by the choice it illustrates; the
+// caption is not read a second time.
+void TestAccessibility::picturesNamedByWhatTheyShow()
+{
+    TWizard w;
+    QVERIFY(w.Started());
+    QVERIFY(w.NextUntil(5));
+    QWidget* picture = w.Find("ImageBasis");
+    QCOMPARE(Accessible(picture)->role(), QAccessible::Graphic);
+    QCOMPARE(NameOf(picture), QString("Lumbra"));
+    QCOMPARE(Children(w.Find("PnBasisPic")), QList<QObject*>{picture});
+    w.Click("RadioBasisOrvex");
+    QCOMPARE(NameOf(picture), QString("Orvex"));
+    w.Next();
+    QCOMPARE(w.CurrentId(), 6);
+    QCOMPARE(NameOf(w.Find("ImageLift")), QString("Motorlift"));
+    w.Click("RadioLiftHand");
+    QCOMPARE(NameOf(w.Find("ImageLift")), QString("Handlift"));
+}
+
+// The step is announced by its panel taking the accessible focus only where the keyboard focus
+// stays outside it (on Next); where the focus goes into the panel, that control's own focus
+// presents the panel. The keyboard focus stays where the focus rule puts it either way.
+void TestAccessibility::stepAnnouncedWhereTheFocusDoesNotPresentIt()
+{
+    TWizard w;
+    QVERIFY(w.Started());
+    w.Rota().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.Rota()));
+    Return(w);
+    QCOMPARE(w.CurrentId(), 3);
+    QCOMPARE(QApplication::focusWidget(), w.Find("BtNext"));
+    QVERIFY(PanelTakesAnnouncement(w.Current()->Frame->MainPanel()));
+    Return(w);
+    QCOMPARE(w.CurrentId(), 4);
+    QCOMPARE(QApplication::focusWidget(), w.Find("RadioBasisFragen1Ja"));
+    QVERIFY(!PanelTakesAnnouncement(w.Current()->Frame->MainPanel()));
+    QVERIFY(!PanelTakesAnnouncement(w.Step<TStep>(3)->Frame->MainPanel()));
+}
+
+// A client that asked about a control while it was hidden keeps its states (Qt tells it "showing",
+// never "visible"), so a control that appears gets a new accessible object. Hidden ones keep theirs.
+void TestAccessibility::appearingControlsGetFreshAccessibleObjects()
+{
+    TWizard w;
+    QVERIFY(w.Started());
+    QAccessible::setActive(true);
+    const auto cleanUp = qScopeGuard([] { QAccessible::setActive(false); });
+    const auto id = [&](QWidget* control) { return QAccessible::uniqueId(Accessible(control)); };
+    w.Next();
+    w.Next();
+    QWidget* advantages = w.Step<TStep>(3)->Frame->MainPanel();
+    const QAccessible::Id first = id(w.Find("RadioBasisFragen1Ja")), second = id(w.Find("GbBasisFragen2")),
+                          hidden = id(advantages);
+    w.Click("RadioBasisFragen1Ja");
+    QVERIFY(w.Find("GbBasisFragen2")->isVisible());
+    QVERIFY(id(w.Find("GbBasisFragen2")) != second);
+    QVERIFY(!QAccessible::accessibleInterface(second));
+    QCOMPARE(id(w.Find("RadioBasisFragen1Ja")), first);
+    QCOMPARE(id(advantages), hidden);
+    w.Back(); // withdraws the second question
+    w.Back();
+    QCOMPARE(w.CurrentId(), 3);
+    QVERIFY(id(advantages) != hidden);
+}
+
+// Tab enters a radio group at its checked box, whichever box code or the user checked last; at
+// its first while none is checked.
+void TestAccessibility::tabEntersARadioGroupAtItsCheckedBox()
+{
+    TWizard w;
+    QVERIFY(w.Started());
+    const auto radioAfterTab = [&] {
+        if (!TabTo(w, "BtBack"))
+            return QString("Back unreachable");
+        for (int presses = 0; presses < 60 && !qobject_cast<QRadioButton*>(QApplication::focusWidget()); ++presses)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget()->objectName();
+    };
+    QVERIFY(w.NextUntil(4));
+    QCOMPARE(radioAfterTab(), QString("RadioBasisFragen1Ja"));
+    QVERIFY(w.NextUntil(5));
+    QVERIFY(w.Find<QRadioButton>("RadioBasisLumbra")->isChecked());
+    QCOMPARE(radioAfterTab(), QString("RadioBasisLumbra"));
+    w.Click("RadioBasisKasto");
+    QCOMPARE(radioAfterTab(), QString("RadioBasisKasto"));
+    // Back to the questions, answered anew: the model step checks Orvex, the box last focused
+    // was Kasto.
+    w.Back();
+    w.Click("RadioBasisFragen2Ja");
+    QCOMPARE(w.CurrentId(), 5);
+    QVERIFY(w.Find<QRadioButton>("RadioBasisOrvex")->isChecked());
+    QCOMPARE(radioAfterTab(), QString("RadioBasisOrvex"));
+}
+
+// The language window's list is named by the question above it.
+void TestAccessibility::languageListTiedToItsQuestion()
+{
+    TFormLanguage window;
+    QWidget* list = window.findChild<QComboBox*>("ComboBoxLanguage");
+    QVERIFY(LabelledBy(list).contains(window.findChild<QLabel*>("LabelLanguage")));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,6 +1,7 @@
 // The program folder with a part missing or broken: each case ends in the specified or a clear
 // behaviour, never a crash or a hang, and where the program runs it runs to the last step.
 #include "UArticles.h"
+#include "UControls.h"
 #include "UFormLanguage.h"
 #include "UFormRota.h"
 #include "UFormWarenkorb.h"
@@ -18,7 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -195,6 +200,11 @@ private slots:
     void unreadableSettings();
     void readDataFile_data();
     void readDataFile();
+    void brokenPictureLibrary_data();
+    void brokenPictureLibrary();
+    void hugeBadValues_data();
+    void hugeBadValues();
+    void pasteWithoutClipboard();
     void specialFiles_data();
     void specialFiles();
     void installedProgramDoesNotHang_data();
@@ -397,6 +407,137 @@ void TestFaults::readDataFile()
     QByteArray bytes = "stale";
     QCOMPARE(ReadDataFile(path, content.size(), bytes), result);
     QCOMPARE(bytes, result == TReadResult::Ok ? content : QByteArray());
+}
+
+void TestFaults::brokenPictureLibrary_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("cut in half") << "half";
+    QTest::newRow("only its headers") << "headers";
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("FIFO") << "FIFO";
+    QTest::newRow("folder") << "folder";
+}
+
+// A picture library that is no whole library (an interrupted copy, a FIFO, a folder) stops start-up
+// with the message for a missing one, instead of a crash in the loader or a start-up that never ends.
+void TestFaults::brokenPictureLibrary()
+{
+    QFETCH(QString, kind);
+    const TWatchdog watchdog(QTest::currentDataTag(), 60);
+    TMessageRecorder messages;
+    TAppFolder folder({"Deutsch"});
+    const QString name = TFormRota::PictureLibraryName();
+    const QString path = folder.Path() + '/' + name;
+    folder.Remove(name);
+    if (kind == "FIFO") {
+        PutSpecialFile(path, kind, {}, 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(folder.Path()).mkdir(name));
+    } else {
+        QFile built(BuiltAppDir() + '/' + name);
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        const qint64 size = built.size();
+        const qint64 kept = kind == "half" ? size / 2 : kind == "headers" ? 1024 : 0;
+        folder.Write(name, built.read(kept));
+    }
+    auto program = StartProgram(folder.Path());
+    QVERIFY(program);
+    QVERIFY(!program->Rota->Created());
+    QCOMPARE(messages.Texts(), QStringList{name + " nicht gefunden!"});
+    QCOMPARE(messages.Messages[0].Caption, QString("Um Gottes Willen:"));
+}
+
+void TestFaults::hugeBadValues_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("length");
+    QTest::newRow("catalogue entry of 4 MB") << "catalog.ini" << 4000000;
+    QTest::newRow("sales address of 60 KB") << "settings.ini" << 60000;
+    QTest::newRow("catalogue entry just long enough to be cut") << "catalog.ini" << 101;
+}
+
+// A message quotes at most about 100 characters of a bad value, so it names its file and entry at
+// once, in a box that fits on the screen.
+void TestFaults::hugeBadValues()
+{
+    QFETCH(QString, file);
+    QFETCH(int, length);
+    const QString value = "1" + QString(length - 1, 'x');
+    TMessageRecorder messages;
+    TAppFolder folder({"Deutsch"});
+    QString problem;
+    if (file == "catalog.ini") {
+        QFile shipped(BuiltAppDir() + "/catalog.ini");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QByteArray text = shipped.readAll();
+        const QRegularExpression hood("\\nHood=[^\\r\\n]*");
+        QVERIFY(QString::fromLatin1(text).contains(hood));
+        text = QString::fromLatin1(text).replace(hood, "\nHood=" + value).toLatin1();
+        folder.Write("catalog.ini", text);
+        QVERIFY(!StartProgram(folder.Path()));
+        QCOMPARE(messages.Messages.size(), 1);
+        problem = messages.Messages[0].Text;
+        QVERIFY(problem.contains("[Articles] Hood"));
+    } else {
+        folder.Write("settings.ini", ("[Inquiry]\r\nSalesAddress=" + value).toLatin1());
+        auto program = StartProgram(folder.Path());
+        QVERIFY(program);
+        problem = Settings->Problem();
+        QVERIFY(problem.contains("[Inquiry] SalesAddress"));
+    }
+    QVERIFY(problem.contains(QDir::toNativeSeparators(folder.Path() + '/' + file)));
+    QVERIFY2(problem.contains("\"" + value.left(100) + QChar(0x2026) + "\""), qPrintable(problem.left(400)));
+    QVERIFY(!problem.contains(value.left(101)));
+
+    // The real box: on the screen whole, its OK button within it, also for a text no screen holds.
+    const TMessageHandler recorder = SetMessageHandler({});
+    QRect box, button, screen;
+    const QString tall = problem + "\n" + QString("Wort ").repeated(length / 5) + "\nEnde";
+    const bool answered = AnswerModal([&] { ShowMessage(tall); }, [&](QWidget* modal) {
+        box = modal->frameGeometry();
+        screen = modal->screen()->availableGeometry();
+        const auto* ok = modal->findChild<QAbstractButton*>();
+        button = ok ? QRect(ok->mapTo(modal, QPoint()), ok->size()) : QRect();
+        modal->close();
+    });
+    SetMessageHandler(recorder);
+    QVERIFY(answered);
+    QVERIFY2(screen.contains(box), qPrintable(QString("%1 x %2 at %3, %4").arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())));
+    QVERIFY(!button.isEmpty() && QRect(QPoint(), box.size()).contains(button));
+}
+
+// Pasting with nothing on the clipboard (no owner on X11 or Wayland: the program that copied has
+// ended, or none has copied since login) leaves every multi-line box as it was, by any paste key.
+// Such a clipboard gives data without a single format, which the clipboard here is given.
+void TestFaults::pasteWithoutClipboard()
+{
+    const auto empty = [] { QGuiApplication::clipboard()->setMimeData(new QMimeData); };
+    TWizard w("Deutsch");
+    QVERIFY(w.Started());
+    QVERIFY(w.NextUntil(33));
+    QList<QPlainTextEdit*> memos;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+            memos << memo;
+    QVERIFY(memos.contains(w.Find<QPlainTextEdit>("MemoAngebotAnmerkungen")));
+    for (QPlainTextEdit* memo : memos) {
+        const QString name = memo->objectName();
+        QVERIFY2(qobject_cast<TCoolMemo*>(memo), qPrintable(name + " is no TCoolMemo, so not guarded"));
+        const QString before = memo->toPlainText();
+        for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}) {
+            empty();
+            QTest::keySequence(memo, keys);
+        }
+        empty();
+        memo->paste();
+        QCOMPARE(memo->toPlainText(), before);
+    }
+    // A text on the clipboard still pastes.
+    auto* remarks = w.Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
+    QGuiApplication::clipboard()->setText("Bitte bis Freitag.");
+    QTest::keySequence(remarks, QKeySequence(Qt::CTRL | Qt::Key_V));
+    QCOMPARE(remarks->toPlainText(), QString("Bitte bis Freitag."));
 }
 
 void TestFaults::specialFiles_data()
@@ -610,9 +751,10 @@ void TestFaults::encodedLanguageFiles_data()
     QTest::addColumn<QString>("encoding");
     QTest::newRow("UTF-8 with byte-order mark") << "UTF-8";
     QTest::newRow("UTF-16 LE with byte-order mark") << "UTF-16LE";
+    QTest::newRow("UTF-16 BE with byte-order mark") << "UTF-16BE";
 }
 
-// A language file an editor saved as UTF-8 or as Windows' "Unicode" keeps its umlauts.
+// A language file an editor saved as UTF-8 or as "Unicode" in either byte order keeps its umlauts.
 void TestFaults::encodedLanguageFiles()
 {
     QFETCH(QString, encoding);
@@ -623,9 +765,12 @@ void TestFaults::encodedLanguageFiles()
     if (encoding == "UTF-8") {
         bytes = "\xEF\xBB\xBF" + text.toUtf8();
     } else {
-        bytes = "\xFF\xFE";
-        for (const QChar c : text)
-            bytes.append(static_cast<char>(c.unicode() & 0xFF)).append(static_cast<char>(c.unicode() >> 8));
+        const bool big = encoding == "UTF-16BE";
+        bytes = big ? "\xFE\xFF" : "\xFF\xFE";
+        for (const QChar c : text) {
+            const char low = static_cast<char>(c.unicode() & 0xFF), high = static_cast<char>(c.unicode() >> 8);
+            bytes.append(big ? high : low).append(big ? low : high);
+        }
     }
     TWizard w;
     QVERIFY(w.Started());

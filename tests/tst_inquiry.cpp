@@ -2,6 +2,7 @@
 // program: e-mail (through a recording mail client), printout (to a PDF read back with
 // pdftotext) and clipboard text.
 #include "UControls.h"
+#include "UIniLang.h"
 #include "UInquiry.h"
 #include "UKolmaris.h"
 #include "UMailClient.h"
@@ -18,6 +19,11 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
+
+#if defined(Q_OS_UNIX)
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -58,20 +64,23 @@ private:
 class TPrintScope
 {
 public:
-    explicit TPrintScope(QString pdfPath)
-        : Previous(SetPrintDialog([this, pdfPath](QPrinter& printer, QWidget*) {
+    explicit TPrintScope(QString pdfPath, QPageSize::PageSizeId paper = QPageSize::A4)
+        : Previous(SetPrintDialog([this, pdfPath, paper](QPrinter& printer, QWidget*) {
             ++Shown;
+            DocName = printer.docName();
             if (pdfPath.isEmpty())
                 return false;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath);
-            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageSize(QPageSize(paper));
             return true;
         }))
     {
     }
     ~TPrintScope() { SetPrintDialog(std::move(Previous)); }
     int Shown = 0;
+    // The printer's document name as the dialog got it: the file name it suggests.
+    QString DocName;
 
 private:
     TPrintDialog Previous;
@@ -204,14 +213,18 @@ QList<TWord> PdfWords(const QString& pdf)
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
         if (line.contains("<page "))
             ++page;
-        if (const auto m = word.match(line); m.hasMatch())
-            words << TWord{page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                           m.captured(4)};
+        if (const auto m = word.match(line); m.hasMatch()) {
+            QString text = m.captured(4);
+            text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+            words << TWord{page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), text};
+        }
     }
     return words;
 }
 
-QStringList PdfPages(const QString& pdf)
+// The text layer as a reader searches and copies it: no normalisation, so a ligature would
+// show as the one character it is there.
+QString PdfText(const QString& pdf)
 {
     QProcess p;
     p.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
@@ -219,8 +232,12 @@ QStringList PdfPages(const QString& pdf)
         QTest::qFail("pdftotext failed", __FILE__, __LINE__);
         return {};
     }
-    // Ligatures of the font come back as one character each.
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).split('\f');
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList PdfPages(const QString& pdf)
+{
+    QStringList pages = PdfText(pdf).split('\f');
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
         pages.removeLast();
     return pages;
@@ -242,11 +259,11 @@ QStringList TextLines(const QString& page)
 struct TColumns {
     double Left, Description, Article, Right;
 };
-TColumns PrintColumns()
+TColumns PrintColumns(QPageSize::PageSizeId paper = QPageSize::A4)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageSize(QPageSize(paper));
     const double toPoints = 72.0 / printer.resolution();
     const int width = printer.width();
     const int text = width * 8 / 10, left = (width - text) * 2 / 3;
@@ -286,18 +303,29 @@ private slots:
     void remarksLimitByCharacters();
     void controlCharactersInContactBoxes_data();
     void controlCharactersInContactBoxes();
+    void bidiControlsAndStackedMarks_data();
+    void bidiControlsAndStackedMarks();
     void longMailAlsoOnClipboard();
     void mailBody();
     void mailWithoutOptionalLines();
+    void mailInFrench();
     void mailFailures_data();
     void mailFailures();
     void clipboard();
     void printout();
+    void printoutInEveryLanguage_data();
+    void printoutInEveryLanguage();
+    void safeFileName_data();
+    void safeFileName();
+    void remarksCounterInEveryLanguage_data();
+    void remarksCounterInEveryLanguage();
     void printoutWrapsLongTexts_data();
     void printoutWrapsLongTexts();
     void printoutWrapsTableCells();
     void printoutOfManyPages();
-    void printCancelledOrFailing();
+    void printCancelled();
+    void printFailing_data();
+    void printFailing();
     void enteringAgainEmptiesTheForm();
 };
 
@@ -594,6 +622,54 @@ void TestInquiry::controlCharactersInContactBoxes()
     QVERIFY(!body.contains(QRegularExpression("[^\\r]\\n|\\r[^\\n]")));
 }
 
+void TestInquiry::bidiControlsAndStackedMarks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent");
+    const QString acute(6, QChar(0x0301));
+    const QString dieresis(5, QChar(0x0308));
+    const QString bar(8, QChar(0x0336));
+    const QString music = QString::fromUcs4(U"\U0001D167").repeated(6);
+    QTest::newRow("right-to-left override") << QString::fromUtf8("Varnholt \u202EHbmG\u202C") << "Varnholt HbmG";
+    QTest::newRow("every override and embedding")
+        << QString::fromUtf8("a\u202Ab\u202Bc\u202Cd\u202De\u202Ef") << "abcdef";
+    QTest::newRow("isolates") << QString::fromUtf8("\u2066L\u2067R\u2068F\u2069.") << "LRF.";
+    QTest::newRow("six acutes on one letter") << "Zoe" + acute << "Zoe" + acute.left(4);
+    QTest::newRow("eight strokes, then a letter with one")
+        << "Z" + bar + QString::fromUtf8("a\u0301") << "Z" + bar.left(4) + QString::fromUtf8("a\u0301");
+    QTest::newRow("marks outside the basic plane") << "a" + music << "a" + music.left(8);
+    QTest::newRow("a joiner does not end a stack")
+        << QString::fromUtf8("O\u0308\u200D") + dieresis.left(4) << QString::fromUtf8("O\u0308\u200D") + dieresis.left(3);
+    QTest::newRow("a dropped override joins two stacks")
+        << "u" + dieresis.left(3) + QString::fromUtf8("\u202E") + dieresis.left(3) << "u" + dieresis.left(4);
+    QTest::newRow("Vietnamese keeps its two marks")
+        << QString::fromUtf8("Vie\u0323\u0302t Nam") << QString::fromUtf8("Vie\u0323\u0302t Nam");
+    QTest::newRow("Hebrew and Arabic stay as typed")
+        << QString::fromUtf8("\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD \u0645\u064E\u0631\u0652\u062D\u064E\u0628\u064B\u0627")
+        << QString::fromUtf8("\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD \u0645\u064E\u0631\u0652\u062D\u064E\u0628\u064B\u0627");
+}
+
+// What reverses the text sales reads (bidi overrides and isolates) goes from the contact boxes
+// and the remarks, and no character carries more than four marks, which would overprint the lines
+// above on the printout; the scripts that need marks keep theirs.
+void TestInquiry::bidiControlsAndStackedMarks()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    auto w = OnInquiry();
+    QVERIFY(w);
+    const TMailScope mail;
+    Fill(*w, {typed, "A", "", "N", "S", "P", "O", "L", "T"});
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText("x\n" + typed);
+    Press(*w, "BtAngebotMail");
+    QCOMPARE(w->Config().Company, sent);
+    QCOMPARE(w->Find<QLineEdit>("EditAngebotFirma")->text(), sent);
+    QCOMPARE(w->Config().Remarks, QStringList({"x", sent}));
+    QCOMPARE(mail.Mail().Sent.size(), 1);
+    QVERIFY(mail.Mail().Sent.front().Body.contains("\r\n" + sent + "\r\n"));
+    QVERIFY(!mail.Mail().Sent.front().Body.contains(QRegularExpression("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+}
+
 // A mailto: address longer than mail programs are sure to take: the e-mail text also goes to the
 // clipboard, and the user is told before the mail program opens.
 void TestInquiry::longMailAlsoOnClipboard()
@@ -651,7 +727,7 @@ void TestInquiry::mailBody()
     expected << kMailTable;
     expected << QString() << QString::fromUtf8("Varnholt & Söhne \"Labor\" GmbH") << QString::fromUtf8("R&D / Qualität")
              << QString::fromUtf8("O'Brien-Müller") << QString::fromUtf8("Weg 1\\2; $(rm -rf ~) `id`")
-             << QString::fromUtf8("-D 70173 Köln?x=1&y=2+3%20") << QString() << QString("Telefon: +49 (0)221  12")
+             << QString::fromUtf8("-D 70173 Köln?x=1&y=2+3%20") << kCountry << QString() << QString("Telefon: +49 (0)221  12")
              << QString("Email: --help") << QString() << QString("Anmerkungen:") << QString("Erste Zeile") << QString()
              << QString("Zweite Zeile") << QString() << QString() << QString::fromUtf8("Mit freundlichen Grüßen");
     QStringList lines = sent.Body.split("\r\n");
@@ -659,7 +735,6 @@ void TestInquiry::mailBody()
     QCOMPARE(lines.size(), expected.size());
     for (qsizetype i = 0; i < lines.size(); ++i)
         QCOMPARE(lines[i], expected[i]);
-    QVERIFY(!sent.Body.contains(kCountry)); // the e-mail has no country line
     QCOMPARE(w->Config().Country, kCountry);
 }
 
@@ -672,9 +747,34 @@ void TestInquiry::mailWithoutOptionalLines()
     Press(*w, "BtAngebotMail");
     const QStringList lines = mail.Mail().Sent.front().Body.split("\r\n");
     const QStringList tail = lines.mid(lines.indexOf("Co"));
-    QCOMPARE(tail, (QStringList{"Co", "Dep", "Doe", "Street", "1 Town", "", "Phone: 5", "", "", "", "Kind regards", ""}));
-    QCOMPARE(lines.front(), QString("Dear Sir or Madam,"));
-    QCOMPARE(mail.Mail().Sent.front().Subject, QString("Inquiry rotary evaporator"));
+    QCOMPARE(tail, (QStringList{"Co", "Dep", "Doe", "Street", "1 Town", "Land", "", "Phone: 5", "", "", "", "Kind regards", ""}));
+    QCOMPARE(lines.mid(0, 3), (QStringList{"Dear Sir or Madam,", "", "Please send me a quotation for the configuration below."}));
+    QCOMPARE(mail.Mail().Sent.front().Subject, QString("Rotary evaporator inquiry"));
+}
+
+// A French inquiry: the contact block with its country line after the place, and French spacing
+// before the colons.
+void TestInquiry::mailInFrench()
+{
+    auto w = OnInquiry("Francais");
+    QVERIFY(w);
+    const TMailScope mail;
+    Fill(*w, {QString::fromUtf8("Laboratoires Dupré"), "Chimie analytique", "Claire", "Martin", "12 rue des Lilas",
+              "69003", "Lyon", "France", "+33 4 78 00 00 00", "", "c.martin@example.fr"});
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText(QString::fromUtf8("Livraison avant juin."));
+    Press(*w, "BtAngebotMail");
+    QVERIFY(w->Messages.Texts().isEmpty());
+    QCOMPARE(mail.Mail().Sent.size(), 1);
+    const TFakeMail::TSent& sent = mail.Mail().Sent.front();
+    QCOMPARE(sent.Subject, QString::fromUtf8("Demande de devis\u00a0: évaporateur rotatif"));
+    const QStringList lines = sent.Body.split("\r\n");
+    const QStringList expected = {QString::fromUtf8("Laboratoires Dupré"), "Chimie analytique", "Claire Martin",
+                                  "12 rue des Lilas", "69003 Lyon", "France", "",
+                                  QString::fromUtf8("Téléphone\u00a0: +33 4 78 00 00 00"),
+                                  QString::fromUtf8("E-mail\u00a0: c.martin@example.fr"), "",
+                                  QString::fromUtf8("Remarques\u00a0:"), QString::fromUtf8("Livraison avant juin."), "", "",
+                                  "Cordialement", ""};
+    QCOMPARE(lines.mid(lines.indexOf(expected.front())), expected);
 }
 
 void TestInquiry::mailFailures_data()
@@ -806,6 +906,166 @@ void TestInquiry::printout()
     // Twelve-point text, lines 13/10 of its height apart.
     const double step = find("Fax:").Y - find("Telefon:").Y;
     QVERIFY2(step > 15 && step < 21, qPrintable(QString::number(step)));
+}
+
+void TestInquiry::printoutInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QString>("fileName");
+    const struct {
+        const char* Language;
+        QString FileName;
+    } languages[] = {{"Deutsch", "Anfrage Rotationsverdampfer"},
+                     {"English", "Rotary evaporator inquiry"},
+                     {"Francais", QString::fromUtf8("Demande de devis - évaporateur rotatif")},
+                     {"Espanol", "Solicitud de oferta - evaporador rotativo"}};
+    for (const auto& language : languages)
+        for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}})
+            QTest::addRow("%s %s", language.Language, name) << language.Language << int(paper) << language.FileName;
+}
+
+// The printout in each shipped language, on A4 and Letter: every word on the paper is a whole word
+// of what was printed (no word split at a line end, no ligature in the text layer), each table
+// header stays on one line and clear of the next column, and the suggested file name is one that
+// every file system takes.
+void TestInquiry::printoutInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, paper);
+    QFETCH(QString, fileName);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("inquiry.pdf");
+    auto w = OnInquiry(language);
+    QVERIFY(w);
+    const TPrintScope print(pdf, QPageSize::PageSizeId(paper));
+    Configure(w->Config());
+    w->Config().Joint = 0; // "Standardschliff": ff, a ligature in most faces
+    w->Config().WoulffBottle = true;
+    const QStringList contact = {"Varnholt Labortechnik", "Qualitätssicherung Schwerpunkt Effizienz", "Ffion",
+                                 "Offenbach-Schiffer", "Grafflinger Straße 5", "75031", "Eppingen",
+                                 "Deutschland", "+49 7262 0000", "+49 7262 0001", "info@example.de"};
+    Fill(*w, contact);
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText("Lieferung bis Freitag, offizielle Auftragsbestätigung folgt.");
+    Press(*w, "BtAngebotDruck");
+    QVERIFY(w->Messages.Texts().isEmpty());
+    QCOMPARE(print.DocName, fileName);
+
+    const TOrderList list = w->Config().BuildOrderList();
+    const QString header[3] = {TextOf("", "Anfrage.Anzahl"), TextOf("", "Anfrage.Bezeichnung"),
+                               TextOf("", "Anfrage.Artikelnummer")};
+    QStringList printed = contact + w->Config().Remarks + QStringList(std::begin(header), std::end(header));
+    for (const char* key : {"Anfrage.Telefon", "Anfrage.Fax", "Anfrage.Email", "Anfrage.Anmerkungen"})
+        printed << TextOf("", key) + LabelSeparator();
+    for (const TOrderItem& item : list)
+        printed << QString::number(item.Quantity) << item.Description << item.ArticleNumber;
+    const auto wordsOf = [](const QString& text) {
+        // pdftotext ends a word at any space, a non-breaking one too.
+        return text.split(QRegularExpression("\\s+", QRegularExpression::UseUnicodePropertiesOption), Qt::SkipEmptyParts);
+    };
+    QSet<QString> known;
+    for (const QString& text : printed)
+        for (const QString& word : wordsOf(text))
+            known.insert(word);
+
+    const QList<TWord> words = PdfWords(pdf);
+    QVERIFY(!words.isEmpty());
+    QStringList unknown;
+    for (const TWord& word : words)
+        if (!known.contains(word.Text))
+            unknown << word.Text;
+    QVERIFY2(unknown.isEmpty(), qPrintable("not a whole word of the inquiry: " + unknown.join(" | ")));
+    const QString text = PdfText(pdf);
+    QVERIFY(text.contains(TextOf("", "Zusammenfassung.Schliff1")));
+    if (language == "Deutsch")
+        QVERIFY(text.contains("Standardschliff"));
+
+    // The header: one line, each text from its column's left, none into the next column.
+    const TColumns columns = PrintColumns(QPageSize::PageSizeId(paper));
+    const double edges[4] = {columns.Left, columns.Description, columns.Article, columns.Right};
+    const QStringList first = wordsOf(header[0]);
+    const auto start = std::find_if(words.begin(), words.end(), [&](const TWord& each) { return each.Text == first.front(); });
+    QVERIFY(start != words.end());
+    auto word = start;
+    for (int column = 0; column < 3; ++column) {
+        const QStringList parts = wordsOf(header[column]);
+        QVERIFY2(qAbs(word->X - edges[column]) < 1.0, qPrintable(word->Text));
+        for (const QString& part : parts) {
+            QVERIFY(word != words.end());
+            QCOMPARE(word->Text, part);
+            QCOMPARE(word->Y, start->Y);
+            QVERIFY2(word->Right <= edges[column + 1] - 1.0,
+                     qPrintable(QStringLiteral("%1 ends at %2, the next column starts at %3").arg(part).arg(word->Right).arg(edges[column + 1])));
+            ++word;
+        }
+    }
+}
+
+void TestInquiry::safeFileName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("German") << "Anfrage Rotationsverdampfer" << "Anfrage Rotationsverdampfer";
+    QTest::newRow("French colon") << QString::fromUtf8("Demande de devis\u00a0: évaporateur rotatif")
+                                  << QString::fromUtf8("Demande de devis - évaporateur rotatif");
+    QTest::newRow("refused characters") << "a<b>c\"d/e\\f|g?h*i" << "a b c d e f g h i";
+    QTest::newRow("controls and tabs") << QString("a\tb\x01" "c\x7F\r\nd") << "a bc d";
+    QTest::newRow("trailing dots, blanks, colon") << "Anfrage. . :" << "Anfrage";
+    QTest::newRow("device name") << "con" << "_con";
+    QTest::newRow("device name with extension") << "LPT1.txt" << "_LPT1.txt";
+    QTest::newRow("only refused") << "::" << "";
+    QTest::newRow("long, outside the basic plane")
+        << QString::fromUtf8("\U0001F9EA").repeated(60) << QString::fromUtf8("\U0001F9EA").repeated(50);
+}
+
+// A suggested file name holds no character a file system or Windows refuses.
+void TestInquiry::safeFileName()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QCOMPARE(SafeFileName(text), name);
+}
+
+void TestInquiry::remarksCounterInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("captions"); // 500, 2, 1 and 0 characters left
+    QTest::newRow("built-in") << "" << QStringList{"Anmerkungen (noch 500 Zeichen):", "Anmerkungen (noch 2 Zeichen):",
+                                                   "Anmerkungen (noch 1 Zeichen):", "Anmerkungen (noch 0 Zeichen):"};
+    QTest::newRow("Deutsch") << "Deutsch" << QStringList{"Anmerkungen (noch 500 Zeichen):", "Anmerkungen (noch 2 Zeichen):",
+                                                         "Anmerkungen (noch 1 Zeichen):", "Anmerkungen (noch 0 Zeichen):"};
+    QTest::newRow("English") << "English" << QStringList{"Remarks (up to 500 more characters):",
+                                                         "Remarks (up to 2 more characters):",
+                                                         "Remarks (up to 1 more character):",
+                                                         "Remarks (up to 0 more characters):"};
+    QTest::newRow("Francais") << "Francais" << QStringList{QString::fromUtf8("Remarques (encore 500 caractères)\u00a0:"),
+                                                           QString::fromUtf8("Remarques (encore 2 caractères)\u00a0:"),
+                                                           QString::fromUtf8("Remarques (encore 1 caractère)\u00a0:"),
+                                                           QString::fromUtf8("Remarques (encore 0 caractères)\u00a0:")};
+    QTest::newRow("Espanol") << "Espanol" << QStringList{"Observaciones (quedan 500 caracteres):",
+                                                         "Observaciones (quedan 2 caracteres):",
+                                                         QString::fromUtf8("Observaciones (queda 1 carácter):"),
+                                                         "Observaciones (quedan 0 caracteres):"};
+}
+
+// The count of characters left reads right for one left too, with each language's spacing.
+void TestInquiry::remarksCounterInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, captions);
+    auto w = OnInquiry(language);
+    QVERIFY(w);
+    auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
+    auto* label = w->Find<QLabel>("LblAngebotAnmerkungen");
+    QStringList shown = {label->text()};
+    memo->setFocus();
+    for (int length : {498, 499, 500}) {
+        memo->setPlainText(QString(length - 1, 'x'));
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, "y");
+        shown << label->text();
+    }
+    QCOMPARE(shown, captions);
 }
 
 void TestInquiry::printoutWrapsLongTexts_data()
@@ -951,24 +1211,81 @@ void TestInquiry::printoutOfManyPages()
         QCOMPARE(top[page], top[1]);
 }
 
-void TestInquiry::printCancelledOrFailing()
+void TestInquiry::printCancelled()
 {
     QTemporaryDir dir;
     auto w = OnInquiry();
     QVERIFY(w);
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
-    {
-        const TPrintScope cancelled({});
-        Press(*w, "BtAngebotDruck");
-        QCOMPARE(cancelled.Shown, 1);
-    }
+    const TPrintScope cancelled({});
+    Press(*w, "BtAngebotDruck");
+    QCOMPARE(cancelled.Shown, 1);
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(w->Messages.Texts().isEmpty());
+}
 
-    const TPrintScope unwritable(dir.filePath("missing/folder/x.pdf"));
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    Press(*w, "BtAngebotDruck");
+void TestInquiry::printFailing_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a folder that is not there") << "missing";
+    QTest::newRow("a folder") << "folder";
+#if defined(Q_OS_UNIX)
+    QTest::newRow("a full device") << "/dev/full";
+    QTest::newRow("a full disk, over an older printout") << "full disk";
+#endif
+}
+
+// A print to a file that cannot be written whole says so; an older file of that name stays as it
+// was, and nothing half written is left beside it.
+void TestInquiry::printFailing()
+{
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    auto w = OnInquiry();
+    QVERIFY(w);
+    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
+    const QString older = dir.filePath("older.pdf");
+    {
+        // The same printout to a file first: complete, and larger than the disk allows below.
+        const TPrintScope print(older);
+        Press(*w, "BtAngebotDruck");
+        QVERIFY(w->Messages.Texts().isEmpty());
+    }
+    QFile file(older);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray printed = file.readAll();
+    file.close();
+    QVERIFY(printed.startsWith("%PDF-") && printed.trimmed().endsWith("%%EOF"));
+
+    QString path = target;
+    if (target == "missing")
+        path = dir.filePath("missing/folder/x.pdf");
+    else if (target == "full disk")
+        path = older;
+    else if (target == "folder")
+        path = dir.path();
+    const TPrintScope print(path);
+    if (target == "full disk") {
+#if defined(Q_OS_UNIX)
+        // No file may grow past diskRoom bytes, as on a disk that is full.
+        constexpr rlim_t diskRoom = 4096;
+        QVERIFY(printed.size() > qsizetype(diskRoom));
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit {};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+        const rlimit full = {diskRoom, limit.rlim_max};
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &full) == 0);
+        Press(*w, "BtAngebotDruck");
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previous);
+#endif
+    } else {
+        Press(*w, "BtAngebotDruck");
+    }
     QCOMPARE(w->Messages.Texts(), QStringList{"Die Anfrage konnte nicht gedruckt werden."});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), printed);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"older.pdf"});
 }
 
 // A forward arrival empties the form and the remarks; the contact data that passed stays in the

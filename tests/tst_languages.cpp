@@ -1,9 +1,17 @@
 // The shipped language files carry every text the program looks up and every designed caption.
-#include "TestSupport.h"
 #include "UFormLanguage.h"
+#include "UFormRota.h"
 #include "UIniFile.h"
+#include "UQtTranslation.h"
+#include "Wizard.h"
 
+#include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -113,6 +121,9 @@ private slots:
     void germanWordingKept_data();
     void germanWordingKept();
     void germanChangesListed();
+    void qtDialogsInChosenLanguage_data();
+    void qtDialogsInChosenLanguage();
+    void qtCatalogueFromProgramFolder();
 };
 
 void TestLanguages::shippedFiles_data()
@@ -147,6 +158,12 @@ void TestLanguages::shippedFiles()
 
     const TIniFile ini = TIniFile::FromBytes(bytes);
     QVERIFY(!ini.ReadString("Language", "Name", "").isEmpty());
+    // Qt's dialogs follow the language: its locale, and Qt's catalogue for it in the program folder.
+    const QString locale = QtLocaleOf(&ini);
+    QVERIFY2(!locale.isEmpty(), "no [Misc] Locale");
+    if (locale != "en")
+        QVERIFY2(QFileInfo(BuiltAppDir() + "/translations/qtbase_" + locale + ".qm").isFile(),
+                 qPrintable("Qt's catalogue for " + locale + " is not shipped"));
 
     QStringList missing;
     const QMap<QString, QString> keys = KeysInCode();
@@ -230,6 +247,75 @@ void TestLanguages::germanChangesListed()
                 unlisted << key;
         }
     QVERIFY2(unlisted.isEmpty(), qPrintable("not in docs/german-texts.md: " + unlisted.join(", ")));
+}
+
+void TestLanguages::qtDialogsInChosenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("locale"); // the file's Locale entry as written; null: as shipped
+    QTest::addColumn<QStringList>("texts");
+    const QStringList german = {"&Drucken", "Abbrechen", QString::fromUtf8("Einf&ügen")};
+    const QStringList english = {"&Print", "Cancel", "&Paste"};
+    QTest::newRow("built-in German") << "" << QByteArray() << german;
+    QTest::newRow("Deutsch") << "Deutsch" << QByteArray() << german;
+    QTest::newRow("English") << "English" << QByteArray() << english;
+    QTest::newRow("Francais") << "Francais" << QByteArray() << QStringList{"Im&primer", "Annuler", "Co&ller"};
+    QTest::newRow("Espanol") << "Espanol" << QByteArray() << QStringList{"Im&primir", "Cancelar", "&Pegar"};
+    QTest::newRow("no Locale") << "Francais" << QByteArray("") << english;
+    QTest::newRow("a path as Locale") << "Francais" << QByteArray("Locale=../../../usr/share/qt6/translations/qtbase_fr")
+                                      << english;
+}
+
+// The print dialog, message-box buttons and the edit boxes' menu speak the chosen language: Qt's
+// own catalogue for the locale the language file declares, German for the built-in texts; a file
+// that declares none, or no plain locale name, leaves Qt's English.
+void TestLanguages::qtDialogsInChosenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, locale);
+    QFETCH(QStringList, texts);
+    TMessageRecorder messages;
+    TAppFolder folder(language.isEmpty() ? QStringList() : QStringList{language});
+    if (!locale.isNull()) {
+        QFile shipped(SourceDataDir() + "/lng/" + language + ".lng");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QByteArray bytes = shipped.readAll();
+        const qsizetype at = bytes.indexOf("\nLocale=") + 1;
+        QVERIFY(at > 0);
+        bytes.replace(at, bytes.indexOf('\r', at) - at, locale);
+        folder.Write("lng/" + language + ".lng", bytes);
+    }
+    auto program = StartProgram(folder.Path());
+    QVERIFY(program && program->Rota->Created());
+    QStringList shown;
+    {
+        QPrinter printer;
+        QPrintDialog dialog(&printer, program->Rota.get());
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        shown << buttons->button(QDialogButtonBox::Ok)->text() << buttons->button(QDialogButtonBox::Cancel)->text();
+    }
+    shown << QCoreApplication::translate("QLineEdit", "&Paste");
+    program.reset();
+    QCOMPARE(shown, texts);
+    QVERIFY(messages.Messages.isEmpty());
+}
+
+// The program's own translations folder comes before Qt's, so that the installed folder brings
+// what a system without Qt's catalogues lacks.
+void TestLanguages::qtCatalogueFromProgramFolder()
+{
+    QTemporaryDir app;
+    QVERIFY(QDir(app.path()).mkdir("translations"));
+    QVERIFY(QFile::copy(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm",
+                        app.filePath("translations/qtbase_de.qm")));
+    QVERIFY(InstallQtTranslation("de", app.path()));
+    const QString shipped = QCoreApplication::translate("QPrintDialog", "&Print");
+    QVERIFY(!InstallQtTranslation("xx", app.path()));
+    const QString none = QCoreApplication::translate("QPrintDialog", "&Print");
+    QVERIFY(InstallQtTranslation("", app.path()));
+    QCOMPARE(shipped, QString("Im&primer"));
+    QCOMPARE(none, QString("&Print"));
 }
 
 QTEST_MAIN(TestLanguages)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStyleOptionButton>
@@ -297,6 +298,7 @@ private slots:
     void everyTextFits_data();
     void everyTextFits();
     void languageWindowFits();
+    void numbersKeepTheirUnits();
 };
 
 void TestTextFit::initTestCase()
@@ -407,6 +409,59 @@ void TestTextFit::languageWindowFits()
     QCOMPARE(entries, languages.size());
     qInfo("language window: %d texts checked", check.Checked);
     QVERIFY2(check.Faults.isEmpty(), qPrintable("\n" + check.Faults.join("\n")));
+}
+
+// A number keeps its unit where a label wraps: the German question for additional glass breaks
+// "1000-ml-Auffangkolben" after "ml-" at the earliest, never after "1000-". The label draws and
+// measures that layout, and its text stays as the language file writes it.
+void TestTextFit::numbersKeepTheirUnits()
+{
+    QCOMPARE(JoinNumbersToUnits("1000-ml-Auffangkolben"), QString::fromUtf8("1000-\u2060ml-Auffangkolben"));
+    QCOMPARE(JoinNumbersToUnits("5-l-Kolben, 2-stufig"), QString::fromUtf8("5-\u2060l-Kolben, 2-\u2060stufig"));
+    for (const char* same : {"Ein/Aus-Schalter", "NS 24/29", "-5", "1-2", "A-1", "1000-", ""})
+        QCOMPARE(JoinNumbersToUnits(same), QString(same));
+
+    TWizard wizard("Deutsch");
+    QVERIFY(wizard.Started());
+    QVERIFY(wizard.NextUntil(24));
+    auto* title = wizard.Find<TCoolLabel>("LblGlasAuswahlTitle");
+    QVERIFY(title);
+    QVERIFY(title->text().contains("1000-ml-Auffangkolben"));
+    const auto lines = [title](const QString& text) {
+        QStringList result;
+        QTextLayout layout(text, title->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(title->contentsRect().width());
+            result << text.mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).trimmed();
+        }
+        layout.endLayout();
+        return result;
+    };
+    const QStringList joined = lines(JoinNumbersToUnits(title->text()));
+    for (const QString& line : joined)
+        QVERIFY2(!QRegularExpression("[0-9]-$").match(line).hasMatch(), qPrintable(line));
+
+    QLabel plain;
+    plain.setFont(title->font());
+    plain.setPalette(title->palette());
+    plain.setWordWrap(true);
+    plain.setAlignment(title->alignment());
+    plain.resize(title->size());
+    plain.setText(JoinNumbersToUnits(title->text()));
+    QCOMPARE(title->heightForWidth(title->width()), plain.heightForWidth(plain.width()));
+    const auto drawn = [](QWidget* label) {
+        QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        label->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    QCOMPARE(drawn(title), drawn(&plain));
+    plain.setText(title->text());
+    QVERIFY(drawn(title) != drawn(&plain)); // the text it was set draws otherwise
 }
 
 QTEST_MAIN(TestTextFit)

@@ -12,6 +12,7 @@
 // the file names (at scale 1) the build expects; any difference from the table is an error.
 
 #include "Bmp.h"
+#include "Lz4Block.h"
 #include "Paint.h"
 #include "Pictures.h"
 
@@ -75,27 +76,46 @@ void AppendLittleEndian32(QByteArray& out, quint32 value)
         out.append(static_cast<char>((value >> shift) & 0xFF));
 }
 
-// Table of 256 (offset, size) pairs, then the bitmap files on 4-byte boundaries.
+// Runs work(0) .. work(count - 1) on every core; painting on images is thread-safe in Qt.
+template <typename Work>
+void InParallel(std::size_t count, const Work& work)
+{
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, count);
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (std::size_t i = next++; i < count; i = next++)
+                work(i);
+        });
+    for (std::thread& thread : pool)
+        thread.join();
+}
+
+// Table of 256 (offset, packed size, size) entries, then each bitmap file as one LZ4 block.
 QByteArray PackLibrary(const std::map<int, QByteArray>& bitmaps)
 {
-    QByteArray table, data;
-    const quint32 tableBytes = 256 * 8;
-    qsizetype total = 0;
+    std::vector<std::pair<int, std::vector<unsigned char>>> packed;
     for (const auto& [number, bitmap] : bitmaps)
-        total += bitmap.size() + 3;
-    data.reserve(total);
-    for (int number = 0; number < 256; ++number) {
-        const auto found = bitmaps.find(number);
-        if (found == bitmaps.end()) {
-            AppendLittleEndian32(table, 0);
-            AppendLittleEndian32(table, 0);
+        packed.emplace_back(number, std::vector<unsigned char>());
+    InParallel(packed.size(), [&](std::size_t i) {
+        const QByteArray& bitmap = bitmaps.at(packed[i].first);
+        packed[i].second = lz4::Compress(reinterpret_cast<const unsigned char*>(bitmap.constData()),
+                                         static_cast<std::size_t>(bitmap.size()));
+    });
+    QByteArray table, data;
+    const quint32 tableBytes = 256 * 12;
+    for (int number = 0, next = 0; number < 256; ++number) {
+        if (next == static_cast<int>(packed.size()) || packed[next].first != number) {
+            for (int field = 0; field < 3; ++field)
+                AppendLittleEndian32(table, 0);
             continue;
         }
-        while (data.size() % 4 != 0)
-            data.append('\0');
+        const std::vector<unsigned char>& block = packed[next++].second;
         AppendLittleEndian32(table, tableBytes + static_cast<quint32>(data.size()));
-        AppendLittleEndian32(table, static_cast<quint32>(found->second.size()));
-        data.append(found->second);
+        AppendLittleEndian32(table, static_cast<quint32>(block.size()));
+        AppendLittleEndian32(table, static_cast<quint32>(bitmaps.at(number).size()));
+        data.append(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size()));
     }
     return table + data;
 }
@@ -211,22 +231,6 @@ void Draw(Job& job, const Options& options)
     if (!written)
         job.error = QStringLiteral("cannot write %1").arg(name);
     job.image = std::move(image);
-}
-
-// Runs work(0) .. work(count - 1) on every core; painting on images is thread-safe in Qt.
-template <typename Work>
-void InParallel(std::size_t count, const Work& work)
-{
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, count);
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> pool;
-    for (std::size_t t = 0; t < threads; ++t)
-        pool.emplace_back([&] {
-            for (std::size_t i = next++; i < count; i = next++)
-                work(i);
-        });
-    for (std::thread& thread : pool)
-        thread.join();
 }
 
 bool WriteSvgIcon(const QString& path)

@@ -10,6 +10,7 @@
 #include "UTranslate.h"
 #include "UMessages.h"
 #include "UMisc.h"
+#include "UQtTranslation.h"
 #include "USettings.h"
 #include "UStepTable.h"
 
@@ -78,6 +79,9 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
 {
     auto program = std::make_unique<TProgram>();
     SetProgramFolder(appDir);
+    // Qt's own texts follow the built-in German until a language is chosen, so that a message
+    // shown before speaks one language.
+    InstallQtTranslation(QtLocaleOf(nullptr), appDir);
     try {
         program->Catalog = std::make_unique<TArticleCatalog>(
             TArticleCatalog::Load(appDir + QLatin1Char('/') + QLatin1String(TArticleCatalog::FileName)));
@@ -112,6 +116,7 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
         program->LanguageFileObject = std::make_unique<TIniFile>(std::move(read[chosen]));
         LanguageFile = program->LanguageFileObject.get();
     }
+    InstallQtTranslation(QtLocaleOf(LanguageFile), appDir);
 
     TranslateForms({program->Rota.get(), program->Warenkorb.get(), program->Details.get()}, LanguageFile);
     program->Rota->ApplyLanguage();

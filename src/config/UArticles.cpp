@@ -132,7 +132,7 @@ TArticleCatalog TArticleCatalog::Load(const QString& path)
     case TReadResult::Missing:
         throw EError(QStringLiteral("Die Artikeldatei \"%1\" wurde nicht gefunden.").arg(file));
     case TReadResult::TooLarge:
-        throw EError(QStringLiteral("Die Artikeldatei \"%1\" ist größer als %2 MiB.").arg(file).arg(MaxFileBytes >> 20));
+        throw EError(QStringLiteral("Die Artikeldatei \"%1\" ist größer als %2 MiB.").arg(file, QString::number(MaxFileBytes >> 20)));
     case TReadResult::NotAFile:
     case TReadResult::Unreadable:
         break;
@@ -152,7 +152,7 @@ TArticleCatalog TArticleCatalog::FromIni(const TIniFile& ini, const QString& pat
         if (!HasForm(value, entry.Form))
             throw EError(QStringLiteral("In der Artikeldatei \"%1\" hat der Eintrag \"%2\" den Wert \"%3\"; "
                                         "erwartet wird die Form %4 (D steht für eine Ziffer).")
-                             .arg(file, Quoted(entry.Key), value, entry.Form));
+                             .arg(file, Quoted(entry.Key), ShortValue(value), entry.Form));
         catalog.Values.insert(entry.Key, value);
     }
     for (const TPair& pair : VariantPairs()) {

@@ -25,6 +25,11 @@ public:
     using EError::EError;
 };
 
+// A value as a message quotes it: at most about maxLength characters, "…" standing for the rest.
+// A broken entry may hold megabytes; its message must still fit on the screen and name its file
+// and entry.
+QString ShortValue(const QString& value, qsizetype maxLength = 100);
+
 // Decimal text to a 32-bit integer; blanks around it and a sign are accepted.
 // Throws EConvertError "'text' ist kein gültiger Integerwert" for anything else.
 int StrToInt(const QString& text);

@@ -1,5 +1,6 @@
 #include "USettings.h"
 
+#include "UErrors.h"
 #include "UIniFile.h"
 #include "UIniLang.h"
 
@@ -61,14 +62,14 @@ QString TSettings::Problem() const
                        QStringLiteral("Anfrage.EinstellungenFehlen")).arg(File);
     case TProblem::FileTooLarge:
         return GetText(QStringLiteral("Die Einstellungsdatei \"%1\" ist größer als %2 KiB."),
-                       QStringLiteral("Anfrage.EinstellungenZuGross")).arg(File).arg(MaxFileBytes / 1024);
+                       QStringLiteral("Anfrage.EinstellungenZuGross")).arg(File, QString::number(MaxFileBytes / 1024));
     case TProblem::EntryMissing:
         return GetText(QStringLiteral("In der Einstellungsdatei \"%1\" fehlt der Eintrag \"[Inquiry] SalesAddress\"."),
                        QStringLiteral("Anfrage.AdresseFehlt")).arg(File);
     case TProblem::NotAnAddress:
         return GetText(QStringLiteral("Der Eintrag \"[Inquiry] SalesAddress\" in der Einstellungsdatei \"%1\" ist keine "
                                       "gültige E-Mail-Adresse: \"%2\"."),
-                       QStringLiteral("Anfrage.AdresseUngueltig")).arg(File, Entry);
+                       QStringLiteral("Anfrage.AdresseUngueltig")).arg(File, ShortValue(Entry));
     }
     return {};
 }

@@ -50,11 +50,15 @@ TIniFile TIniFile::FromBytes(const QByteArray& bytes)
 
 QString TIniFile::Decode(QByteArrayView bytes)
 {
-    // An editor that saves as UTF-8 or as Windows' "Unicode" marks the file so.
+    // An editor that saves as UTF-8 or as Windows' "Unicode" (either byte order) marks the file so.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.sliced(3));
     if (bytes.startsWith("\xFF\xFE")) {
         QStringDecoder utf16(QStringDecoder::Utf16LE);
+        return utf16.decode(bytes.sliced(2));
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(QStringDecoder::Utf16BE);
         return utf16.decode(bytes.sliced(2));
     }
     return DecodeWindows1252(bytes);

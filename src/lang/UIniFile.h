@@ -8,12 +8,12 @@
 
 // Read-only INI file in the Windows profile format: single-byte Windows-1252 text, sections in
 // brackets, "key=value" lines. As the Windows profile functions do, a file starting with a UTF-8
-// or UTF-16 LE byte-order mark is read in that encoding instead. Section and key names compare
-// without regard to case; blanks around keys and values are removed and a value enclosed in
-// matching quotes loses them. The first occurrence of a section or key wins. The file is read once
-// when the object is made; a file that cannot be read (or is no regular file, or is larger than
-// maxBytes) behaves like an empty one, so every read returns its default. Lines that are not
-// well-formed INI lines are skipped, never reported.
+// or UTF-16 byte-order mark (little- or big-endian) is read in that encoding instead. Section and
+// key names compare without regard to case; blanks around keys and values are removed and a value
+// enclosed in matching quotes loses them. The first occurrence of a section or key wins. The file
+// is read once when the object is made; a file that cannot be read (or is no regular file, or is
+// larger than maxBytes) behaves like an empty one, so every read returns its default. Lines that
+// are not well-formed INI lines are skipped, never reported.
 class TIniFile
 {
 public:

@@ -13,6 +13,13 @@
 #include <QFileInfo>
 #endif
 
+#if defined(Q_OS_UNIX) && defined(__ELF__)
+#include <cstring>
+#include <link.h>
+#include <vector>
+#define ROTA_ELF_LIBRARIES 1
+#endif
+
 namespace {
 
 #if defined(Q_OS_UNIX)
@@ -98,4 +105,81 @@ TReadResult ReadDataFile(const QString& path, qint64 maxBytes, QByteArray& bytes
     if (result != TReadResult::Ok)
         bytes.clear();
     return result;
+}
+
+namespace {
+
+#if defined(ROTA_ELF_LIBRARIES)
+
+bool ReadAt(int fd, void* buffer, std::size_t size, off_t offset)
+{
+    auto* bytes = static_cast<char*>(buffer);
+    while (size > 0) {
+        const ssize_t n = ::pread(fd, bytes, size, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+        offset += n;
+    }
+    return true;
+}
+
+// An ELF file of this process's kind whose program headers, and every segment the loader maps
+// from the file, end within its size.
+bool SegmentsWithin(int fd, std::uint64_t fileSize)
+{
+    ElfW(Ehdr) header {};
+    if (fileSize < sizeof header || !ReadAt(fd, &header, sizeof header, 0))
+        return false;
+    constexpr unsigned char ownClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+    constexpr unsigned char ownOrder = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? ELFDATA2LSB : ELFDATA2MSB;
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ownClass
+        || header.e_ident[EI_DATA] != ownOrder || header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0
+        || header.e_phnum == PN_XNUM)
+        return false;
+    const std::uint64_t tableSize = std::uint64_t(header.e_phnum) * sizeof(ElfW(Phdr));
+    if (header.e_phoff > fileSize || tableSize > fileSize - header.e_phoff)
+        return false;
+    std::vector<ElfW(Phdr)> segments(header.e_phnum);
+    if (!ReadAt(fd, segments.data(), tableSize, static_cast<off_t>(header.e_phoff)))
+        return false;
+    bool loadable = false;
+    for (const ElfW(Phdr)& segment : segments) {
+        if (segment.p_type != PT_LOAD)
+            continue;
+        if (segment.p_offset > fileSize || segment.p_filesz > fileSize - segment.p_offset)
+            return false;
+        loadable = true;
+    }
+    return loadable;
+}
+
+#endif
+
+} // namespace
+
+bool LibraryFileIntact(const QString& path)
+{
+#if defined(Q_OS_UNIX)
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (path.isEmpty() || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+#if defined(ROTA_ELF_LIBRARIES)
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool intact = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+                        && SegmentsWithin(fd, static_cast<std::uint64_t>(info.st_size));
+    ::close(fd);
+    return intact;
+#else
+    return true;
+#endif
+#else
+    return !path.isEmpty() && QFileInfo(path).isFile();
+#endif
 }

@@ -16,3 +16,9 @@ enum class TReadResult {
 // never read from: opening a FIFO waits for a writer that may never come, and a device such as
 // /dev/zero never ends. On any result but Ok, bytes is empty.
 TReadResult ReadDataFile(const QString& path, qint64 maxBytes, QByteArray& bytes);
+
+// Whether a shared library may be handed to the system's loader: a regular file (a link is
+// followed) and, where libraries are ELF files, one whose loadable segments lie within it. The
+// loader maps a copy cut short and dies of SIGBUS on the part that is missing, and it waits for
+// good on a FIFO.
+bool LibraryFileIntact(const QString& path);

@@ -55,6 +55,8 @@ TFormLanguage::TFormLanguage(QWidget* parent)
     Form->LabelLanguage->setText(QStringLiteral("Please select your language:"));
     Form->BtOK->setText(QStringLiteral("OK"));
     Form->BtCancel->setText(QStringLiteral("Cancel"));
+    // A screen reader names the list by the question above it.
+    Form->LabelLanguage->setBuddy(Form->ComboBoxLanguage);
 
     connect(Form->ComboBoxLanguage, &QComboBox::activated, this, [this](int index) {
         Guarded([&] { Selected = index >= 0 && index < Count ? index : -1; });

@@ -1,12 +1,14 @@
 #include "UFormRota.h"
 #include "ui_UFormRota.h"
 
+#include "UAccessibility.h"
 #include "UFormDetails.h"
 #include "UFormWarenkorb.h"
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UPictureIds.h"
+#include "UReadFile.h"
 #include "UScale.h"
 #include "UStepManager.h"
 
@@ -46,6 +48,7 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     , Details(details)
 {
     Q_INIT_RESOURCE(design);
+    InstallAccessibility();
     Form->setupUi(this);
     ApplyDesignFonts(this);
     RecordComponents(this);
@@ -88,7 +91,10 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     Manager->OnNextEnabled = [this](TObject*, bool enabled) { Form->BtNext->setEnabled(enabled); };
     Manager->OnBackEnabled = [this](TObject*, bool enabled) { Form->BtBack->setEnabled(enabled); };
     Manager->OnCartVisible = [this](TObject*, bool visible) { Form->BtCart->setVisible(visible); };
-    Manager->OnProgressCaption = [this](TObject*, const QString& caption) { Form->LblProgress->setText(caption); };
+    Manager->OnProgressCaption = [this](TObject*, const QString& caption) {
+        Form->LblProgress->setText(caption);
+        NameStepPanel(CurrentPanel(), caption);
+    };
     Manager->OnSampleNoteVisible = [this](TObject*, bool visible) {
         Form->LblLiftNote->setVisible(visible);
         // The last report after every move: the screen is complete now.
@@ -96,6 +102,7 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
         if (Manager->Current() != FocusedStep) {
             FocusedStep = Manager->Current();
             PlaceFocus();
+            AnnounceStep(CurrentPanel());
         }
     };
     Manager->PictureHandler = [this](TObject*, TImage* image, std::uint8_t number, int steps) {
@@ -140,7 +147,7 @@ bool TFormRota::LoadPictureLibrary(const QString& appDir)
 {
     // An absolute path, so that no other library can be planted in its place.
     PictureLibrary.setFileName(appDir + QLatin1Char('/') + PictureLibraryName());
-    if (!PictureLibrary.load()) {
+    if (!LibraryFileIntact(PictureLibrary.fileName()) || !PictureLibrary.load()) {
         ClosePrematurely(QStringLiteral("%1 nicht gefunden!").arg(PictureLibraryName()));
         return false;
     }
@@ -186,6 +193,12 @@ void TFormRota::BtCartClick()
     Warenkorb->exec();
 }
 
+QWidget* TFormRota::CurrentPanel() const
+{
+    const TStep* step = Manager ? Manager->Current() : nullptr;
+    return step && step->Frame ? step->Frame->MainPanel() : nullptr;
+}
+
 void TFormRota::OrderTabs()
 {
     // Tab follows the screen: the cart button at the top, the step's controls in reading order
@@ -197,7 +210,9 @@ void TFormRota::OrderTabs()
     QList<QWidget*> controls;
     for (QWidget* w : panel->findChildren<QWidget*>()) {
         const QString name = w->objectName();
-        if ((w->focusPolicy() & Qt::TabFocus) && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+        // A radio group's boxes take turns as its tab stop; each keeps its place all the same.
+        const bool tabStop = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton*>(w);
+        if (tabStop && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
             controls.append(w);
     }
     // Columns: a control starting right of everything further left begins the next column.

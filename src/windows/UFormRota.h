@@ -62,6 +62,8 @@ private:
     QWidget* FocusTarget() const;
     void PlaceFocus();
     void ClosePrematurely(const QString& message);
+    // The current step's panel, if it has one.
+    QWidget* CurrentPanel() const;
 
     const std::unique_ptr<Ui::FormRota> Form;
     TFormWarenkorb* const Warenkorb;

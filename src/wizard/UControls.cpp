@@ -1,15 +1,22 @@
 #include "UControls.h"
 
+#include "UAccessibility.h"
 #include "UMessages.h"
 #include "UPictures.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QtMath>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -130,6 +137,66 @@ void TCoolLabel::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
+QString JoinNumbersToUnits(const QString& text)
+{
+    QString joined;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'-' && i > 0 && text[i - 1].isDigit() && i + 1 < text.size() && text[i + 1].isLetter()) {
+            if (joined.isEmpty())
+                joined = text.first(i);
+            joined += QStringLiteral("-\u2060");
+        } else if (!joined.isEmpty()) {
+            joined += text[i];
+        }
+    }
+    return joined.isEmpty() ? text : joined;
+}
+
+QString TCoolLabel::JoinedText() const
+{
+    if (!wordWrap() || textFormat() != Qt::PlainText)
+        return QString();
+    const QString joined = JoinNumbersToUnits(text());
+    return joined.size() != text().size() ? joined : QString();
+}
+
+int TCoolLabel::heightForWidth(int width) const
+{
+    const int height = QLabel::heightForWidth(width);
+    const QString joined = JoinedText();
+    if (joined.isEmpty() || height < 0)
+        return height;
+    // The base class measures text(); the joined text may take more lines.
+    const int flags = int(alignment()) | Qt::TextWordWrap;
+    const QRect room(0, 0, std::max(width - (this->width() - contentsRect().width()) - 2 * margin(), 1), 1 << 20);
+    const QFontMetrics metrics = fontMetrics();
+    return height + metrics.boundingRect(room, flags, joined).height() - metrics.boundingRect(room, flags, text()).height();
+}
+
+void TCoolLabel::paintEvent(QPaintEvent* event)
+{
+    const QString joined = JoinedText();
+    if (joined.isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // As QLabel draws plain text, with the joined text.
+    QPainter painter(this);
+    drawFrame(&painter);
+    const int m = margin();
+    QRect room = contentsRect().adjusted(m, m, -m, -m);
+    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+    int in = indent();
+    if (in < 0 && frameWidth() > 0)
+        in = fontMetrics().horizontalAdvance(u'x') / 2 - m;
+    if (in > 0)
+        room.adjust(align & Qt::AlignLeft ? in : 0, align & Qt::AlignTop ? in : 0, align & Qt::AlignRight ? -in : 0,
+                    align & Qt::AlignBottom ? -in : 0);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, room, align | Qt::TextWordWrap, option.palette, isEnabled(), joined, foregroundRole());
+}
+
 TRotatedLabel::TRotatedLabel(QWidget* parent)
     : QLabel(parent)
 {
@@ -177,6 +244,7 @@ TCoolRadioButton::TCoolRadioButton(QWidget* parent)
 {
     // Only becoming checked counts; Qt emits clicked again for an already checked radio button.
     connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+        MoveTabStop();
         if (checked)
             Run(OnClick);
     });
@@ -184,16 +252,38 @@ TCoolRadioButton::TCoolRadioButton(QWidget* parent)
 
 void TCoolRadioButton::SetChecked(bool checked)
 {
-    const QSignalBlocker block(this);
-    if (checked || !isChecked()) {
-        setChecked(checked);
-        return;
+    {
+        const QSignalBlocker block(this);
+        if (checked || !isChecked()) {
+            setChecked(checked);
+        } else {
+            // An auto-exclusive group refuses to uncheck its checked button.
+            const bool exclusive = autoExclusive();
+            setAutoExclusive(false);
+            setChecked(false);
+            setAutoExclusive(exclusive);
+        }
     }
-    // An auto-exclusive group refuses to uncheck its checked button.
-    const bool exclusive = autoExclusive();
-    setAutoExclusive(false);
-    setChecked(false);
-    setAutoExclusive(exclusive);
+    MoveTabStop();
+}
+
+void TCoolRadioButton::MoveTabStop()
+{
+    // Qt makes the box that last had the focus the group's only tab stop, so Tab would enter a
+    // group at a box the user never chose, or at whichever box code checked before.
+    if (!autoExclusive() || !parentWidget())
+        return;
+    const QList<TCoolRadioButton*> group = parentWidget()->findChildren<TCoolRadioButton*>(Qt::FindDirectChildrenOnly);
+    const auto checked = std::find_if(group.begin(), group.end(), [](const TCoolRadioButton* b) {
+        return b->autoExclusive() && b->isChecked();
+    });
+    for (TCoolRadioButton* box : group) {
+        if (!box->autoExclusive())
+            continue;
+        const bool stop = checked == group.end() || *checked == box;
+        box->setFocusPolicy(stop ? Qt::FocusPolicy(box->focusPolicy() | Qt::TabFocus)
+                                 : Qt::FocusPolicy(box->focusPolicy() & ~Qt::TabFocus));
+    }
 }
 
 TCoolEdit::TCoolEdit(QWidget* parent)
@@ -244,6 +334,32 @@ void TCoolMemo::setTransparent(bool transparent)
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::transparent);
     setPalette(pal);
+}
+
+namespace {
+
+// The text a paste or drop would insert; empty for anything else.
+QString PlainTextOf(const QMimeData* source)
+{
+    return source && source->hasText() ? source->text() : QString();
+}
+
+} // namespace
+
+bool TCoolMemo::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !isReadOnly() && !PlainTextOf(source).isEmpty();
+}
+
+void TCoolMemo::insertFromMimeData(const QMimeData* source)
+{
+    const QString text = PlainTextOf(source);
+    if (isReadOnly() || text.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 QStringList MemoLines(const QPlainTextEdit* memo)
@@ -329,6 +445,7 @@ void TImage::SetPicture(QImage picture)
 {
     Canvas = std::move(picture);
     update();
+    PictureChanged();
 }
 
 void TImage::Draw(const QImage& source)
@@ -342,6 +459,23 @@ void TImage::Draw(const QImage& source)
         DrawPicture(p, canvas, source);
     }
     update();
+    PictureChanged();
+}
+
+void TImage::PictureChanged()
+{
+    if (NameCheckPending || !QAccessible::isActive())
+        return;
+    NameCheckPending = true;
+    QTimer::singleShot(0, this, [this] {
+        NameCheckPending = false;
+        const QString name = PictureName(this);
+        if (name == NameSent)
+            return;
+        NameSent = name;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void TImage::SetFading(bool fading)

@@ -42,17 +42,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The text as a wrapping label lays it out: a hyphen after a number keeps the number with its
+// unit ("1000-ml-Kolben" breaks after "ml-" at the earliest). Word joiners do it, so the text
+// still reads the same; language files cannot write a non-breaking hyphen in their code page.
+QString JoinNumbersToUnits(const QString& text);
+
 // Label without background that reports every mouse-button press, both presses of a double click.
+// Its word wrap keeps numbers with their units (JoinNumbersToUnits); text() stays the text set.
 class TCoolLabel : public QLabel
 {
     Q_OBJECT
 public:
     explicit TCoolLabel(QWidget* parent = nullptr);
     std::function<void(Qt::MouseButton)> OnMouseDown;
+    int heightForWidth(int width) const override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The text as laid out, when it differs from text(); else empty.
+    QString JoinedText() const;
 };
 
 // Label drawing its text rotated by 90 degrees, reading upwards, anchored at the bottom.
@@ -91,6 +103,7 @@ public:
 };
 
 // A click on the box that is already checked runs nothing; code may uncheck every box of a group.
+// Tab enters a group at its checked box, or at its first while none is checked.
 class TCoolRadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -98,6 +111,9 @@ public:
     explicit TCoolRadioButton(QWidget* parent = nullptr);
     void SetChecked(bool checked);
     TNotify OnClick;
+
+private:
+    void MoveTabStop();
 };
 
 // Single-line edit box with a key filter: the filter may replace the typed character; a
@@ -124,6 +140,12 @@ public:
     bool isTransparent() const { return Transparent; }
     void setTransparent(bool transparent);
     TNotify OnChange;
+
+protected:
+    // Only plain text that is there is inserted: Qt 6.4 reads the first format of what it is
+    // given, and an X or Wayland clipboard without an owner gives none, which ended the program.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     bool Transparent = false;
@@ -179,8 +201,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Once the step has set what goes with the picture, tells assistive technology when the
+    // picture's name changed.
+    void PictureChanged();
+
     QImage Canvas;
     bool FadeRunning = false;
+    bool NameCheckPending = false;
+    QString NameSent;
 };
 
 // Picture overlay: holds one picture and its transparent colour; takes no input.

@@ -3,6 +3,7 @@
 #include "UControls.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -48,7 +49,19 @@ void CentreOver(QWidget* window, const QWidget* over)
     }
     QRect client(QPoint(), window->size());
     client.moveCenter(area.center());
-    window->move(client.topLeft() - frame);
+    QPoint corner = client.topLeft() - frame;
+    // Never off the screen, wherever the window it belongs to stands: one larger than the screen
+    // keeps its title bar on it.
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = window->screen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        const QSize outer = window->size() + QSize(2 * frame.x(), frame.y() + frame.x());
+        corner.setX(std::max(room.left(), std::min(corner.x(), room.right() + 1 - outer.width())));
+        corner.setY(std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - outer.height())));
+    }
+    window->move(corner);
 }
 
 namespace {

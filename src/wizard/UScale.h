@@ -7,7 +7,8 @@ class QWidget;
 // pack are descended into, other containers are not.
 void ScaleControls(QWidget* container, int screenDpi);
 
-// Centres window over the window of `over`, or on the screen when there is none on screen.
+// Centres window over the window of `over`, or on the screen when there is none on screen, and
+// keeps it on that screen.
 // Frames count as large as that of `over` (a window's own frame is unknown before it is shown),
 // so that no guess about decorations moves it off centre.
 void CentreOver(QWidget* window, const QWidget* over);

@@ -48,28 +48,41 @@ def find(root, role, name, on_screen=True):
     return pyatspi.findDescendant(root, match, breadth_first=True)
 
 
-def press(node):
+def checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def screen(app):
+    """What the screen says: the names of the labels and boxes showing."""
+    roles = (pyatspi.ROLE_LABEL, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX)
+    return [n.name for n in pyatspi.findAllDescendants(app, lambda n: n.getRole() in roles and showing(n))]
+
+
+def press(node, app):
+    """Presses a button and waits until the screen changed, or checks a box and waits until it is
+    checked: a button's press action clicks it only a moment later."""
     print(time.strftime("%X"), "press", node.name, flush=True)
+    radio = node.getRole() == pyatspi.ROLE_RADIO_BUTTON
+    before = None if radio else screen(app)
     action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     index = next((names.index(n) for n in ('press', 'click', 'toggle') if n in names), 0)
     action.doAction(index)
-    time.sleep(0.3)
+    if radio:
+        wait_for(lambda: True if checked(node) else None, '"%s" checked' % node.name, seconds=20)
+    else:
+        wait_for(lambda: True if screen(app) != before else None, 'the screen after "%s"' % node.name)
 
 
 def act(app, role, name):
-    press(wait_for(lambda: find(app, role, name), '%s "%s"' % (role, name)))
-
-
-def checked(node):
-    return node.getState().contains(pyatspi.STATE_CHECKED)
+    press(wait_for(lambda: find(app, role, name), '%s "%s"' % (role, name)), app)
 
 
 def choose(app, name, other):
     """Toggles the radio box name and waits until it alone of the two is checked."""
     box, rest = (wait_for(lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, n), 'the box "%s"' % n, seconds=10)
                  for n in (name, other))
-    press(box)
+    press(box, app)
     wait_for(lambda: True if checked(box) and not checked(rest) else None,
              '"%s" checked and "%s" not' % (name, other), seconds=10)
 
@@ -93,7 +106,6 @@ def main():
         app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.name == 'Nein' and showing(n))][1:] or None,
         'the second question')
     second[0].queryAction().doAction(0)                       # vacuum control: no -> Lumbra, model step
-    time.sleep(0.5)
     wait_for(lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, 'Lumbra: Das Standardsystem'), 'the model step')
     act(app, pyatspi.ROLE_RADIO_BUTTON, 'Orvex: Automatische Destillationssteuerung')
     act(app, *nxt)       # lift
@@ -111,7 +123,7 @@ def main():
         app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.name == 'Ja' and showing(n))][1:] or None,
         'the reflux question')
     rows[0].queryAction().doAction(0)                         # reflux: yes -> Q8
-    time.sleep(0.5)
+    wait_for(lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, 'Glassatz Q8'), 'the glass set step', seconds=20)
     for _ in range(4):                                        # glass set, coating, protection, joint
         act(app, *nxt)
     summary = ' | '.join(texts(app))

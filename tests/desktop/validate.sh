@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The desktop integration as desktops and software centres read it: the metainfo and the desktop
 # entries through their validators, the icons in the theme layout, for the Debian package's system
-# files, the installed folder, and the menu entry the folder's script writes.
+# files, the installed folder, and the menu entry the folder's script writes; then the Debian
+# package itself through lintian, which must report no error or warning that the package does
+# not override (skipped, with 77, where lintian is missing). With ROTA_HARDENED=1 the build is
+# one that ships, and lintian's hardening and stripping findings fail too.
 #   tests/desktop/validate.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -85,3 +88,24 @@ same "$(entry_value "$work/home/applications/$id.desktop" Exec)" "$folder/rotati
 same "$(entry_value "$work/home/applications/$id.desktop" Icon)" "$id" "its icon"
 check_icons "$work/home/icons/hicolor"
 echo "desktop files valid"
+
+echo "== the Debian package through lintian"
+if ! command -v lintian >/dev/null; then
+    echo "missing lintian"
+    exit 77
+fi
+cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
+debs=("$work"/deb/*.deb)
+[[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || { echo "FAIL: cpack made no single package" >&2; exit 1; }
+# Info tags too, so that the hardening findings show; overridden tags are listed with their reason.
+# Shown overrides would count for lintian's exit status, so the findings are judged here.
+lintian -i -I -E --pedantic --show-overrides --tag-display-limit 0 --fail-on none "${debs[0]}" | tee "$work/lintian.txt"
+fails='^[EW]: '
+if [[ "${ROTA_HARDENED:-0}" == 1 ]]; then
+    fails+='|^I: [^ ]+: (hardening-[^ ]+|binary-has-unneeded-section) '
+fi
+if grep -E "$fails" "$work/lintian.txt" >&2; then
+    echo "FAIL: lintian finds the above in the package" >&2
+    exit 1
+fi
+echo "package accepted by lintian"

@@ -22,6 +22,26 @@ bool HasStrayControl(const QString& text, bool tabAndLineEnds)
     return false;
 }
 
+// Text as TameTypedText leaves it: no bidi override or isolate, no character under more marks
+// than MaxCombiningMarks.
+bool Tame(const QString& text)
+{
+    int marks = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]), ++i;
+        if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+            return false;
+        if (QChar::category(c) == QChar::Other_Format)
+            continue;
+        marks = QChar::isMark(c) ? marks + 1 : 0;
+        if (marks > MaxCombiningMarks)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -33,11 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  &config.Street, &config.PostCode, &config.City, &config.Country, &config.Phone,
                                  &config.Fax, &config.Email}) {
         Check(!HasStrayControl(*field, false) && *field == TrimControls(*field));
-        Check(CleanContactText(*field) == *field);
+        Check(CleanContactText(*field) == *field && Tame(*field));
     }
     for (qsizetype i = 0; i < config.Remarks.size(); ++i) {
         Check(config.Remarks[i] == TrimControls(config.Remarks[i]) && !HasStrayControl(config.Remarks[i], false));
         Check(i == 0 || !config.Remarks[i].isEmpty() || !config.Remarks[i - 1].isEmpty());
+        Check(Tame(config.Remarks[i]));
     }
     Check(config.Remarks != QStringList{QString()});
     Check(CleanRemarks(config.Remarks) == config.Remarks);
@@ -59,5 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString typed = MailBody(config, TOrderList());
     Check(!HasStrayControl(typed, true) && !MailtoUrl(QStringLiteral("a@b.de"), config.Company, typed).contains("%00"));
     (void)ClipboardText(list);
+
+    // A file name made of anything is one that every file system takes.
+    const QString name = SafeFileName(config.Company + config.Remarks.join(u'\n'));
+    Check(name.toUtf8().size() <= 200 && !name.endsWith(u'.') && !name.endsWith(u' ') && SafeFileName(name) == name);
+    for (const QChar c : name)
+        Check(c.unicode() >= 0x20 && c.unicode() != 0x7F && !QStringLiteral("<>:\"/\\|?*").contains(c));
     return 0;
 }

@@ -18,11 +18,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -40,10 +41,39 @@ void Check(bool ok, const QString& what)
         ++Failures;
 }
 
+// Sees a window's next frame callback: the compositor has shown what the window drew before.
+class TFrameWatch : public QObject
+{
+public:
+    bool Shown = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            Shown = true;
+        return false;
+    }
+};
+
+// Waits until the compositor shows what every window of the program has drawn.
+void WaitUntilShown()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isExposed())
+            continue;
+        TFrameWatch watch;
+        window->installEventFilter(&watch);
+        window->requestUpdate();
+        QTest::qWaitFor([&] { return watch.Shown; }, 10000);
+        window->removeEventFilter(&watch);
+    }
+}
+
 // The compositor's whole output once the last change is on screen.
 void Screenshot(const QString& name)
 {
-    QTest::qWait(400);
+    WaitUntilShown();
     QTemporaryDir dir;
     QProcess shooter;
     shooter.setWorkingDirectory(dir.path());
@@ -108,16 +138,30 @@ int main(int argc, char* argv[])
         qFatal("the journey must end on the inquiry step");
     const TOrderList order = wizard.Config().BuildOrderList();
 
+    // A paste while the clipboard has no owner, by key and from the menu: nothing, and the
+    // program goes on.
+    auto* remarks = wizard.Find<QPlainTextEdit>(QStringLiteral("MemoAngebotAnmerkungen"));
+    const QString typed = remarks->toPlainText();
+    QGuiApplication::clipboard()->clear();
+    Check(QTest::qWaitFor([] { return QGuiApplication::clipboard()->mimeData()->formats().isEmpty(); }, 30000),
+          QStringLiteral("the clipboard has no owner"));
+    QTest::keySequence(remarks, QKeySequence(Qt::CTRL | Qt::Key_V));
+    QTest::keySequence(remarks, QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    remarks->paste();
+    Check(remarks->toPlainText() == typed, QStringLiteral("a paste from an empty clipboard changes nothing"));
+
     // The clipboard, with the real message box as the user sees it.
     TMessageHandler recorder = SetMessageHandler({});
-    QTimer::singleShot(300, [&wizard] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        Check(box && BelongsToMainWindow(box, wizard), QStringLiteral("the message belongs to the main window"));
-        Screenshot(QStringLiteral("wayland-clipboard-message"));
-        if (box)
-            box->accept();
-    });
-    QTest::mouseClick(wizard.Find<QAbstractButton>(QStringLiteral("BtAngebotZwischenablage")), Qt::LeftButton);
+    const bool answered = AnswerModal(
+        [&wizard] { QTest::mouseClick(wizard.Find<QAbstractButton>(QStringLiteral("BtAngebotZwischenablage")), Qt::LeftButton); },
+        [&wizard](QWidget* modal) {
+            auto* box = qobject_cast<QDialog*>(modal);
+            Check(box && BelongsToMainWindow(box, wizard), QStringLiteral("the message belongs to the main window"));
+            Screenshot(QStringLiteral("wayland-clipboard-message"));
+            if (box)
+                box->accept();
+        });
+    Check(answered, QStringLiteral("the clipboard message shows"));
     SetMessageHandler(std::move(recorder));
     const QString expected = ClipboardText(order);
     Check(QGuiApplication::clipboard()->text() == expected, QStringLiteral("the program holds the order list on the clipboard"));
@@ -127,8 +171,8 @@ int main(int argc, char* argv[])
     // The e-mail through xdg-open, as the mail handler receives it.
     QTest::mouseClick(wizard.Find<QAbstractButton>(QStringLiteral("BtAngebotMail")), Qt::LeftButton);
     QFile args(mailArgs);
+    // The handler moves its file into place whole.
     Check(QTest::qWaitFor([&] { return args.exists() && args.size() > 0; }, 60000), QStringLiteral("the mail handler runs"));
-    QTest::qWait(500);
     QByteArray received;
     if (args.open(QIODevice::ReadOnly))
         received = args.readAll();

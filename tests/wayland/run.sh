@@ -39,7 +39,7 @@ weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --socket=
     --no-config --idle-time=0 --debug --log="$work/weston.log" >/dev/null 2>&1 &
 weston=$!
 export WAYLAND_DISPLAY=rota-wayland
-for _ in $(seq 150); do weston-info >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 600); do weston-info >/dev/null 2>&1 && break; sleep 0.1; done
 if ! weston-info >/dev/null 2>&1; then
     echo "the compositor could not start:"
     cat "$work/weston.log"
@@ -68,13 +68,19 @@ ln -s "$app/lng/Deutsch.lng" "$app/lng/English.lng" "$work/app/lng/"
 log=$work/program.log
 env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client "$work/app/rotationsverdampfer" 2>"$log" &
 program=$!
-# Shown once the compositor has configured two windows, the main window and the language window.
-for _ in $(seq 300); do
-    [[ $(grep -o 'xdg_toplevel@[0-9]*\.configure' "$log" | sort -u | wc -l) -ge 2 ]] && break
+# Shown once the compositor has configured two windows, the main window and the language window,
+# and both have handed it a picture; a loaded machine may take long for that, so it is waited for.
+shown=
+for _ in $(seq 1200); do
+    if [[ $(grep -o 'xdg_toplevel@[0-9]*\.configure' "$log" | sort -u | wc -l) -ge 2
+          && $(grep -o 'wl_surface@[0-9]*\.attach(wl_buffer@' "$log" | sort -u | wc -l) -ge 2 ]]; then
+        shown=1
+        break
+    fi
     kill -0 $program 2>/dev/null || fail "the program ended" "$log"
     sleep 0.1
 done
-sleep 1
+[[ -n $shown ]] || fail "the two windows did not show within two minutes" "$log"
 shot wayland-start
 grep -q "set_app_id(\"$id\")" "$log" || fail "the window's application id is not $id" "$log"
 grep -q 'set_title("Zuduzivozozevidadu Rotationsverdampfer")' "$log" || fail "the main window's title" "$log"
@@ -88,7 +94,9 @@ echo "ok: on Wayland as $id, titled, the language window over the main window"
 echo "== the journey to the inquiry, on Wayland alone"
 # A private desktop for xdg-open: no desktop environment, and a mail handler of our own.
 mkdir -p "$work/xdg/data/applications" "$work/xdg/config" "$work/xdg/dirs"
-printf '#!/bin/sh\nprintf "%%s\\0" "$@" > "%s/mail-args"\n' "$work" >"$work/mail-handler.sh"
+# It writes its arguments beside their place and moves them there, so they appear whole.
+printf '#!/bin/sh\nprintf "%%s\\0" "$@" > "%s/mail-args.part" && mv "%s/mail-args.part" "%s/mail-args"\n' \
+    "$work" "$work" "$work" >"$work/mail-handler.sh"
 chmod +x "$work/mail-handler.sh"
 printf '[Desktop Entry]\nType=Application\nName=Test mail\nExec=%s %%u\nMimeType=x-scheme-handler/mailto;\n' \
     "$work/mail-handler.sh" >"$work/xdg/data/applications/rotatest-mail.desktop"

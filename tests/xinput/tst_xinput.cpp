@@ -11,41 +11,104 @@
 #include "Wizard.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 namespace {
 
-QString Run(const QString& program, const QStringList& arguments)
+// How long an X round trip may take on a loaded machine before it counts as dropped.
+constexpr int kRoundTripMs = 20000;
+
+// Runs an X tool. A round trip the busy machine dropped (the tool could not reach the display, or
+// did not come back) is tried again, up to three times; repeatable says whether the whole command
+// may run twice (a query, a pointer move), else only one that never reached the display is.
+// Fails the calling test when no try succeeds.
+QString Run(const QString& program, const QStringList& arguments, bool repeatable = true)
 {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        QTest::qFail(qPrintable(QStringLiteral("%1 %2 failed: %3")
-                                    .arg(program, arguments.join(' '), QString::fromLocal8Bit(p.readAllStandardError()))),
-                     __FILE__, __LINE__);
-        return {};
+    QString error;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        QProcess p;
+        p.start(program, arguments);
+        const bool ended = p.waitForFinished(kRoundTripMs);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished();
+        }
+        error = QString::fromLocal8Bit(p.readAllStandardError());
+        if (ended && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+            return QString::fromUtf8(p.readAllStandardOutput());
+        const bool unreached = error.contains("Can't open display", Qt::CaseInsensitive)
+                               || error.contains("unable to open display", Qt::CaseInsensitive);
+        if (!repeatable && !unreached)
+            break;
+        qWarning("%s %s, try %d: %s", qPrintable(program), qPrintable(arguments.join(' ')), attempt,
+                 ended ? qPrintable(error) : "no answer");
     }
-    return QString::fromUtf8(p.readAllStandardOutput());
+    QTest::qFail(qPrintable(QStringLiteral("%1 %2 failed: %3").arg(program, arguments.join(' '), error)), __FILE__,
+                 __LINE__);
+    return {};
 }
 
 // Keys by their X names ("space", "KP_Enter"), typed into whatever has the X input focus.
 void Keys(const QString& keys)
 {
-    Run("xdotool", QStringList{"key", "--delay", "40"} + keys.split(' '));
+    Run("xdotool", QStringList{"key", "--delay", "40"} + keys.split(' '), false);
+}
+
+// Where the X server has the window, in root coordinates.
+QRect XGeometry(const QWidget* window)
+{
+    const QString out = Run("xdotool", {"getwindowgeometry", "--shell", QString::number(window->winId())});
+    QMap<QString, int> v;
+    for (const QString& line : out.split('\n'))
+        if (line.contains('='))
+            v.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+    return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
+}
+
+// Where the X server has the pointer, in root coordinates.
+QPoint PointerAt()
+{
+    QMap<QString, int> v;
+    for (const QString& line : Run("xdotool", {"getmouselocation", "--shell"}).split('\n'))
+        if (line.contains('='))
+            v.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+    return QPoint(v.value("X", -1), v.value("Y", -1));
+}
+
+// Puts the pointer on a control's middle and waits until the X server has it there. Not
+// "mousemove --sync": that waits for the pointer to leave where it was, so a pointer already on
+// the spot waits out xdotool's own time-out, which a loaded machine stretches past any limit.
+bool PointAt(const QWidget* control)
+{
+    const QWidget* window = control->window();
+    const QPoint target = XGeometry(window).topLeft() + control->mapTo(window, control->rect().center());
+    const QStringList move = {"mousemove", QString::number(target.x()), QString::number(target.y())};
+    if (PointerAt() == target)
+        return true;
+    Run("xdotool", move);
+    // Moved again now and then, should the machine have dropped the move.
+    for (int tries = 0; tries < 4; ++tries) {
+        if (QTest::qWaitFor([&] { return PointerAt() == target; }, 5000))
+            return true;
+        Run("xdotool", move);
+    }
+    QTest::qFail(qPrintable(QStringLiteral("the pointer did not reach %1, %2").arg(target.x()).arg(target.y())), __FILE__,
+                 __LINE__);
+    return false;
 }
 
 // Real pointer clicks on the middle of a control.
 void Click(const QWidget* control, int repeat = 1, const QString& button = "1")
 {
-    const QWidget* window = control->window();
-    const QPoint at = control->mapTo(window, control->rect().center());
-    Run("xdotool", {"mousemove", "--sync", "--window", QString::number(window->winId()), QString::number(at.x()),
-                    QString::number(at.y())});
-    Run("xdotool", {"click", "--repeat", QString::number(repeat), "--delay", "60", button});
+    if (PointAt(control))
+        Run("xdotool", {"click", "--repeat", QString::number(repeat), "--delay", "60", button}, false);
 }
 
 // The title the window manager shows: the window's _NET_WM_NAME.
@@ -62,17 +125,6 @@ QString WmName(const QWidget* window)
     return name;
 }
 
-// Where the X server has the window, in root coordinates.
-QRect XGeometry(const QWidget* window)
-{
-    const QString out = Run("xdotool", {"getwindowgeometry", "--shell", QString::number(window->winId())});
-    QMap<QString, int> v;
-    for (const QString& line : out.split('\n'))
-        if (line.contains('='))
-            v.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
-    return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
-}
-
 QRect ScreenArea()
 {
     const QStringList size = Run("xdotool", {"getdisplaygeometry"}).split(' ');
@@ -85,16 +137,10 @@ bool Centred(const QRect& inner, const QRect& outer)
     return (inner.center() - outer.center()).manhattanLength() <= 2;
 }
 
-// Waits until X input has been handled: a settled window for a while.
-void Settle()
-{
-    QTest::qWait(300);
-}
-
 void Activate(QWidget* window)
 {
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
+    if (!QTest::qWaitForWindowActive(window, kRoundTripMs))
         QTest::qFail(qPrintable("window " + window->objectName() + " not active"), __FILE__, __LINE__);
 }
 
@@ -114,7 +160,7 @@ TShown WhileShown(const std::function<void()>& open)
 {
     TShown shown;
     AnswerModal(open, [&](QWidget* modal) {
-        QVERIFY(QTest::qWaitForWindowExposed(modal));
+        QVERIFY(QTest::qWaitForWindowExposed(modal, kRoundTripMs));
         shown = {WmName(modal), XGeometry(modal)};
         modal->close();
     });
@@ -132,6 +178,7 @@ private slots:
     void focusNeverFallsOnCancel();
     void doubleClickCountsTwoPresses();
     void deleteInAQuantityField();
+    void pasteWithoutAnOwner();
     void enterKeys();
     void windowTitles_data();
     void windowTitles();
@@ -157,42 +204,42 @@ void TestXInput::focusNeverFallsOnCancel()
     QCOMPARE(FocusName(), QString("BtNext"));
 
     Click(w.Find<QPushButton>("BtNext"));
-    QTRY_COMPARE(w.CurrentId(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(w.CurrentId(), 3, kRoundTripMs);
     Click(w.Find<QPushButton>("BtNext"));                       // Next is disabled under the pointer and the focus
-    QTRY_COMPARE(w.CurrentId(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(w.CurrentId(), 4, kRoundTripMs);
     QCOMPARE(FocusName(), QString("RadioBasisFragen1Ja"));
     Keys("space");
-    QTRY_VERIFY(w.Find<QAbstractButton>("RadioBasisFragen1Ja")->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(w.Find<QAbstractButton>("RadioBasisFragen1Ja")->isChecked(), kRoundTripMs);
     QVERIFY(!w.Find("GbBasisFragen2")->isHidden());
 
     Click(w.Find("RadioBasisFragen2Nein"));       // decides Lumbra and moves on, hiding the box
-    QTRY_COMPARE(w.CurrentId(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(w.CurrentId(), 5, kRoundTripMs);
     QCOMPARE(FocusName(), QString("BtNext"));     // the model is preselected
     Keys("space");
-    QTRY_COMPARE(w.CurrentId(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(w.CurrentId(), 6, kRoundTripMs);
     Keys("Return");
-    QTRY_COMPARE(w.CurrentId(), 7);
+    QTRY_COMPARE_WITH_TIMEOUT(w.CurrentId(), 7, kRoundTripMs);
     QCOMPARE(FocusName(), QString("RadioGlasFragen1Ja"));
 
     // The glass questions by mouse, each answer on the focused box, until one moves on.
     for (const char* answer : {"RadioGlasFragen1Nein", "RadioGlasFragen2Nein", "RadioGlasFragen3Nein"}) {
         if (w.CurrentId() != 7)
             break;
-        Click(w.Find(answer));
-        Settle();
+        auto* box = w.Find<QAbstractButton>(answer);
+        Click(box);
+        QTRY_VERIFY_WITH_TIMEOUT(w.CurrentId() != 7 || box->isChecked(), kRoundTripMs);
     }
-    QTRY_COMPARE(w.CurrentId(), 8);
+    QTRY_COMPARE_WITH_TIMEOUT(w.CurrentId(), 8, kRoundTripMs);
     QVERIFY(FocusName() != "BtCancel");
     Keys("space");
-    QTRY_COMPARE(w.CurrentId(), 9);
+    QTRY_COMPARE_WITH_TIMEOUT(w.CurrentId(), 9, kRoundTripMs);
     QVERIFY(w.Rota().isVisible());
     QVERIFY(w.Messages.Texts().isEmpty());
 
     // Back to the base questions: answered, so Next has the focus.
     while (w.CurrentId() != 4)
         w.Back();
-    Settle();
-    QCOMPARE(FocusName(), QString("BtNext"));
+    QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QString("BtNext"), kRoundTripMs);
 }
 
 // X delivers a double click as press, release, double click, release: two presses, two pieces.
@@ -208,14 +255,11 @@ void TestXInput::doubleClickCountsTwoPresses()
     auto* field = w.Find<QLineEdit>("EditNumVKNum50");
     QWidget* label = w.Find("LblNumVKNum50");
     Click(label, 2);
-    Settle();
-    QCOMPARE(field->text(), QString("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QString("2"), kRoundTripMs);
     Click(label, 2);
-    Settle();
-    QCOMPARE(field->text(), QString("4"));
+    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QString("4"), kRoundTripMs);
     Click(label, 2, "3");                         // the right button removes as many
-    Settle();
-    QCOMPARE(field->text(), QString("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QString("2"), kRoundTripMs);
 }
 
 // Delete removes the digit after the cursor; X gives it the text U+007F.
@@ -229,9 +273,29 @@ void TestXInput::deleteInAQuantityField()
     Activate(&w.Rota());
     auto* field = w.Find<QLineEdit>("EditNumVKNum100");
     Click(field);
-    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), field, kRoundTripMs);
     Keys("End BackSpace 4 2 a Home Delete");
-    QTRY_COMPARE(field->text(), QString("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QString("2"), kRoundTripMs);
+}
+
+// Ctrl+V, Shift+Insert and a middle click in the remarks box while neither the clipboard nor the
+// selection has an owner (the program that copied has ended): nothing is pasted, and typing goes on.
+void TestXInput::pasteWithoutAnOwner()
+{
+    TWizard w;
+    QVERIFY(w.Started());
+    QVERIFY(w.NextUntil(33));
+    Activate(&w.Rota());
+    auto* remarks = w.Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
+    Click(remarks);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), remarks, kRoundTripMs);
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection})
+        QGuiApplication::clipboard()->clear(mode);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->mimeData()->formats().isEmpty(), kRoundTripMs);
+    Keys("ctrl+v shift+Insert");
+    Click(remarks, 1, "2");
+    Keys("o k");
+    QTRY_COMPARE_WITH_TIMEOUT(remarks->toPlainText(), QString("ok"), kRoundTripMs);
 }
 
 // The keypad's Enter presses Next as Return does, also while a radio box has the focus; a
@@ -243,15 +307,15 @@ void TestXInput::enterKeys()
     QVERIFY(w.NextUntil(5));
     Activate(&w.Rota());
     Click(w.Find("RadioBasisKasto"));
-    QTRY_COMPARE(FocusName(), QString("RadioBasisKasto"));
+    QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QString("RadioBasisKasto"), kRoundTripMs);
     Keys("KP_Enter");
-    QTRY_COMPARE(w.CurrentId(), 7);               // Kasto has no lift step
+    QTRY_COMPARE_WITH_TIMEOUT(w.CurrentId(), 7, kRoundTripMs);               // Kasto has no lift step
     w.Find<QPushButton>("BtBack")->setFocus();
     Keys("Return");
-    QTRY_COMPARE(w.CurrentId(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(w.CurrentId(), 5, kRoundTripMs);
     QCOMPARE(FocusName(), QString("BtNext"));
     Keys("KP_Enter");
-    QTRY_COMPARE(w.CurrentId(), 7);
+    QTRY_COMPARE_WITH_TIMEOUT(w.CurrentId(), 7, kRoundTripMs);
 }
 
 // Opens one of the program's windows and reads its title and place from X; "main" is the main
@@ -264,6 +328,8 @@ TShown Open(TWizard& w, const QString& window, const QString& title)
     TShown shown;
     if (window == "message") {
         shown = WhileShown([] { ShowMessage("Text"); });
+    } else if (window == "long message") {
+        shown = WhileShown([] { ShowMessage(QString("Wort ").repeated(40000)); });
     } else if (window == "framework message") {
         shown = WhileShown([] { ShowMessage("Nachfolger nicht gefunden!", "Um Gottes Willen:"); });
     } else if (window == "list") {
@@ -311,11 +377,12 @@ void TestXInput::windowTitles()
 void TestXInput::windowPlaces_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"main", "message", "framework message", "list", "details", "language window"})
+    for (const char* window : {"main", "message", "long message", "framework message", "list", "details", "language window"})
         QTest::newRow(window) << window;
 }
 
-// The main window opens centred on the screen, every other window centred over it.
+// The main window opens centred on the screen, every other window centred over it, and all of
+// each on the screen, a message of 200 KB too.
 void TestXInput::windowPlaces()
 {
     QFETCH(QString, window);
@@ -326,8 +393,9 @@ void TestXInput::windowPlaces()
     QCOMPARE(main.size(), QSize(775, 540));
     const QRect shown = Open(w, window, "Titel").Geometry;
     const QRect over = window == "main" ? ScreenArea() : main;
-    QVERIFY2(Centred(shown, over), qPrintable(QString("%1 x %2 at %3, %4").arg(shown.width()).arg(shown.height())
-                                                  .arg(shown.x()).arg(shown.y())));
+    const QString where = QString("%1 x %2 at %3, %4").arg(shown.width()).arg(shown.height()).arg(shown.x()).arg(shown.y());
+    QVERIFY2(Centred(shown, over), qPrintable(where));
+    QVERIFY2(ScreenArea().contains(shown), qPrintable(where));
 }
 
 void TestXInput::languageWindowKeys_data()

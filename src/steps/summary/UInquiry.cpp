@@ -2,14 +2,23 @@
 
 #include "UIniLang.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextLayout>
 
 #include <algorithm>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -69,9 +78,33 @@ int RemarksLength(const QString& text)
     return static_cast<int>(length);
 }
 
+QString TameTypedText(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    int marks = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        char32_t c = text[i].unicode();
+        qsizetype length = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            length = 2;
+        }
+        const bool bidi = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        // Joiners and other invisible format characters do not end a stack of marks.
+        const bool format = QChar::category(c) == QChar::Other_Format;
+        if (!format)
+            marks = QChar::isMark(c) ? marks + 1 : 0;
+        if (!bidi && (format || marks <= MaxCombiningMarks))
+            result += QStringView(text).sliced(i, length);
+        i += length;
+    }
+    return result;
+}
+
 QString CleanContactText(const QString& text)
 {
-    return TrimControls(ReplaceControls(text, u' '));
+    return TrimControls(TameTypedText(ReplaceControls(text, u' ')));
 }
 
 QStringList CleanRemarks(const QStringList& lines)
@@ -82,7 +115,7 @@ QStringList CleanRemarks(const QStringList& lines)
     QStringList result;
     bool afterEmpty = false;
     for (const QString& raw : split) {
-        const QString line = TrimControls(raw);
+        const QString line = TrimControls(TameTypedText(raw));
         if (!line.isEmpty() || !afterEmpty)
             result << line;
         afterEmpty = line.isEmpty();
@@ -113,6 +146,44 @@ QString MailSubject()
     return TextOf("Anfrage Rotationsverdampfer", "Anfrage.Text4").left(255);
 }
 
+QString LabelSeparator()
+{
+    return TextOf(":", "Anfrage.Doppelpunkt");
+}
+
+QString SafeFileName(const QString& text)
+{
+    // Refused by Windows, its network shares or FAT; a colon reads as a dash in a name.
+    static const QString refused = QStringLiteral("<>\"/\\|?*");
+    QString name;
+    for (const QChar c : text) {
+        if (c == u':')
+            name += QStringLiteral(" - ");
+        else if (refused.contains(c) || c.isSpace())
+            name += u' ';
+        else if (!IsControl(c) && c.category() != QChar::Other_Format)
+            name += c;
+    }
+    name = name.simplified();
+    // Leaves room for ".pdf" within 255 bytes of UTF-8, and splits no character.
+    while (name.toUtf8().size() > 200)
+        name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
+    // Windows drops trailing dots and blanks, and a dash left at the end reads as cut off.
+    while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' ' || name.back() == u'-'))
+        name.chop(1);
+    // Device names, also with an extension, are no files on Windows.
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (device.match(name).hasMatch())
+        name.prepend(u'_');
+    return name;
+}
+
+QString PrintDocumentName()
+{
+    return SafeFileName(MailSubject());
+}
+
 QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list)
 {
     const int width = FillerWidth(list);
@@ -137,6 +208,7 @@ QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list)
     addIfAny(lines, config.FirstName.isEmpty() ? config.LastName : config.FirstName + QLatin1Char(' ') + config.LastName);
     addIfAny(lines, config.Street);
     addIfAny(lines, config.PostCode.isEmpty() ? config.City : config.PostCode + QLatin1Char(' ') + config.City);
+    addIfAny(lines, config.Country);
 
     lines << QString();
     const std::pair<QString, const QString*> contacts[] = {{TextOf("Telefon", "Anfrage.Telefon"), &config.Phone},
@@ -144,11 +216,11 @@ QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list)
                                                            {TextOf("Email", "Anfrage.Email"), &config.Email}};
     for (const auto& [key, value] : contacts)
         if (!value->isEmpty())
-            lines << key + QStringLiteral(": ") + *value;
+            lines << key + LabelSeparator() + QLatin1Char(' ') + *value;
 
     lines << QString();
     if (!config.Remarks.isEmpty())
-        lines << TextOf("Anmerkungen", "Anfrage.Anmerkungen") + QLatin1Char(':') << config.Remarks;
+        lines << TextOf("Anmerkungen", "Anfrage.Anmerkungen") + LabelSeparator() << config.Remarks;
 
     lines << QString() << QString() << TextOf("Mit freundlichen Grüßen", "Anfrage.Text3");
     return lines;
@@ -172,12 +244,12 @@ QString ClipboardText(const TOrderList& list)
 
 namespace {
 
-QStringList WrapText(const QString& text, const QFont& font, const QPaintDevice* device, int width)
+QStringList WrapText(const QString& text, const QFont& font, const QPaintDevice* device, int width,
+                     QTextOption::WrapMode mode)
 {
-    // Between words where they fit, inside a word only where one alone is wider than the line.
     QTextLayout layout(text, font, device);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(mode);
     layout.setTextOption(option);
     QStringList lines;
     layout.beginLayout();
@@ -200,6 +272,10 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
         return false;
     QFont font = painter.font();
     font.setPointSize(12);
+    // Ligatures would put one character (U+FB00) for "ff" into the text layer, and
+    // "Standardschliff" could not be found or copied from the printout; Latin text needs no
+    // other shaping.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
 
@@ -233,11 +309,14 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
         int X, Width;
         QString Text;
     };
-    const auto row = [&](std::initializer_list<TCell> cells) {
+    // Between words where they fit, inside a word only where one alone is wider than its column.
+    // A table header stays on its line whole, running into the gap before the next column.
+    const auto row = [&](std::initializer_list<TCell> cells,
+                         QTextOption::WrapMode mode = QTextOption::WrapAtWordBoundaryOrAnywhere) {
         QList<std::pair<int, QStringList>> wrapped;
         qsizetype lines = 1;
         for (const TCell& cell : cells) {
-            wrapped.append({cell.X, WrapText(cell.Text, font, &device, cell.Width)});
+            wrapped.append({cell.X, WrapText(cell.Text, font, &device, cell.Width, mode)});
             lines = std::max(lines, wrapped.back().second.size());
         }
         for (qsizetype n = 0; n < lines; ++n) {
@@ -261,13 +340,14 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
     line(config.PostCode + QLatin1Char(' ') + config.City);
     line(config.Country);
 
+    const QString separator = LabelSeparator() + QLatin1Char(' ');
     nextLine();
-    line(TextOf("Telefon", "Anfrage.Telefon") + QStringLiteral(": ") + config.Phone);
-    line(TextOf("Fax", "Anfrage.Fax") + QStringLiteral(": ") + config.Fax);
-    line(TextOf("Email", "Anfrage.Email") + QStringLiteral(": ") + config.Email);
+    line(TextOf("Telefon", "Anfrage.Telefon") + separator + config.Phone);
+    line(TextOf("Fax", "Anfrage.Fax") + separator + config.Fax);
+    line(TextOf("Email", "Anfrage.Email") + separator + config.Email);
 
     nextLine();
-    line(TextOf("Anmerkungen", "Anfrage.Anmerkungen") + QStringLiteral(": "));
+    line(TextOf("Anmerkungen", "Anfrage.Anmerkungen") + separator);
     for (const QString& remark : config.Remarks)
         line(remark);
 
@@ -278,12 +358,59 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
     const int articleWidth = left + text - articleX;
     row({{left, quantityWidth, TextOf("Anzahl", "Anfrage.Anzahl")},
          {descriptionX, descriptionWidth, TextOf("Bezeichnung", "Anfrage.Bezeichnung")},
-         {articleX, articleWidth, TextOf("Artikelnummer", "Anfrage.Artikelnummer")}});
+         {articleX, articleWidth, TextOf("Artikelnummer", "Anfrage.Artikelnummer")}},
+        QTextOption::NoWrap);
     for (const TOrderItem& item : list)
         row({{left, quantityWidth, item.Quantity > 0 ? QString::number(item.Quantity) : QString()},
              {descriptionX, descriptionWidth, item.Description},
              {articleX, articleWidth, item.ArticleNumber}});
     return painter.end() && pagesOk;
+}
+
+bool PrintInquiryTo(QPrinter& printer, const TKolmaris& config, const TOrderList& list)
+{
+    const QString fileName = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || fileName.isEmpty())
+        return PrintInquiryPages(printer, config, list);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        if (!PrintInquiryPages(writer, config, list))
+            return false;
+    }
+    return WritePrintFile(fileName, pdf.data());
+}
+
+bool WritePrintFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        // A device or FIFO cannot be replaced; writing through a temporary file would put a file in
+        // its place.
+        QFile device(path);
+        return !target.isDir() && device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+               && device.write(bytes) == bytes.size();
+    }
+    QSaveFile file(path);
+    // A file that may be written in a folder that may not: written in place, still checked.
+    file.setDirectWriteFallback(true);
+    // Unbuffered, so that every write reports its failure: the commit ignores a failed flush and
+    // would put a cut file in place of the old one. Without a commit the temporary file goes, and
+    // the old file stays.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
+        return false;
+#if defined(Q_OS_UNIX)
+    // Some file systems (NFS) report a full disk only when the data reaches it.
+    if (::fsync(file.handle()) != 0)
+        return false;
+#endif
+    return file.commit();
 }
 
 bool ExecPrintDialog(QPrinter& printer, QWidget* parent)

@@ -19,13 +19,21 @@ class QWidget;
 constexpr int RemarksLimit = 500;
 int RemarksLength(const QString& text);
 
+// Marks a character may carry in the inquiry; real scripts use fewer.
+constexpr int MaxCombiningMarks = 4;
+// Typed text as it may reach sales: without the controls that reverse or isolate what follows
+// (U+202A-U+202E, U+2066-U+2069), which would make the e-mail and the printout read otherwise than
+// typed, and with at most MaxCombiningMarks marks on one character, so that no stack of them
+// overprints the lines above on the printout.
+QString TameTypedText(const QString& text);
+
 // A one-line contact box's text as it is sent: a pasted line break or tab becomes a blank, other
-// control characters (C0 and DEL) are dropped, and the result is trimmed.
+// control characters (C0 and DEL) are dropped, the rest tamed, and the result is trimmed.
 QString CleanContactText(const QString& text);
 
 // The remark lines as sent: line breaks inside a line split it, tabs become blanks, other control
-// characters are dropped; each line is trimmed; of a run of empty lines only the first is kept; a
-// result of one empty line is no remark at all.
+// characters are dropped; each line is tamed and trimmed; of a run of empty lines only the first is
+// kept; a result of one empty line is no remark at all.
 QStringList CleanRemarks(const QStringList& lines);
 
 // The e-mail's order table lines its article numbers up with tabs: the column after the longest
@@ -35,6 +43,13 @@ int FillerWidth(const TOrderList& list);
 int FillerTabs(int width, int length);
 
 QString MailSubject();
+// What follows a label before its value ("Telefon: ..."); French sets a non-breaking space before it.
+QString LabelSeparator();
+// A text as a file name that every file system and Windows take: no character they refuse, no
+// device name, no trailing dot or blank, at most 200 bytes of UTF-8; a colon becomes a dash.
+QString SafeFileName(const QString& text);
+// The printout's name for the print queue, and the file name the print dialog suggests.
+QString PrintDocumentName();
 // The e-mail's text, one entry per line (without line ends).
 QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list);
 // The lines each ended by CR LF.
@@ -46,9 +61,17 @@ QString ClipboardText(const TOrderList& list);
 
 // Prints contact block, remarks and order table in the printer's default face at 12 points.
 // Every text wraps at its width (the text width, or its table column) and continues on the next
-// line and page, so nothing is cut at the paper's edge. False when the device could not be
-// printed on.
+// line and page, so nothing is cut at the paper's edge; a table header stays on one line. False
+// when the device could not be printed on.
 bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const TOrderList& list);
+
+// Prints on the printer as the print dialog set it up. A PDF file is made in memory and written
+// whole only then (Qt's PDF writer ignores write errors, so a full disk gave an empty file taken
+// for printed): a file replaced only once the new one is complete, or false.
+bool PrintInquiryTo(QPrinter& printer, const TKolmaris& config, const TOrderList& list);
+// Writes a print file: a regular file through a temporary one that takes its place once complete;
+// a device or FIFO as it is. False on any failed write, the file then left as it was where it can be.
+bool WritePrintFile(const QString& path, const QByteArray& bytes);
 
 // Lets the user choose and set up a printer, or a PDF file; false when cancelled. The system's
 // print dialog unless a test installed its own.

@@ -25,11 +25,15 @@ bool IsLineBreak(QChar c)
     return c == QChar::ParagraphSeparator || c == QLatin1Char('\n');
 }
 
-// "Anmerkungen (noch 500 Zeichen):" with the characters the remarks box still takes.
+// "Anmerkungen (noch 500 Zeichen):" with the characters the remarks box still takes; one left
+// has words of its own ("1 caractère", "queda 1 carácter").
 QString RemarksCaption(int left)
 {
-    return TextOf("Anmerkungen", "Anfrage.Text5") + QStringLiteral(" (") + TextOf("noch", "Anfrage.Text6") + QLatin1Char(' ')
-           + QString::number(left) + QLatin1Char(' ') + TextOf("Zeichen", "Anfrage.Text7") + QStringLiteral("):");
+    const bool one = left == 1;
+    const QString before = one ? TextOf("noch", "Anfrage.Text6Einzahl") : TextOf("noch", "Anfrage.Text6");
+    const QString after = one ? TextOf("Zeichen", "Anfrage.Text7Einzahl") : TextOf("Zeichen", "Anfrage.Text7");
+    return TextOf("Anmerkungen", "Anfrage.Text5") + QStringLiteral(" (") + before + QLatin1Char(' ') + QString::number(left)
+           + QLatin1Char(' ') + after + QLatin1Char(')') + LabelSeparator();
 }
 
 } // namespace
@@ -176,10 +180,10 @@ void TStepAngebot::PrintInquiry()
     if (!ContactReady())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(MailSubject());
+    printer.setDocName(PrintDocumentName());
     if (!ExecPrintDialog(printer, Owner))
         return;
-    if (!PrintInquiryPages(printer, *Config, Config->BuildOrderList()))
+    if (!PrintInquiryTo(printer, *Config, Config->BuildOrderList()))
         ShowMessage(TextOf("Die Anfrage konnte nicht gedruckt werden.", "Anfrage.DruckFehler"));
 }
 

@@ -1,0 +1,279 @@
+#!/usr/bin/env bash
+# A soak of random real input: the installed program on a private X display gets, for MINUTES
+# minutes, random clicks inside its windows, Tab, Space, Return, Escape, digits, Alt+letters, the
+# paste keys and a middle click (with the clipboard now owned, now without an owner), and typed
+# text with bidi controls and stacked marks; message boxes and dialogs left open are answered.
+#   scripts/soak.sh [MINUTES] [BUILD]        (default: 10 minutes, build)
+# BUILD is a build folder, installed into a private folder first (build-asan: the sanitizer
+# build), or a folder holding an installed program. Prints the actions, the restarts after the
+# user's own "Abbrechen" (counted apart from crashes), the crashes, the sanitizer reports and the
+# resident memory at start and end; exits non-zero on any crash or report.
+#   SOAK_KEEP=1    never presses "Abbrechen" (no Tab, no click on it): one process runs the whole
+#                  soak, for its memory over time
+#   SOAK_SEED=n    the random choices of an earlier run (it prints its seed)
+#   SOAK_OUT=dir   keeps logs, reports and memory samples there (default: a temporary folder,
+#                  kept when the soak fails)
+#
+# Everything stays inside: input goes only to the private Xvfb; the program runs with a private
+# home, desktop settings and D-Bus address, e-mail goes to a fake mail handler that only records
+# it, and no printer is reachable (printing can only write a PDF file into the private home).
+set -uo pipefail
+cd "$(dirname "$0")/.."
+minutes=${1:-10}
+build=${2:-build}
+keep=${SOAK_KEEP:-0}
+seed=${SOAK_SEED:-$(( $(date +%s) % 32768 ))}
+RANDOM=$seed
+for tool in Xvfb xdotool xclip; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)" >&2; exit 2; }
+done
+
+work=${SOAK_OUT:-$(mktemp -d)}
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+XVFB_PID= program= owner=
+failed=0
+cleanup() {
+    [[ -n $program ]] && kill -9 "$program" 2>/dev/null
+    [[ -n $owner ]] && kill "$owner" 2>/dev/null
+    [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+    if [[ -z ${SOAK_OUT:-} && $failed -eq 0 ]]; then rm -rf "$work"; fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# The program as installed.
+if [[ -x $build/rotationsverdampfer ]]; then
+    app=$(cd "$build" && pwd)
+else
+    app=$work/app
+    rm -rf "$app"
+    cmake --install "$build" --prefix "$app" >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; exit 2; }
+fi
+[[ -x $app/rotationsverdampfer ]] || { echo "no program in $app" >&2; exit 2; }
+
+source scripts/xvfb.sh
+start_display "$work" 1280x1024x24 || exit 2
+unset WAYLAND_DISPLAY
+
+# A private desktop: home, settings, no session bus, no printer, and a mail handler that writes
+# what it is given into a file of its own.
+home=$work/home
+mkdir -p "$home" "$work/mail" "$work/xdg/data/applications" "$work/xdg/config" "$work/xdg/dirs" "$work/reports"
+mkdir -p -m 700 "$work/runtime"
+printf '#!/bin/sh\nprintf "%%s\\0" "$@" > "%s/mail/$$"\n' "$work" >"$work/mail-handler.sh"
+chmod +x "$work/mail-handler.sh"
+printf '[Desktop Entry]\nType=Application\nName=Soak mail\nExec=%s %%u\nMimeType=x-scheme-handler/mailto;\n' \
+    "$work/mail-handler.sh" >"$work/xdg/data/applications/soak-mail.desktop"
+export HOME=$home XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/xdg/data XDG_CONFIG_HOME=$work/xdg/config \
+       XDG_DATA_DIRS=$work/xdg/dirs XDG_CONFIG_DIRS=$work/xdg/dirs XDG_CACHE_HOME=$work/xdg/cache BROWSER=false \
+       DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus CUPS_SERVER=$work/no-cups QT_QPA_PLATFORM=xcb
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID SESSION_MANAGER
+xdg-mime default soak-mail.desktop x-scheme-handler/mailto 2>/dev/null
+if [[ $(xdg-mime query default x-scheme-handler/mailto 2>/dev/null) != soak-mail.desktop ]]; then
+    echo "the fake mail handler is not the desktop's mail program; no soak, lest it reach a real one" >&2
+    exit 2
+fi
+# Sanitizer reports go to files of their own, one per process; a leak at the end counts as well.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:log_path=$work/reports/asan
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=$work/reports/ubsan
+
+actions=0 clicks=0 keys=0 pastes=0 typed=0 clipboards=0 answered=0
+starts=0 cancels=0 crashes=0
+started_at=0 main= first_rss= start_rss= last_rss=
+memlog=$work/memory.log
+echo "# minute pid age_s rss_kib" >"$memlog"
+
+rss_of() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null; }
+mib() { awk -v k="${1:-0}" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
+pick() { local a=("$@"); echo "${a[RANDOM % ${#a[@]}]}"; }
+
+start_program() {
+    (cd "$home" && exec "$app/rotationsverdampfer") >>"$work/program.log" 2>&1 &
+    program=$!
+    starts=$((starts + 1))
+    started_at=$SECONDS
+    main= start_rss=
+}
+
+# The program's visible windows, "id width height" each; the main window is the one of 775 x 540.
+windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$program" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+        echo "$id $WIDTH $HEIGHT"
+    done
+}
+
+# Ends the record of a program that ended: the user's own Cancel, or a crash.
+ended() {
+    local status=$1
+    if [[ $status -eq 0 ]]; then
+        cancels=$((cancels + 1))
+    elif compgen -G "$work/reports/*.$program" >/dev/null; then
+        echo "the program ended with status $status after a sanitizer report" >&2
+    else
+        crashes=$((crashes + 1))
+        echo "crash: the program ended with status $status after $((SECONDS - started_at)) s (see $work/program.log)" >&2
+    fi
+    program=
+}
+
+type_text() {
+    local texts=("Labor GmbH" "ab$(printf '\u202e')cd$(printf '\u202c')" "$(printf 'e\u0301\u0301\u0301\u0301\u0301\u0301\u0301')"
+                 "$(printf '\u2067R\u2069 x')" "Müller & Söhne" "12345" "$(printf 'Z\u0336\u0336\u0336\u0336\u0336\u0336a')")
+    xdotool type --delay 20 "$(pick "${texts[@]}")" 2>/dev/null
+}
+
+# The clipboard now with a text of another client, now without any owner.
+change_clipboard() {
+    if [[ -n $owner ]]; then
+        kill "$owner" 2>/dev/null
+        wait "$owner" 2>/dev/null
+        owner=
+    fi
+    if (( RANDOM % 2 )); then
+        printf '%s' "$(pick "Bitte bis Freitag." "$(printf 'x\u202ey')" "12" "$(printf 'a\u0308\u0308\u0308\u0308\u0308\u0308')")" |
+            xclip -quiet -selection "$(pick clipboard primary)" >/dev/null 2>&1 &
+        owner=$!
+    fi
+    clipboards=$((clipboards + 1))
+}
+
+end=$((SECONDS + minutes * 60))
+next_sample=$SECONDS
+dialog_age=0
+echo "soak: $minutes min of random input on $app (seed $seed$( [[ $keep == 1 ]] && echo ", never cancelled")), display $DISPLAY"
+while (( SECONDS < end )); do
+    if [[ -z $program ]]; then
+        start_program
+    fi
+    if ! kill -0 "$program" 2>/dev/null; then
+        wait "$program"
+        ended $?
+        continue
+    fi
+    list=$(windows)
+    if [[ -z $list ]]; then
+        # Still starting, or between its windows.
+        sleep 0.1
+        continue
+    fi
+    main=$(awk '$2 == 775 && $3 == 540 {print $1; exit}' <<<"$list")
+    others=$(awk '!($2 == 775 && $3 == 540) {print $1}' <<<"$list")
+    if [[ -n $main && -z $start_rss ]]; then
+        start_rss=$(rss_of "$program")
+        [[ -z $first_rss ]] && first_rss=$start_rss
+    fi
+    if (( SECONDS >= next_sample )); then
+        rss=$(rss_of "$program")
+        [[ -n $rss ]] && echo "$(( (SECONDS - end + minutes * 60) / 60 )) $program $((SECONDS - started_at)) $rss" >>"$memlog"
+        next_sample=$((SECONDS + 60))
+    fi
+
+    # A dialog or message left open for a while is answered, as a user does.
+    if [[ -n $others ]]; then
+        dialog_age=$((dialog_age + 1))
+        if (( dialog_age > 6 )); then
+            xdotool key "$(pick Return Escape)" 2>/dev/null
+            answered=$((answered + 1)) actions=$((actions + 1)) dialog_age=0
+            continue
+        fi
+        target=$(pick $others)
+    else
+        dialog_age=0
+        target=$main
+    fi
+    [[ -z $target ]] && { sleep 0.1; continue; }
+
+    roll=$((RANDOM % 100))
+    if (( roll < 36 )); then
+        eval "$(xdotool getwindowgeometry --shell "$target" 2>/dev/null)" || continue
+        x=$((RANDOM % WIDTH)) y=$((RANDOM % HEIGHT))
+        if [[ $target == "$main" ]]; then
+            # Where a user's clicks go most: "Weiter >>", so that the walks reach the last step,
+            # then "<< Zurück", the cart, the inquiry's buttons and its remarks; else anywhere.
+            spot=$((RANDOM % 100))
+            if (( spot < 30 )); then x=$((608 + RANDOM % 97)) y=$((501 + RANDOM % 25))
+            elif (( spot < 35 )); then x=$((504 + RANDOM % 97)) y=$((501 + RANDOM % 25))
+            elif (( spot < 39 )); then x=$((576 + RANDOM % 129)) y=$((29 + RANDOM % 25))
+            elif (( spot < 47 )); then x=$((354 + RANDOM % 351)) y=$((434 + RANDOM % 27))
+            elif (( spot < 52 )); then x=$((354 + RANDOM % 351)) y=$((170 + RANDOM % 252))
+            fi
+        fi
+        # "Abbrechen" at (400, 501), 97 x 25.
+        if [[ $keep == 1 && $target == "$main" ]] && (( x >= 396 && x <= 501 && y >= 497 && y <= 530 )); then
+            continue
+        fi
+        xdotool mousemove --window "$target" "$x" "$y" click "$(pick 1 1 1 1 3)" 2>/dev/null
+        clicks=$((clicks + 1))
+    elif (( roll < 80 )); then
+        if [[ $keep == 1 ]]; then
+            key=$(pick space Return KP_Enter Escape "$((RANDOM % 10))" "alt+$(pick a b d e m n w z)" BackSpace Delete)
+        else
+            key=$(pick Tab shift+Tab space Return Return KP_Enter Escape "$((RANDOM % 10))" "alt+$(pick a b d e m n w z)" BackSpace Delete)
+        fi
+        xdotool key "$key" 2>/dev/null
+        keys=$((keys + 1))
+    elif (( roll < 88 )); then
+        if (( RANDOM % 3 == 0 )); then
+            eval "$(xdotool getwindowgeometry --shell "$target" 2>/dev/null)" || continue
+            xdotool mousemove --window "$target" $((RANDOM % WIDTH)) $((RANDOM % HEIGHT)) click 2 2>/dev/null
+        else
+            xdotool key "$(pick ctrl+v shift+Insert)" 2>/dev/null
+        fi
+        pastes=$((pastes + 1))
+    elif (( roll < 95 )); then
+        type_text
+        typed=$((typed + 1))
+    else
+        change_clipboard
+    fi
+    actions=$((actions + 1))
+    sleep "0.0$((RANDOM % 8 + 2))"
+done
+
+if [[ -n $program ]] && kill -0 "$program" 2>/dev/null; then
+    last_rss=$(rss_of "$program")
+    echo "$minutes $program $((SECONDS - started_at)) $last_rss" >>"$memlog"
+    age=$((SECONDS - started_at))
+    kill -TERM "$program" 2>/dev/null
+    wait "$program" 2>/dev/null
+    program=
+fi
+
+# Every report of a sanitizer, whichever process wrote it.
+reports=0
+for f in "$work"/reports/*; do
+    [[ -f $f ]] || continue
+    n=$(grep -c -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$f")
+    if (( n > 0 )); then
+        reports=$((reports + n))
+        echo "sanitizer report in $f:" >&2
+        head -30 "$f" >&2
+    fi
+done
+prints=$(find "$home" -name '*.pdf' 2>/dev/null | wc -l)
+mails=$(find "$work/mail" -type f 2>/dev/null | wc -l)
+
+echo "actions: $actions (clicks $clicks, keys $keys, pastes $pastes, typed texts $typed, clipboard changes $clipboards, dialogs answered $answered)"
+echo "program starts: $starts; restarts after the user's own Cancel: $cancels"
+echo "crashes: $crashes"
+echo "sanitizer reports: $reports"
+echo "printed to PDF files: $prints; e-mails to the fake mail handler: $mails"
+if [[ -n $first_rss ]]; then
+    echo "resident memory: $(mib "$first_rss") at the first start; $(mib "${start_rss:-0}") at the start and $(mib "${last_rss:-0}") at the end of the last process (alive ${age:-0} s); every minute in $memlog"
+fi
+if (( crashes > 0 || reports > 0 )); then
+    failed=1
+    echo "FAILED: logs in $work" >&2
+    exit 1
+fi
+if (( starts == 0 || actions == 0 )); then
+    failed=1
+    echo "FAILED: the program never ran (logs in $work)" >&2
+    exit 1
+fi
+echo "soak passed"
