@@ -140,8 +140,11 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$cross/CMakeCache.txt")
 [[ -n $version ]] || fail "no project version in $cross/CMakeCache.txt"
 folder=$out/Rotationsverdampfer
 rm -rf "$folder"
-# The program's own install rules, without the Linux desktop files (another component).
-cmake --install "$cross" --prefix "$folder" --component Unspecified --strip >/dev/null
+# The program's own install rules with the sales address (its own component, a conffile in the
+# Debian package), without the Linux desktop files (another component).
+for component in Unspecified settings; do
+    cmake --install "$cross" --prefix "$folder" --component "$component" --strip >/dev/null
+done
 # ZirUvav's import library is for linking only.
 rm -rf "$folder/lib"
 for module in Core Gui Widgets PrintSupport; do
