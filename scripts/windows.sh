@@ -284,10 +284,10 @@ click() { # click WINDOW X Y: a real click at a point of the window's client are
 
 title="Zuduzivozozevidadu Rotationsverdampfer"
 # The walk, by keys from the language window: German; Next, Next; "Nein" to the display question
-# (Right to it, Space: the model step, Kasto, follows at once); Next; "Nein", "Nein" to the glass
-# questions (Tab leaves a question's pair); Next through the rest (vacuum with a source,
-# controlled, valve with Woulff bottle) to the inquiry; there "Zwischenablage" by mouse. Tab from
-# the first question would reach "Abbrechen".
+# by mouse at (618, 207) (the model step, Kasto, follows at once); Next; "Nein", "Nein" to the
+# glass questions by mouse at (618, 178) and (618, 238); Next through the rest (vacuum with a
+# source, controlled, valve with Woulff bottle) to the inquiry; there "Zwischenablage" by mouse.
+# The answers go by mouse because Right moves from "Ja" to "Nein" with the Windows style only.
 walk() { # walk LABEL: drives the program started last and leaves the clipboard text in LABEL.txt
     local label=$1 language main message
     language=$(wait_window "Configuration Tool") || fail "$label: no language window"
@@ -296,9 +296,12 @@ walk() { # walk LABEL: drives the program started last and leaves the clipboard 
     main=$(wait_window "$title") || fail "$label: no main window after the language window"
     settle
     [[ $label == wine ]] && shot "$shots/welcome.png" "$main"
-    keys space space Right space
+    keys space space
+    click "$main" 618 207
     [[ $label == wine ]] && shot "$shots/model.png" "$main"
-    keys Return Right space Tab Right space
+    keys Return
+    click "$main" 618 178
+    click "$main" 618 238
     for _ in $(seq 13); do keys Return; done
     [[ $label == wine ]] && shot "$shots/inquiry.png" "$main"
     # "Zwischenablage": at (596, 434) of the window's client area, 109 x 27.
