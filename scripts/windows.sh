@@ -405,16 +405,28 @@ cat "$shots/mail-wine.txt"
 
 step "Wine: the Qt Test suites as Windows programs (offscreen)"
 to_windows() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
-export WINEPATH="$(to_windows "$qt/bin");$(to_windows "$(dirname "$("$mingw-g++-posix" -print-file-name=libstdc++-6.dll)")")"
+# Qt's DLLs from its own folder (it finds its plugins beside them), the MinGW runtime from the
+# compiler's folders (libwinpthread-1.dll lies apart from the others).
+WINEPATH=$(to_windows "$qt/bin")
+for dir in $(for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
+                 dirname "$(realpath "$("$mingw-g++-posix" -print-file-name="$dll")")"
+             done | sort -u); do
+    WINEPATH+=";$(to_windows "$dir")"
+done
+export WINEPATH
 failed=()
 for suite in "${suites[@]}"; do
     log=$shots/$suite.txt
-    # Paths compiled into the suites are this machine's; Wine's drive Z: is its root.
-    if (cd "$cross/tests" && QT_QPA_PLATFORM=offscreen "$wine" "$suite.exe" >"$log" 2>&1); then
+    # Paths compiled into the suites are this machine's; Wine's drive Z: is its root. Qt Test's
+    # output goes to a file: a console program's stdout does not reach a pipe under Wine 8.
+    if (cd "$cross/tests" && QT_QPA_PLATFORM=offscreen "$wine" "$suite.exe" -o "$(to_windows "$log"),txt" \
+            >"$shots/$suite-wine.log" 2>&1) && grep -q '^Totals:' "$log"; then
         echo "$suite: $(grep -m1 '^Totals:' "$log")"
+        grep '^SKIP' "$log" || true
     else
-        echo "$suite: FAILED ($(grep -m1 '^Totals:' "$log" || echo "no totals"))"
+        echo "$suite: FAILED ($(grep -m1 '^Totals:' "$log" 2>/dev/null || echo "no totals"))"
         grep -E '^(FAIL!|QFATAL|   Loc:)' "$log" | head -n 20 || true
+        grep -v winemenubuilder "$shots/$suite-wine.log" | head -n 10 || true
         failed+=("$suite")
     fi
 done
