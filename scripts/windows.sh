@@ -294,6 +294,11 @@ walk() { # walk LABEL: drives the program started last and leaves the clipboard 
     settle
     keys Return
     main=$(wait_window "$title") || fail "$label: no main window after the language window"
+    # Wine may take longer than a quarter second to act on the key.
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "^Configuration Tool\$" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
     settle
     [[ $label == wine ]] && shot "$shots/welcome.png" "$main"
     keys space space
