@@ -11,8 +11,9 @@
 // kept until the library is unloaded, which takes about a millisecond for the largest.
 //
 // GCC and Clang embed the blobs with the assembler's .incbin, which costs no compile time
-// however large they are. MSVC has no inline assembler on x64; there the blobs go into the
-// DLL as RCDATA resources (ZirUvav.rc, made by CMake) and are found with FindResource.
+// however large they are. On Windows the blobs go into the DLL as RCDATA resources (ZirUvav.rc,
+// made by CMake) and are found with FindResource: MSVC has no inline assembler on x64, and
+// MinGW's assembler for PE files lacks the section stack the .incbin block relies on.
 
 #include "Lz4Block.h"
 
@@ -28,7 +29,7 @@
 #define ZIRUVAV_EXPORT __attribute__((visibility("default")))
 #endif
 
-#if defined(_MSC_VER)
+#if defined(_WIN32)
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -58,10 +59,6 @@ const unsigned char* PictureBlob(bool doubled, std::size_t* length)
 #define ZIRUVAV_SECTION "__DATA,__const"
 #define ZIRUVAV_SYMBOL(name) "_" #name
 #define ZIRUVAV_LOCAL(name) ".private_extern " ZIRUVAV_SYMBOL(name) "\n"
-#elif defined(_WIN32)
-#define ZIRUVAV_SECTION ".rdata,\"dr\""
-#define ZIRUVAV_SYMBOL(name) #name
-#define ZIRUVAV_LOCAL(name) ""
 #else
 #define ZIRUVAV_SECTION ".rodata.ziruvav,\"a\""
 #define ZIRUVAV_SYMBOL(name) #name
@@ -80,11 +77,7 @@ __asm__(".pushsection " ZIRUVAV_SECTION "\n"
         ZIRUVAV_INCBIN(ziruvav_pictures_2x, ZIRUVAV_PICTURES_2X_PATH)
         ".popsection\n");
 
-#if defined(_WIN32)
-#define ZIRUVAV_BLOB extern "C" const unsigned char
-#else
 #define ZIRUVAV_BLOB extern "C" __attribute__((visibility("hidden"))) const unsigned char
-#endif
 ZIRUVAV_BLOB ziruvav_pictures[];
 ZIRUVAV_BLOB ziruvav_pictures_end[];
 ZIRUVAV_BLOB ziruvav_pictures_2x[];

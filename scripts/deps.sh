@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the given purpose needs ("run" or "test"), skipping those present.
+# Installs the Debian packages the given purpose needs ("run", "test" or "windows"), skipping those
+# present.
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
@@ -17,10 +18,16 @@ test_packages+=(weston wl-clipboard appstream desktop-file-utils lintian)
 # The screen reader listening to the wizard, and a window manager for it to follow the focus.
 test_packages+=(orca openbox)
 
+# The Windows build (scripts/windows.sh): MinGW-w64 cross compilers, NSIS, Wine, Qt's translations
+# for the folder, dpkg-source for Qt's source package, and a display with X input for Wine.
+windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools nsis wine64 qt6-translations-l10n dpkg-dev
+                  xvfb xauth xdotool x11-utils xclip imagemagick)
+
 wanted=("${run_packages[@]}")
-if [[ "${1:-run}" == "test" ]]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+    test) wanted+=("${test_packages[@]}") ;;
+    windows) wanted+=("${windows_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do

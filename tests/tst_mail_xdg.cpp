@@ -195,6 +195,8 @@ void TestMailXdg::mailtoUrl()
     QFETCH(QString, body);
     QFETCH(QByteArray, url);
     QCOMPARE(MailtoUrl("x@y.de", subject, body), url);
+    // The Windows shell gets the address as Qt parses and writes it back: unchanged.
+    QCOMPARE(QUrl::fromEncoded(url, QUrl::StrictMode).toString(QUrl::FullyEncoded).toLatin1(), url);
 }
 
 // The handler gets one argument, the address, and from it subject, body and recipient as sent.

@@ -149,6 +149,7 @@ private slots:
     void libraryWithoutBitmap();
 
     void designResource();
+    void windowsIcon();
     void contactSheet();
 
 private:
@@ -368,6 +369,32 @@ void TestPicturesGenerated::designResource()
         QVERIFY2(problem.isEmpty(), qPrintable(path + QStringLiteral(": ") + problem));
     }
     QVERIFY(QImage(QStringLiteral(":/design/icon@2x.png")).hasAlphaChannel());
+}
+
+// The icon in the Windows executable: every size Windows shows, each the icon as drawn for the
+// desktop (so rows are bottom-up, channels in order and the mask matches the alpha channel).
+void TestPicturesGenerated::windowsIcon()
+{
+    const QString icons = AppDir() + QStringLiteral("/../art/");
+    QImageReader reader(icons + QStringLiteral("icon.ico"), "ico");
+    QCOMPARE(reader.imageCount(), 8);
+    QList<int> sizes;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage entry = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!entry.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(entry.width(), entry.height());
+        sizes << entry.width();
+        QCOMPARE(qAlpha(entry.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(entry.pixel(entry.width() / 2, entry.height() - entry.height() / 6)), 255);
+        const QString drawn = entry.width() == 256 ? QStringLiteral(":/design/icon.png")
+                                                   : icons + QStringLiteral("icons/icon-48.png");
+        if (entry.width() == 48 || entry.width() == 256) {
+            Q_INIT_RESOURCE(design);
+            QCOMPARE(entry, QImage(drawn).convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+    QCOMPARE(sizes, QList<int>({16, 20, 24, 32, 40, 48, 64, 256}));
 }
 
 void TestPicturesGenerated::contactSheet()

@@ -1,5 +1,6 @@
 #include "Bmp.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -60,6 +61,74 @@ QByteArray EncodeBmp24(const QImage& image)
             row[x * 3 + 2] = source[x * 3 + 0];
         }
     }
+    return out;
+}
+
+QByteArray EncodeIco(const std::vector<QImage>& images)
+{
+    std::vector<QByteArray> entries;
+    for (const QImage& image : images) {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        const auto width = static_cast<quint32>(argb.width());
+        const auto height = static_cast<quint32>(argb.height());
+        QByteArray entry;
+        if (width >= 256 || height >= 256) {
+            QBuffer buffer(&entry);
+            buffer.open(QIODevice::WriteOnly);
+            argb.save(&buffer, "PNG");
+            entries.push_back(entry);
+            continue;
+        }
+        // The icon's height counts colour and mask rows together.
+        const quint32 maskRowBytes = ((width + 31) / 32) * 4;
+        Put32(entry, 40);
+        Put32(entry, width);
+        Put32(entry, height * 2);
+        Put16(entry, 1);
+        Put16(entry, 32);
+        Put32(entry, 0); // BI_RGB
+        Put32(entry, width * height * 4 + maskRowBytes * height);
+        Put32(entry, 0);
+        Put32(entry, 0);
+        Put32(entry, 0);
+        Put32(entry, 0);
+        for (int y = argb.height() - 1; y >= 0; --y) {
+            const auto* source = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            for (quint32 x = 0; x < width; ++x)
+                Put32(entry, source[x]); // 0xAARRGGBB, little-endian: B, G, R, A
+        }
+        // The mask marks fully transparent pixels, for programs that ignore the alpha channel.
+        for (int y = argb.height() - 1; y >= 0; --y) {
+            const auto* source = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            QByteArray row(static_cast<qsizetype>(maskRowBytes), '\0');
+            for (quint32 x = 0; x < width; ++x)
+                if (qAlpha(source[x]) == 0)
+                    row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+            entry.append(row);
+        }
+        entries.push_back(entry);
+    }
+
+    QByteArray out;
+    Put16(out, 0);
+    Put16(out, 1); // icon
+    Put16(out, static_cast<quint16>(entries.size()));
+    quint32 offset = 6 + 16 * static_cast<quint32>(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QImage& image = images[i];
+        // 0 stands for 256.
+        out.append(static_cast<char>(image.width() >= 256 ? 0 : image.width()));
+        out.append(static_cast<char>(image.height() >= 256 ? 0 : image.height()));
+        out.append('\0'); // no palette
+        out.append('\0');
+        Put16(out, 1);  // planes
+        Put16(out, 32); // bits per pixel
+        Put32(out, static_cast<quint32>(entries[i].size()));
+        Put32(out, offset);
+        offset += static_cast<quint32>(entries[i].size());
+    }
+    for (const QByteArray& entry : entries)
+        out.append(entry);
     return out;
 }
 

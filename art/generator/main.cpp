@@ -1,12 +1,13 @@
 // Draws every product picture. Run by the build:
 //
 //   rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE
-//               --list FILE [--icons DIR --icon-sizes N,...]
+//               --list FILE [--icons DIR --icon-sizes N,...] [--ico FILE]
 //
 // --gfx receives the picture folder's bitmaps, --design the program's own pictures, --library
 // the packed pictures of the picture library and --library2x the same at twice the size, --sheet
 // a contact sheet of everything for review, --icons (optional) the desktop's icons: icon.svg and
-// icon-<size>.png for each of --icon-sizes (a comma-separated list of pixel sizes). Every file
+// icon-<size>.png for each of --icon-sizes (a comma-separated list of pixel sizes), --ico
+// (optional) the Windows icon of the executable, at the sizes Windows shows. Every file
 // picture is also drawn at twice its size as "NAME@2x.bmp" beside "NAME.bmp". --list receives
 // the names of the files written to --gfx, one a line, for the build. The picture folder's names
 // come from the program's own table (UPictureFiles.h); one left undrawn is an error.
@@ -35,7 +36,7 @@
 namespace {
 
 struct Options {
-    QString gfx, design, library, library2x, sheet, list, icons, iconSizes;
+    QString gfx, design, library, library2x, sheet, list, icons, iconSizes, ico;
 };
 
 bool Parse(const QStringList& args, Options& options)
@@ -52,6 +53,7 @@ bool Parse(const QStringList& args, Options& options)
                    : arg == QLatin1String("--list") ? &options.list
                    : arg == QLatin1String("--icons") ? &options.icons
                    : arg == QLatin1String("--icon-sizes") ? &options.iconSizes
+                   : arg == QLatin1String("--ico") ? &options.ico
                                                       : nullptr;
             if (!target)
                 return false;
@@ -243,6 +245,15 @@ bool WriteSvgIcon(const QString& path)
     return p.end();
 }
 
+// The sizes Explorer, the taskbar and the title bar use at 100 % to 250 %.
+bool WriteWindowsIcon(const QString& path)
+{
+    std::vector<QImage> sizes;
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
+        sizes.push_back(art::Icon(size));
+    return art::WriteFile(path, art::EncodeIco(sizes));
+}
+
 int Fail(const QString& message)
 {
     std::fprintf(stderr, "rota_artgen: %s\n", qPrintable(message));
@@ -264,7 +275,7 @@ int main(int argc, char** argv)
     Options options;
     if (!Parse(QCoreApplication::arguments(), options))
         return Fail(QStringLiteral("usage: rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE "
-                                   "--list FILE [--icons DIR --icon-sizes N,...]"));
+                                   "--list FILE [--icons DIR --icon-sizes N,...] [--ico FILE]"));
 
     const std::vector<art::Picture> pictures = art::AllPictures();
     QStringList drawn;
@@ -317,6 +328,9 @@ int main(int argc, char** argv)
         if (!WriteSvgIcon(icons.filePath(QStringLiteral("icon.svg"))))
             return Fail(QStringLiteral("cannot write icon.svg"));
     }
+
+    if (!options.ico.isEmpty() && !WriteWindowsIcon(options.ico))
+        return Fail(QStringLiteral("cannot write %1").arg(options.ico));
 
     // The overlays as the vacuum summary shows them.
     for (int at : {0, 1})

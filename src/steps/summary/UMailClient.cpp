@@ -2,10 +2,12 @@
 
 #include "UMessages.h"
 
+#include <QDesktopServices>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -76,10 +78,30 @@ void TXdgMailClient::Send(const QString& recipient, const QString& subject, cons
     process->start();
 }
 
+bool TShellMailClient::MayCut(const QString& recipient, const QString& subject, const QString& body) const
+{
+    return MailtoUrl(recipient, subject, body).size() > TXdgMailClient::SafeLength;
+}
+
+void TShellMailClient::Send(const QString& recipient, const QString& subject, const QString& body, TDone done)
+{
+    // Every character the address could misread is percent-encoded already; strict parsing
+    // keeps it exactly so.
+    const QUrl url = QUrl::fromEncoded(MailtoUrl(recipient, subject, body), QUrl::StrictMode);
+    const bool handed = url.isValid() && QDesktopServices::openUrl(url);
+    // Reported from the event loop, as xdg-open's result is.
+    QTimer::singleShot(0, [done, handed] { Report(done, handed ? 0 : Failed); });
+}
+
 TMailClient& MailClient()
 {
-    if (!Installed())
+    if (!Installed()) {
+#if defined(Q_OS_WIN)
+        Installed() = std::make_unique<TShellMailClient>();
+#else
         Installed() = std::make_unique<TXdgMailClient>();
+#endif
+    }
     return *Installed();
 }
 

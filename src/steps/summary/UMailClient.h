@@ -36,11 +36,24 @@ public:
     static constexpr qsizetype SafeLength = 2000;
 };
 
+// The mail program Windows registered for mailto: addresses, through the shell (Qt's
+// QDesktopServices). Unlike on X11, the shell reports when no mail program is registered.
+class TShellMailClient : public TMailClient
+{
+public:
+    void Send(const QString& recipient, const QString& subject, const QString& body, TDone done) override;
+    // Mail programs on Windows take the address from a command line or through the shell,
+    // and several cut it at about 2,000 characters, as on Linux.
+    bool MayCut(const QString& recipient, const QString& subject, const QString& body) const override;
+
+    static constexpr int Failed = -1;
+};
+
 // The mailto: address of a message: subject and body in UTF-8 with every character but the
 // unreserved ones percent-encoded ("+" and line ends included); lines end with CR LF.
 QByteArray MailtoUrl(const QString& recipient, const QString& subject, const QString& body);
 
-// The mail client in use: xdg-open unless another was installed.
+// The mail client in use unless another was installed: the shell's on Windows, xdg-open elsewhere.
 TMailClient& MailClient();
-// Installs a client and returns the one it replaces; null restores xdg-open.
+// Installs a client and returns the one it replaces; null restores the platform's own.
 std::unique_ptr<TMailClient> SetMailClient(std::unique_ptr<TMailClient> client);

@@ -1,0 +1,117 @@
+; The Windows installer, made by scripts/windows.sh with makensis:
+;
+;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DAPPDIR=<folder> -DUNINSTALL_LIST=<file.nsh>
+;            -DICON=<file.ico> -DOUTFILE=<setup.exe> installer.nsi
+;
+; Installs the program folder for every user of the machine into Program Files, with an entry in
+; the Start menu and one in Add/Remove Programs; "/S" installs and uninstalls without a question.
+; The uninstaller removes exactly the files the installer wrote (UNINSTALL_LIST, made from the
+; folder), so nothing else in a folder the user chose is touched.
+
+Unicode true
+; A 64-bit installer: the program is 64-bit, and it writes the 64-bit registry and Program Files
+; without redirection.
+Target amd64-unicode
+ManifestDPIAware true
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+
+!define PRODUCT "Zuduzivozozevidadu Rotationsverdampfer"
+!define PUBLISHER "Varnholt"
+!define EXE "rotationsverdampfer.exe"
+!define UNINSTALLER "Uninstall.exe"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Rotationsverdampfer"
+!define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\${PUBLISHER}\Rotationsverdampfer"
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${PUBLISHER}"
+
+!include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "FileFunc.nsh"
+!include "x64.nsh"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The program's languages; Windows' display language picks one, German otherwise.
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey /LANG=${LANG_GERMAN} "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_GERMAN} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_GERMAN} "FileDescription" "${PRODUCT} Setup"
+VIAddVersionKey /LANG=${LANG_GERMAN} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "Copyright (C) ${PUBLISHER}"
+
+Function .onInit
+    ${IfNot} ${RunningX64}
+        MessageBox MB_ICONSTOP "${PRODUCT} requires 64-bit Windows." /SD IDOK
+        Abort
+    ${EndIf}
+    SetRegView 64
+    SetShellVarContext all
+FunctionEnd
+
+Function un.onInit
+    SetRegView 64
+    SetShellVarContext all
+FunctionEnd
+
+Section "${PRODUCT}"
+    ; An installed version goes first, so that no file it had and this one lacks stays behind.
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+    ${AndIf} ${FileExists} "$0\${UNINSTALLER}"
+        ; _? runs it in place and waits; it leaves itself and its folder behind then.
+        ExecWait '"$0\${UNINSTALLER}" /S _?=$0'
+        Delete "$0\${UNINSTALLER}"
+        RMDir "$0"
+    ${EndIf}
+
+    SetOutPath "$INSTDIR"
+    File /r "${APPDIR}/*"
+    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+
+    ; Started from the Start menu with the installation folder as working folder.
+    SetOutPath "$INSTDIR"
+    CreateShortcut "${SHORTCUT}" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
+
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${EXE},0"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    ${GetSize} "$INSTDIR" "/S=0K" $1 $2 $3
+    IntFmt $1 "0x%08X" $1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $1
+SectionEnd
+
+Section "Uninstall"
+    Delete "${SHORTCUT}"
+    !include "${UNINSTALL_LIST}"
+    Delete "$INSTDIR\${UNINSTALLER}"
+    ; Only when empty: what the user put there stays.
+    RMDir "$INSTDIR"
+    RMDir "$PROGRAMFILES64\${PUBLISHER}"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd
