@@ -61,6 +61,32 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     if (!LoadPictureLibrary(appDir))
         return;
 
+    BuildCatalog(appDir);
+    Catalog->PaintPicture(Form->ImgBackground, PictureIds::Background);
+
+    ScaleControls(this, screenDpi);
+    Form->BtCancel->raise();
+    Form->BtBack->raise();
+    Form->BtNext->raise();
+
+    WireManager();
+    Manager->Build(*ConfigRecord, steps);
+
+    // The client area is exactly the background picture.
+    Form->ImgBackground->move(0, 0);
+    setFixedSize(Form->ImgBackground->size());
+
+    WireButtons();
+    CentreOver(this, nullptr);
+    show();
+    raise();
+    // On the screen the window shows on, whose refresh rate paces the fades; nothing of it shows
+    // before a step asks for a picture.
+    Catalog->Calibrate(Form->ImageFadeHintergrund, Form->ImgBackground, kPictureArea);
+}
+
+void TFormRota::BuildCatalog(const QString& appDir)
+{
     auto bitmap = reinterpret_cast<TBitmapFunction>(PictureLibrary.resolve("Bitmap"));
     // Optional: a library without pictures at twice the size serves high-density screens at 1x.
     auto bitmap2x = reinterpret_cast<TBitmapFunction>(PictureLibrary.resolve("Bitmap2x"));
@@ -77,13 +103,10 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     };
     Catalog = std::make_unique<TPictureCatalog>(appDir + QStringLiteral("/gfx"), bitmap, ConfigRecord.get(),
                                                 placeholder, bitmap2x);
-    Catalog->PaintPicture(Form->ImgBackground, PictureIds::Background);
+}
 
-    ScaleControls(this, screenDpi);
-    Form->BtCancel->raise();
-    Form->BtBack->raise();
-    Form->BtNext->raise();
-
+void TFormRota::WireManager()
+{
     Manager = std::make_unique<TStepManager>(this);
     Manager->OnNextEnabled = [this](TObject*, bool enabled) { Form->BtNext->setEnabled(enabled); };
     Manager->OnBackEnabled = [this](TObject*, bool enabled) { Form->BtBack->setEnabled(enabled); };
@@ -108,24 +131,15 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     Manager->DetailsHandler = [this](TObject* sender, const QString& title, const QString& text) {
         ShowDetailsWindow(sender, title, text);
     };
-    Manager->Build(*ConfigRecord, steps);
+}
 
-    // The client area is exactly the background picture.
-    Form->ImgBackground->move(0, 0);
-    setFixedSize(Form->ImgBackground->size());
-
+void TFormRota::WireButtons()
+{
     Form->BtNext->setDefault(true);
     Form->BtCancel->OnClick = [this] { close(); };
     Form->BtBack->OnClick = [this] { Manager->Back(); };
     Form->BtNext->OnClick = [this] { Manager->Next(); };
     Form->BtCart->OnClick = [this] { BtCartClick(); };
-
-    CentreOver(this, nullptr);
-    show();
-    raise();
-    // On the screen the window shows on, whose refresh rate paces the fades; nothing of it shows
-    // before a step asks for a picture.
-    Catalog->Calibrate(Form->ImageFadeHintergrund, Form->ImgBackground, kPictureArea);
 }
 
 void TFormRota::AttachWindows(TFormWarenkorb* warenkorb, TFormDetails* details)

@@ -61,6 +61,9 @@ protected:
 
 private:
     bool LoadPictureLibrary(const QString& appDir);
+    void BuildCatalog(const QString& appDir);
+    void WireManager();
+    void WireButtons();
     void OrderTabs();
     // After a step change, or when the focused control went away: the step's first unanswered
     // control, else "Weiter >>", else "<< Zurück"; never "Abbrechen".

@@ -263,6 +263,73 @@ QStringList WrapText(const QString& text, const QFont& font, const QPaintDevice*
     return lines;
 }
 
+// Writes lines and table rows down the pages. A full page is followed by a new one only when
+// something is printed on it, so the printout never ends with an empty sheet.
+class TPageWriter
+{
+public:
+    struct TCell {
+        int X, Width;
+        QString Text;
+    };
+
+    // Lines start at left and wrap at width; each takes step device units from top down.
+    TPageWriter(QPagedPaintDevice& device, QPainter& painter, const QFont& font, int top, int step, int left,
+                int width)
+        : Device(device), Painter(painter), Font(font), Metrics(painter.fontMetrics()), Height(device.height()),
+          Top(top), Step(step), Left(left), Width(width), Y(top)
+    {
+    }
+
+    void Skip()
+    {
+        Y += Step;
+        if (Y > Height - Step) {
+            PageFull = true;
+            Y = Top;
+        }
+    }
+
+    // One row of cells, each at its column and wrapped at its width; the row takes as many lines
+    // as its longest cell, continued on the next page where needed. Between words where they
+    // fit, inside a word only where one alone is wider than its column.
+    void Row(std::initializer_list<TCell> cells, QTextOption::WrapMode mode = QTextOption::WrapAtWordBoundaryOrAnywhere)
+    {
+        QList<std::pair<int, QStringList>> wrapped;
+        qsizetype lines = 1;
+        for (const TCell& cell : cells) {
+            wrapped.append({cell.X, WrapText(cell.Text, Font, &Device, cell.Width, mode)});
+            lines = std::max(lines, wrapped.back().second.size());
+        }
+        for (qsizetype n = 0; n < lines; ++n) {
+            if (PageFull) {
+                PagesOk = Device.newPage() && PagesOk;
+                Height = Device.height();
+                PageFull = false;
+            }
+            for (const auto& [x, cellLines] : wrapped)
+                if (n < cellLines.size() && !cellLines[n].isEmpty())
+                    Painter.drawText(x, Y + Metrics.ascent(), cellLines[n]);
+            Skip();
+        }
+    }
+
+    void Line(const QString& s) { Row({{Left, Width, s}}); }
+
+    bool Ok() const { return PagesOk; }
+
+private:
+    QPagedPaintDevice& Device;
+    QPainter& Painter;
+    const QFont Font;
+    const QFontMetrics Metrics;
+    int Height;
+    const int Top, Step, Left, Width;
+    int Y;
+    bool PageFull = false;
+    bool PagesOk = true;
+};
+
 } // namespace
 
 bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const TOrderList& list)
@@ -280,7 +347,7 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
     const QFontMetrics metrics = painter.fontMetrics();
 
     // Page geometry in device units, integer arithmetic throughout.
-    int height = device.height();
+    const int height = device.height();
     const int width = device.width();
     const int text = width * 8 / 10;
     const int left = (width - text) * 2 / 3;
@@ -290,81 +357,41 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
     const int step = metrics.size(Qt::TextSingleLine, QStringLiteral("Kolmaris")).height() * 13 / 10;
     // A table cell ends a character's width before the next column.
     const int gap = metrics.averageCharWidth();
+    TPageWriter page(device, painter, font, top, step, left, text);
 
-    // A full page is followed by a new one only when something is printed on it, so the
-    // printout never ends with an empty sheet.
-    bool pagesOk = true;
-    bool pageFull = false;
-    int y = top;
-    const auto nextLine = [&] {
-        y += step;
-        if (y > height - step) {
-            pageFull = true;
-            y = top;
-        }
-    };
-    // One row of cells, each at its column and wrapped at its width; the row takes as many lines
-    // as its longest cell, continued on the next page where needed.
-    struct TCell {
-        int X, Width;
-        QString Text;
-    };
-    // Between words where they fit, inside a word only where one alone is wider than its column.
-    // A table header stays on its line whole, running into the gap before the next column.
-    const auto row = [&](std::initializer_list<TCell> cells,
-                         QTextOption::WrapMode mode = QTextOption::WrapAtWordBoundaryOrAnywhere) {
-        QList<std::pair<int, QStringList>> wrapped;
-        qsizetype lines = 1;
-        for (const TCell& cell : cells) {
-            wrapped.append({cell.X, WrapText(cell.Text, font, &device, cell.Width, mode)});
-            lines = std::max(lines, wrapped.back().second.size());
-        }
-        for (qsizetype n = 0; n < lines; ++n) {
-            if (pageFull) {
-                pagesOk = device.newPage() && pagesOk;
-                height = device.height();
-                pageFull = false;
-            }
-            for (const auto& [x, cellLines] : wrapped)
-                if (n < cellLines.size() && !cellLines[n].isEmpty())
-                    painter.drawText(x, y + metrics.ascent(), cellLines[n]);
-            nextLine();
-        }
-    };
-    const auto line = [&](const QString& s) { row({{left, text, s}}); };
-
-    line(config.Company);
-    line(config.Department);
-    line(config.FirstName.isEmpty() ? config.LastName : config.FirstName + QLatin1Char(' ') + config.LastName);
-    line(config.Street);
-    line(config.PostCode + QLatin1Char(' ') + config.City);
-    line(config.Country);
+    page.Line(config.Company);
+    page.Line(config.Department);
+    page.Line(config.FirstName.isEmpty() ? config.LastName : config.FirstName + QLatin1Char(' ') + config.LastName);
+    page.Line(config.Street);
+    page.Line(config.PostCode + QLatin1Char(' ') + config.City);
+    page.Line(config.Country);
 
     const QString separator = LabelSeparator() + QLatin1Char(' ');
-    nextLine();
-    line(TextOf("Telefon", "Anfrage.Telefon") + separator + config.Phone);
-    line(TextOf("Fax", "Anfrage.Fax") + separator + config.Fax);
-    line(TextOf("Email", "Anfrage.Email") + separator + config.Email);
+    page.Skip();
+    page.Line(TextOf("Telefon", "Anfrage.Telefon") + separator + config.Phone);
+    page.Line(TextOf("Fax", "Anfrage.Fax") + separator + config.Fax);
+    page.Line(TextOf("Email", "Anfrage.Email") + separator + config.Email);
 
-    nextLine();
-    line(TextOf("Anmerkungen", "Anfrage.Anmerkungen") + separator);
+    page.Skip();
+    page.Line(TextOf("Anmerkungen", "Anfrage.Anmerkungen") + separator);
     for (const QString& remark : config.Remarks)
-        line(remark);
+        page.Line(remark);
 
-    nextLine();
-    nextLine();
+    page.Skip();
+    page.Skip();
     const int quantityWidth = descriptionX - left - gap;
     const int descriptionWidth = articleX - descriptionX - gap;
     const int articleWidth = left + text - articleX;
-    row({{left, quantityWidth, TextOf("Anzahl", "Anfrage.Anzahl")},
-         {descriptionX, descriptionWidth, TextOf("Bezeichnung", "Anfrage.Bezeichnung")},
-         {articleX, articleWidth, TextOf("Artikelnummer", "Anfrage.Artikelnummer")}},
-        QTextOption::NoWrap);
+    // A table header stays on its line whole, running into the gap before the next column.
+    page.Row({{left, quantityWidth, TextOf("Anzahl", "Anfrage.Anzahl")},
+              {descriptionX, descriptionWidth, TextOf("Bezeichnung", "Anfrage.Bezeichnung")},
+              {articleX, articleWidth, TextOf("Artikelnummer", "Anfrage.Artikelnummer")}},
+             QTextOption::NoWrap);
     for (const TOrderItem& item : list)
-        row({{left, quantityWidth, item.Quantity > 0 ? QString::number(item.Quantity) : QString()},
-             {descriptionX, descriptionWidth, item.Description},
-             {articleX, articleWidth, item.ArticleNumber}});
-    return painter.end() && pagesOk;
+        page.Row({{left, quantityWidth, item.Quantity > 0 ? QString::number(item.Quantity) : QString()},
+                  {descriptionX, descriptionWidth, item.Description},
+                  {articleX, articleWidth, item.ArticleNumber}});
+    return painter.end() && page.Ok();
 }
 
 bool PrintInquiryTo(QPrinter& printer, const TKolmaris& config, const TOrderList& list)

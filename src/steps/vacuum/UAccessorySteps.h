@@ -43,9 +43,6 @@ public:
 
     void ShowValveInfo() { ShowInfo(TAccessory::Valve); }
     void ShowWoulffInfo() { ShowInfo(TAccessory::Woulff); }
-    void ShowRegulatorInfo() { ShowInfo(TAccessory::Regulator); }
-    void ShowSwitchboxInfo() { ShowInfo(TAccessory::Switchbox); }
-    void ShowCoolerInfo() { ShowInfo(TAccessory::Cooler); }
     void CheckDeselectWarning();
 
 protected:
