@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-21}
 entry_runs=${2:-5}
 cmake --build build --target bench_blend bench_decode bench_wizard bench_first_entry bench_minimal_window \
-    bench_key_latency rotationsverdampfer >/dev/null
+    bench_key_latency bench_launch_to_map rotationsverdampfer >/dev/null
 
 processor=$(sed -n 's/^model name[[:space:]]*: *//p' /proc/cpuinfo | head -1)
 echo "== machine: ${processor:-unknown processor}, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start, $(date -u '+%Y-%m-%d %H:%M UTC')"
@@ -34,22 +34,10 @@ cp build/app/rotationsverdampfer "$app/"
 for part in libZirUvav.so gfx catalog.ini settings.ini; do ln -s "$PWD/build/app/$part" "$app/$part"; done
 ln -s "$PWD/build/app/lng/Deutsch.lng" "$app/lng/Deutsch.lng"
 
-# Milliseconds from the start of a program until its window is on the screen, and its peak
-# resident memory in KiB once it shows.
+# Milliseconds from the launch of a program until its window is on the screen, and its peak
+# resident memory in KiB once it shows: "MS KIB".
 measure() { # program window-title
-    local start end pid
-    start=$(date +%s%N)
-    "$1" >/dev/null 2>&1 &
-    pid=$!
-    # Polls finely; xdotool's own --sync waits in half-second steps.
-    until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do sleep 0.005; done
-    end=$(date +%s%N)
-    sleep 0.3
-    local peak
-    peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(( (end - start) / 1000000 )) $peak"
+    build/bench/bench_launch_to_map "$2" "$1"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 

@@ -8,8 +8,9 @@
 # build), or a folder holding an installed program. Prints the actions, the restarts after the
 # user's own "Abbrechen" (counted apart from crashes), the crashes, the sanitizer reports and the
 # resident memory at start and end; exits non-zero on any crash or report.
-#   SOAK_KEEP=1    never presses "Abbrechen" (no Tab, no click on it): one process runs the whole
-#                  soak, for its memory over time
+#   SOAK_KEEP=1    never presses "Abbrechen" (no Tab, no click that can land on it, the language
+#                  window only answered with Return): one process runs the whole soak, for its
+#                  memory over time
 #   SOAK_SEED=n    the random choices of an earlier run (it prints its seed)
 #   SOAK_OUT=dir   keeps logs, reports and memory samples there (default: a temporary folder,
 #                  kept when the soak fails)
@@ -118,8 +119,15 @@ ended() {
         crashes=$((crashes + 1))
         echo "crash: the program ended with status $status after $((SECONDS - started_at)) s (see $work/program.log)" >&2
     fi
+    if [[ $keep == 1 ]]; then
+        echo "the program ended with status $status; the last actions: ${trail[*]}" >&2
+    fi
     program=
 }
+
+# The last actions, to tell afterwards what ended a program.
+trail=()
+note() { trail=("${trail[@]: -5}" "$*"); }
 
 type_text() {
     local texts=("Labor GmbH" "ab$(printf '\u202e')cd$(printf '\u202c')" "$(printf 'e\u0301\u0301\u0301\u0301\u0301\u0301\u0301')"
@@ -173,11 +181,23 @@ while (( SECONDS < end )); do
         next_sample=$((SECONDS + 60))
     fi
 
+    # Before the main window only the language window is up; its Escape or "Abbrechen" ends the
+    # program, so a soak that keeps one process answers it with Return.
+    if [[ $keep == 1 && -z $main ]]; then
+        sleep 0.2
+        xdotool key Return 2>/dev/null
+        note "Return (language window)"
+        actions=$((actions + 1))
+        continue
+    fi
+
     # A dialog or message left open for a while is answered, as a user does.
     if [[ -n $others ]]; then
         dialog_age=$((dialog_age + 1))
         if (( dialog_age > 6 )); then
-            xdotool key "$(pick Return Escape)" 2>/dev/null
+            key=$(pick Return Escape)
+            xdotool key "$key" 2>/dev/null
+            note "$key (dialog answered)"
             answered=$((answered + 1)) actions=$((actions + 1)) dialog_age=0
             continue
         fi
@@ -203,11 +223,19 @@ while (( SECONDS < end )); do
             elif (( spot < 52 )); then x=$((354 + RANDOM % 351)) y=$((170 + RANDOM % 252))
             fi
         fi
-        # "Abbrechen" at (400, 501), 97 x 25.
-        if [[ $keep == 1 && $target == "$main" ]] && (( x >= 396 && x <= 501 && y >= 497 && y <= 530 )); then
-            continue
+        # "Abbrechen" at (400, 501) of the main window, 97 x 25. A dialog that closes between the
+        # choice and the click lets the click through to the main window below, so a click on a
+        # dialog is kept off that spot of the screen too.
+        if [[ $keep == 1 ]]; then
+            ax=$((X + x)) ay=$((Y + y))
+            eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null | sed 's/^/MAIN_/')" || continue
+            if (( ax >= MAIN_X + 396 && ax <= MAIN_X + 501 && ay >= MAIN_Y + 497 && ay <= MAIN_Y + 530 )); then
+                continue
+            fi
         fi
-        xdotool mousemove --window "$target" "$x" "$y" click "$(pick 1 1 1 1 3)" 2>/dev/null
+        button=$(pick 1 1 1 1 3)
+        xdotool mousemove --window "$target" "$x" "$y" click "$button" 2>/dev/null
+        note "click $button at $x,$y of $([[ $target == "$main" ]] && echo main || echo "window $target")"
         clicks=$((clicks + 1))
     elif (( roll < 80 )); then
         if [[ $keep == 1 ]]; then
@@ -216,6 +244,7 @@ while (( SECONDS < end )); do
             key=$(pick Tab shift+Tab space Return Return KP_Enter Escape "$((RANDOM % 10))" "alt+$(pick a b d e m n w z)" BackSpace Delete)
         fi
         xdotool key "$key" 2>/dev/null
+        note "$key"
         keys=$((keys + 1))
     elif (( roll < 88 )); then
         if (( RANDOM % 3 == 0 )); then
