@@ -197,9 +197,9 @@ void TestBaseSteps::baseQuestionsDecide()
 
 void TestBaseSteps::baseQuestionsBack()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(w.NextUntil(4));
+    const auto started = StartAt(StepIds::BasisFragen);
+    QVERIFY(started);
+    TWizard& w = *started;
     QWidget* question2 = w.Find("GbBasisFragen2");
     auto* ja1 = w.Find<QRadioButton>("RadioBasisFragen1Ja");
     auto* nein1 = w.Find<QRadioButton>("RadioBasisFragen1Nein");
@@ -693,9 +693,9 @@ void TestBaseSteps::kastoSkipsLift()
 
 void TestBaseSteps::englishTexts()
 {
-    TWizard w("English");
-    QVERIFY(w.Started());
-    QVERIFY(w.NextUntil(4));
+    const auto started = StartAt(StepIds::BasisFragen, {.Language = "English"});
+    QVERIFY(started);
+    TWizard& w = *started;
     QCOMPARE(w.Find<QRadioButton>("RadioBasisFragen1Ja")->text(), QString("Yes"));
     w.Click("RadioBasisFragen1Ja");
     w.Click("RadioBasisFragen2Nein");

@@ -382,9 +382,9 @@ void TestGlassSteps::protection()
                               "Hohe Visibilität", "Einfacher und schneller Zugriff auf den Kolben und das Heizbad"};
     const QStringList shield = {"Aus widerstandsfähigem, hochtransparentem Kunststoff zum Schutz beim Kolbenwechsel",
                                 "Wird auf dem Heizbadrand befestigt"};
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(w.NextUntil(31));
+    const auto started = StartAt(StepIds::Zubehoer1);
+    QVERIFY(started);
+    TWizard& w = *started;
     QVERIFY(w.Config().Coated);
     auto* shieldBox = w.Find<QCheckBox>("CheckZubehoer1Schild");
     auto* hoodBox = w.Find<QCheckBox>("CheckZubehoer1Haube");

@@ -90,18 +90,6 @@ const char* const kBoxes[] = {"EditAngebotFirma", "EditAngebotAbt", "EditAngebot
                               "EditAngebotStr", "EditAngebotPLZ", "EditAngebotOrt", "EditAngebotLand",
                               "EditAngebotTelefon", "EditAngebotFax", "EditAngebotEmail"};
 
-std::unique_ptr<TWizard> OnInquiry(const QString& language = QString())
-{
-    auto w = std::make_unique<TWizard>(language);
-    if (!w->Started())
-        return nullptr;
-    if (!w->NextUntil(33)) {
-        QTest::qFail(qPrintable(QStringLiteral("step 33 not reached, stuck on %1").arg(w->CurrentId())), __FILE__, __LINE__);
-        return nullptr;
-    }
-    return w;
-}
-
 void Fill(const TWizard& w, const QStringList& texts)
 {
     for (qsizetype i = 0; i < texts.size(); ++i)
@@ -406,7 +394,7 @@ void TestInquiry::cleanRemarks()
 // printed; the optional boxes may stay empty.
 void TestInquiry::mandatoryFieldsInOrder()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TPrintScope print({});
     const struct {
@@ -453,7 +441,7 @@ void TestInquiry::mandatoryFieldsInOrder()
 // passed.
 void TestInquiry::failedCheckAfterSuccess()
 {
-    auto w = OnInquiry("English");
+    auto w = StartAt(StepIds::Angebot, {.Language = "English"});
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {"Firma", "Abt", "", "Name", "Str", "12345", "Ort", "Land", "0123"});
@@ -474,7 +462,7 @@ void TestInquiry::failedCheckAfterSuccess()
 // The cart button stores this step first: the message of the empty box, then the list.
 void TestInquiry::cartShowsMessageThenList()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     qsizetype messagesWhenListOpened = -1;
     QTimer closer;
@@ -492,7 +480,7 @@ void TestInquiry::cartShowsMessageThenList()
 
 void TestInquiry::remarksCleanedInTheBox()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
@@ -510,7 +498,7 @@ void TestInquiry::remarksCleanedInTheBox()
 // The counter counts down from 500, a line break costing two; the box takes no more.
 void TestInquiry::remarksLimit()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
     auto* label = w->Find<QLabel>("LblAngebotAnmerkungen");
@@ -576,7 +564,7 @@ void TestInquiry::remarksLimitByCharacters()
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
     QFETCH(int, left);
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
     memo->setPlainText(before);
@@ -605,7 +593,7 @@ void TestInquiry::controlCharactersInContactBoxes()
 {
     QFETCH(QString, typed);
     QFETCH(QString, sent);
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {typed, "A", typed, "N", "S", "P", "O", "L", "T"});
@@ -656,7 +644,7 @@ void TestInquiry::bidiControlsAndStackedMarks()
 {
     QFETCH(QString, typed);
     QFETCH(QString, sent);
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {typed, "A", "", "N", "S", "P", "O", "L", "T"});
@@ -678,7 +666,7 @@ void TestInquiry::longMailAlsoOnClipboard()
     QVERIFY(!TXdgMailClient().MayCut("a@b.de", "", limitBody));
     QVERIFY(TXdgMailClient().MayCut("a@b.de", "", limitBody + "x"));
 
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TMailScope mail;
     QList<qsizetype> sentAtMessage;
@@ -708,7 +696,7 @@ void TestInquiry::longMailAlsoOnClipboard()
 // The e-mail of a real configuration, line for line, to the sales address.
 void TestInquiry::mailBody()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TMailScope mail;
     Configure(w->Config());
@@ -740,7 +728,7 @@ void TestInquiry::mailBody()
 
 void TestInquiry::mailWithoutOptionalLines()
 {
-    auto w = OnInquiry("English");
+    auto w = StartAt(StepIds::Angebot, {.Language = "English"});
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {"Co", "Dep", "", "Doe", "Street", "1", "Town", "Land", "5"});
@@ -756,7 +744,7 @@ void TestInquiry::mailWithoutOptionalLines()
 // before the colons.
 void TestInquiry::mailInFrench()
 {
-    auto w = OnInquiry("Francais");
+    auto w = StartAt(StepIds::Angebot, {.Language = "Francais"});
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {QString::fromUtf8("Laboratoires Dupré"), "Chimie analytique", "Claire", "Martin", "12 rue des Lilas",
@@ -807,7 +795,7 @@ void TestInquiry::mailFailures()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
-    auto w = OnInquiry(language);
+    auto w = StartAt(StepIds::Angebot, {.Language = language});
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
@@ -833,7 +821,7 @@ void TestInquiry::mailFailures()
 // The order list on the clipboard, also with an empty contact form.
 void TestInquiry::clipboard()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     Configure(w->Config());
     QGuiApplication::clipboard()->setText("old");
@@ -849,7 +837,7 @@ void TestInquiry::printout()
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("inquiry.pdf");
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TPrintScope print(pdf);
     Configure(w->Config());
@@ -936,7 +924,7 @@ void TestInquiry::printoutInEveryLanguage()
     QFETCH(QString, fileName);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("inquiry.pdf");
-    auto w = OnInquiry(language);
+    auto w = StartAt(StepIds::Angebot, {.Language = language});
     QVERIFY(w);
     const TPrintScope print(pdf, QPageSize::PageSizeId(paper));
     Configure(w->Config());
@@ -1053,7 +1041,7 @@ void TestInquiry::remarksCounterInEveryLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, captions);
-    auto w = OnInquiry(language);
+    auto w = StartAt(StepIds::Angebot, {.Language = language});
     QVERIFY(w);
     auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
     auto* label = w->Find<QLabel>("LblAngebotAnmerkungen");
@@ -1083,7 +1071,7 @@ void TestInquiry::printoutWrapsLongTexts()
     QFETCH(QString, firstName);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("wrapped.pdf");
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TPrintScope print(pdf);
     const QString lastName = Words("Nachname", 50);
@@ -1175,7 +1163,7 @@ void TestInquiry::printoutOfManyPages()
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("long.pdf");
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TPrintScope print(pdf);
     Configure(w->Config());
@@ -1214,7 +1202,7 @@ void TestInquiry::printoutOfManyPages()
 void TestInquiry::printCancelled()
 {
     QTemporaryDir dir;
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     const TPrintScope cancelled({});
@@ -1241,7 +1229,7 @@ void TestInquiry::printFailing()
 {
     QFETCH(QString, target);
     QTemporaryDir dir;
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     const QString older = dir.filePath("older.pdf");
@@ -1292,7 +1280,7 @@ void TestInquiry::printFailing()
 // configuration.
 void TestInquiry::enteringAgainEmptiesTheForm()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {"F", "A", "V", "N", "S", "P", "O", "L", "T", "X", "E"});

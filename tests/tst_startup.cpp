@@ -264,9 +264,9 @@ void TestStartup::enterPressesNext()
 
 void TestStartup::cartWindow()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(w.NextUntil(11));
+    const auto started = StartAt(StepIds::Zusammenfassung);
+    QVERIFY(started);
+    TWizard& w = *started;
     QVERIFY(!w.Find<QPushButton>("BtCart")->isHidden());
     TFormWarenkorb* cart = w.Program->Warenkorb.get();
     QStringList seen;

@@ -12,26 +12,17 @@
 
 namespace {
 
-// The wizard with the base model, walked from step 11: "N" Next, "B" Back, else a box to click.
-std::unique_ptr<TWizard> Start(int model, const QString& moves = {}, const std::function<void(TWizard&)>& prepare = {})
+// On the way to the summary: prepare on the welcome step, and on the last glass step the base
+// model set with neither shield nor hood ordered.
+TStartOptions Base(int model, const std::function<void(TWizard&)>& prepare = {})
 {
-    auto w = std::make_unique<TWizard>();
-    if (!w->Started())
-        return nullptr;
+    TStartOptions options{.Prepare = {{StepIds::GlasSchliff, [model](TWizard& w) {
+                                           SetBase(model)(w);
+                                           w.Config().Shield = w.Config().Hood = false;
+                                       }}}};
     if (prepare)
-        prepare(*w);
-    if (!w->NextUntil(10)) {
-        QTest::qFail("step 10 not reached", __FILE__, __LINE__);
-        return nullptr;
-    }
-    w->Config().Shield = false;
-    w->Config().Hood = false;
-    if (!w->ReachSummary(model)) {
-        QTest::qFail("step 11 not reached", __FILE__, __LINE__);
-        return nullptr;
-    }
-    w->Moves(moves);
-    return w;
+        options.Prepare.insert(StepIds::Welcome, prepare);
+    return options;
 }
 
 QStringList ShownLines(const TWizard& w)
@@ -161,7 +152,7 @@ void TestSummary::BaseLines()
     QFETCH(QStringList, lines);
     QFETCH(bool, sensor);
 
-    auto w = Start(1);
+    auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(11));
     TKolmaris& c = w->Config();
@@ -198,7 +189,7 @@ void TestSummary::BaseLines()
 
 void TestSummary::NumbersOutOfRange()
 {
-    auto w = Start(1);
+    auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
     TKolmaris& c = w->Config();
     c.BaseModel = 3;
@@ -214,7 +205,7 @@ void TestSummary::NumbersOutOfRange()
 // The two Orvex lines have keys of their own.
 void TestSummary::OrvexLineKeys()
 {
-    auto w = Start(2);
+    auto w = StartAt(StepIds::Zusammenfassung, Base(2));
     QVERIFY(w);
     const TLanguageScope language("[Misc]\nZusammenfassung.OrvexML=Orvex motor\nZusammenfassung.OrvexHL=Orvex hand\n");
     TKolmaris& c = w->Config();
@@ -230,7 +221,7 @@ void TestSummary::OrvexLineKeys()
 // Next from step 11 clears the choices of the steps after it and keeps the rest.
 void TestSummary::StoreClosesTheBaseConfiguration()
 {
-    auto w = Start(1);
+    auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
     TKolmaris& c = w->Config();
     c.ExtraVK = c.ExtraPK = c.ExtraVZ = c.ExtraDS = c.ExtraAK = true;
@@ -286,8 +277,9 @@ void TestSummary::ComposedPicture()
     QFETCH(QString, overlay);
     QFETCH(QStringList, lines);
 
-    auto w = Start(model, moves);
+    auto w = StartAt(StepIds::Zusammenfassung, Base(model));
     QVERIFY(w);
+    w->Moves(moves);
     QCOMPARE(w->CurrentId(), TStepId(12));
     QCOMPARE(w->PictureRequests.mid(w->PictureRequests.size() - 2), (QList<std::uint8_t>{68, 65}));
     QVERIFY(Shown(*w, "RadioZusGrund") && Shown(*w, "RadioZusVakuum"));
@@ -338,7 +330,7 @@ void TestSummary::OverlayFiles()
     small.fill(qRgb(200, 0, 0));
     small.setPixel(0, 0, kTransparent);
 
-    auto w = Start(1, "N N RadioVakuumQuelleNein N N N N", [&](TWizard& wizard) {
+    auto w = StartAt(StepIds::Zusammenfassung, Base(1, [&](TWizard& wizard) {
         // A picture folder of links to the built pictures, the overlay replaced.
         wizard.Folder->Remove("gfx");
         const QDir built(BuiltAppDir() + "/gfx");
@@ -352,8 +344,9 @@ void TestSummary::OverlayFiles()
             QVERIFY(small.save(gfx.filePath(name), "BMP"));
         else if (!file.isEmpty())
             wizard.Folder->Write("gfx/" + name, file);
-    });
+    }));
     QVERIFY(w);
+    w->Moves("N N RadioVakuumQuelleNein N N N N");
     QCOMPARE(w->CurrentId(), TStepId(12));
     QVERIFY(Shown(*w, "RadioZusVakuum"));
     QVERIFY(w->Messages.Texts().isEmpty());
@@ -374,8 +367,9 @@ void TestSummary::OverlayFiles()
 
 void TestSummary::NoVacuumViewWithoutPumpOrValve()
 {
-    auto w = Start(1, "N RadioVakuumNein N");
+    auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
+    w->Moves("N RadioVakuumNein N");
     QCOMPARE(w->CurrentId(), TStepId(12));
     QVERIFY(!Shown(*w, "RadioZusGrund") && !Shown(*w, "RadioZusVakuum"));
     QCOMPARE(w->PictureRequests.last(), 65);
@@ -387,7 +381,7 @@ void TestSummary::NoVacuumViewWithoutPumpOrValve()
 // the base view shows it again.
 void TestSummary::SensorNoteOnlyInTheBaseView()
 {
-    auto w = Start(2);
+    auto w = StartAt(StepIds::Zusammenfassung, Base(2));
     QVERIFY(w);
     w->Config().GlassSet = 1;
     w->Step<TStepZusammenfassung>(11)->Enter(w->Config());
@@ -418,8 +412,9 @@ void TestSummary::CoolerLine()
     QFETCH(int, pump);
     QFETCH(bool, listed);
 
-    auto w = Start(1, "N RadioVakuumNein N");
+    auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
+    w->Moves("N RadioVakuumNein N");
     TKolmaris& c = w->Config();
     c.BaseModel = std::uint8_t(model);
     c.Pump = std::uint8_t(pump);

@@ -421,9 +421,9 @@ void TestTextFit::numbersKeepTheirUnits()
     for (const char* same : {"Ein/Aus-Schalter", "NS 24/29", "-5", "1-2", "A-1", "1000-", ""})
         QCOMPARE(JoinNumbersToUnits(same), QString(same));
 
-    TWizard wizard("Deutsch");
-    QVERIFY(wizard.Started());
-    QVERIFY(wizard.NextUntil(24));
+    const auto started = StartAt(StepIds::GlasAuswahl, {.Language = "Deutsch"});
+    QVERIFY(started);
+    TWizard& wizard = *started;
     auto* title = wizard.Find<TCoolLabel>("LblGlasAuswahlTitle");
     QVERIFY(title);
     QVERIFY(title->text().contains("1000-ml-Auffangkolben"));

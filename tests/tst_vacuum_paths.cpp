@@ -153,9 +153,9 @@ void TestVacuumPaths::Path()
     QFETCH(QString, fields);
     QFETCH(QStringList, lines);
 
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(w.ReachSummary(model));
+    const auto started = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(model)}}});
+    QVERIFY(started);
+    TWizard& w = *started;
     QCOMPARE(w.Moves(moves), visited);
     QCOMPARE(Fields(w.Config()), fields);
     QCOMPARE(VacuumOrderLines(w.Config()), lines);

@@ -12,20 +12,6 @@ namespace {
 const QString kWarning =
     QString::fromUtf8("Achtung: durch Abwählen dieser Komponente kann die Funktion des System´s nicht mehr garantiert werden!");
 
-// The wizard on step 11 with the base model, then the moves: "N" Next, "B" Back, else a box to click.
-std::unique_ptr<TWizard> Start(int model, const QString& moves = {})
-{
-    auto w = std::make_unique<TWizard>();
-    if (!w->Started())
-        return nullptr;
-    if (!w->ReachSummary(model)) {
-        QTest::qFail("step 11 not reached", __FILE__, __LINE__);
-        return nullptr;
-    }
-    w->Moves(moves);
-    return w;
-}
-
 bool Shown(const TWizard& w, const QString& name)
 {
     QWidget* widget = w.Find(name);
@@ -104,8 +90,9 @@ void TestVacuumSteps::QuestionsOfferYes()
     QFETCH(QString, yes);
     QFETCH(QString, no);
 
-    auto w = Start(model, toStep + " " + no + " N B");
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(model)}}});
     QVERIFY(w);
+    w->Moves(toStep + " " + no + " N B");
     QCOMPARE(w->CurrentId(), TStepId(step));
     QVERIFY(Checked(*w, no) && !Checked(*w, yes));
     QVERIFY(!w->Find<QPushButton>("BtCart")->isHidden());
@@ -139,8 +126,9 @@ void TestVacuumSteps::ValveBoxes()
     QFETCH(QString, valve);
     QFETCH(QString, woulff);
 
-    auto w = Start(model, toStep);
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(model)}}});
     QVERIFY(w);
+    w->Moves(toStep);
     QCOMPARE(w->CurrentId(), TStepId(step));
     QVERIFY(!Checked(*w, valve) && Checked(*w, woulff));
 
@@ -174,8 +162,9 @@ void TestVacuumSteps::ValveBoxes()
 // Without controlled vacuum step 16 offers nothing, shows no details and never warns.
 void TestVacuumSteps::PumpAccessoriesWithoutControlledVacuum()
 {
-    auto w = Start(1, "N N N RadioVakuumKontrolleNein N B B RadioVakuumQuelleNein N N");
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(1)}}});
     QVERIFY(w);
+    w->Moves("N N N RadioVakuumKontrolleNein N B B RadioVakuumQuelleNein N N");
     QCOMPARE(w->CurrentId(), TStepId(16));
     QVERIFY(!w->Config().ControlledVacuum);
     for (const char* box : {"CheckPumpeEDValveZubVentil", "CheckPumpeEDValveZubWoulff", "CheckPumpeEDValveZubHandRegler",
@@ -194,8 +183,9 @@ void TestVacuumSteps::PumpAccessoriesWithoutControlledVacuum()
 // Step 16: a box left checked shows its details and picture, one left unchecked empties both.
 void TestVacuumSteps::PanelRuleOfPumpAccessories()
 {
-    auto w = Start(1, kToPump + " N");
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(1)}}});
     QVERIFY(w);
+    w->Moves(kToPump + " N");
     QCOMPARE(w->CurrentId(), TStepId(16));
     QCOMPARE(Text(*w, "LblPumpeEDValveZubTitle"),
              QString::fromUtf8("Für Ihre Pumora valve control können wir Ihnen folgendes Zubehör anbieten:"));
@@ -231,8 +221,9 @@ void TestVacuumSteps::PanelRuleOfPumpAccessories()
 // Step 22: only the regulator and switchbox boxes hide the details when unchecked.
 void TestVacuumSteps::PanelRuleOfControlledVacuumAccessories()
 {
-    auto w = Start(0, kToControlled + " N");
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(0)}}});
     QVERIFY(w);
+    w->Moves(kToControlled + " N");
     QCOMPARE(w->CurrentId(), TStepId(22));
     QVERIFY(Shown(*w, "PnVakuumKontrolleZub1Pic"));
     QCOMPARE(w->PictureRequests.last(), 59);
@@ -277,8 +268,9 @@ void TestVacuumSteps::OrvexValveAccessories()
     QFETCH(QString, title);
     QFETCH(int, coolerPicture);
 
-    auto w = Start(2, kToPump + " N " + pumpBox + " N");
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
+    w->Moves(kToPump + " N " + pumpBox + " N");
     QCOMPARE(w->CurrentId(), TStepId(20));
     QCOMPARE(w->Config().Pump, std::uint8_t(pump));
     QCOMPARE(Text(*w, "LblPumpeCValveZubTitle"), title);
@@ -323,8 +315,9 @@ void TestVacuumSteps::CoolerStep()
     QFETCH(QString, title);
     QFETCH(int, picture);
 
-    auto w = Start(model, moves);
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(model)}}});
     QVERIFY(w);
+    w->Moves(moves);
     QCOMPARE(w->CurrentId(), TStepId(19));
     QCOMPARE(Text(*w, "LblPumpeCVarioZubTitle"), title);
     QCOMPARE(w->PictureRequests.last(), picture);
@@ -346,8 +339,9 @@ void TestVacuumSteps::CoolerStep()
 // Step 23 lists the details in bullet labels: two for the valve, four for the bottle.
 void TestVacuumSteps::ValveDetailsInLabels()
 {
-    auto w = Start(2, kToControlled);
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
+    w->Moves(kToControlled);
     QCOMPARE(w->CurrentId(), TStepId(23));
     const auto lines = [&] {
         QStringList texts;
@@ -380,7 +374,7 @@ void TestVacuumSteps::ValveDetailsInLabels()
 // ordered even after an earlier walk answered that question with "Nein".
 void TestVacuumSteps::ValveForOrvexSourceIsOrdered()
 {
-    auto w = Start(2);
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
     w->Config().ControlledVacuum = false;
     for (const QString& move : QStringList{"N", "N", "N", "CheckVakuumKontrolleZub2Ventil", "N"})
@@ -409,8 +403,9 @@ void TestVacuumSteps::PumpForKastoAndLumbra()
     QFETCH(int, model);
     QFETCH(QString, title);
 
-    auto w = Start(model, kToPump);
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(model)}}});
     QVERIFY(w);
+    w->Moves(kToPump);
     QCOMPARE(w->CurrentId(), TStepId(15));
     QCOMPARE(Text(*w, "LblPumpeEDTitle"), title);
     QVERIFY(Checked(*w, "CheckPumpeEDValve") && !Checked(*w, "CheckPumpeEDValveTec"));
@@ -448,8 +443,9 @@ void TestVacuumSteps::PumpForKastoAndLumbra()
 void TestVacuumSteps::PumpDetailsStoreOnlyOnTheFirstPumpStep()
 {
     {
-        auto w = Start(1, kToPump + " CheckPumpeEDValveTec");
+        auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(1)}}});
         QVERIFY(w);
+        w->Moves(kToPump + " CheckPumpeEDValveTec");
         w->Config().Switchbox = true;
         QStringList shown;
         w->Step<TStepPumpeED>(15)->OnShowDetails = [&](TObject*, const QString& title, const QString&) {
@@ -461,8 +457,9 @@ void TestVacuumSteps::PumpDetailsStoreOnlyOnTheFirstPumpStep()
         QCOMPARE(w->Config().Pump, std::uint8_t(2));
     }
     {
-        auto w = Start(2, kToPump + " CheckPumpeCRPMPump N CheckPumpeCTec");
+        auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
         QVERIFY(w);
+        w->Moves(kToPump + " CheckPumpeCRPMPump N CheckPumpeCTec");
         QStringList shown;
         w->Step<TStepPumpeC>(18)->OnShowDetails = [&](TObject*, const QString& title, const QString& text) {
             shown << title << text << QString::number(w->Config().Pump);
@@ -500,8 +497,9 @@ void TestVacuumSteps::PumpFamiliesForOrvex()
     QFETCH(QString, firstLine);
     QFETCH(QString, detailsTitle);
 
-    auto w = Start(2, kToPump + " " + typeBox + " N");
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
+    w->Moves(kToPump + " " + typeBox + " N");
     QCOMPARE(w->CurrentId(), TStepId(18));
     QVERIFY(w->Find<QPushButton>("BtCart")->isHidden() == false);
     QCOMPARE(w->Find<QAbstractButton>("CheckPumpeCControl")->text(), captions[0]);
@@ -528,8 +526,9 @@ void TestVacuumSteps::PumpFamiliesForOrvex()
 // Step 17 keeps the type chosen last and describes it; the cart is hidden there.
 void TestVacuumSteps::PumpTypeIsKept()
 {
-    auto w = Start(2, kToPump);
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
+    w->Moves(kToPump);
     QCOMPARE(w->CurrentId(), TStepId(17));
     QVERIFY(w->Find<QPushButton>("BtCart")->isHidden());
     QCOMPARE(Memo(*w, "MemoPumpeCTypeText"),

@@ -134,7 +134,7 @@ bool TWizard::ReachSummary(int model) const
 {
     if (!NextUntil(10))
         return false;
-    SetBase(Config(), model);
+    SetBase(model)(*this);
     Next();
     return CurrentId() == 11;
 }
@@ -159,10 +159,12 @@ QList<int> TWizard::Moves(const QString& moves) const
     return steps;
 }
 
-void SetBase(TKolmaris& config, int model)
+std::function<void(const TWizard&)> SetBase(int model)
 {
-    config.BaseModel = static_cast<std::uint8_t>(model);
-    config.Lift = model == BaseModels::Kasto ? 0 : 1;
+    return [model](const TWizard& w) {
+        w.Config().BaseModel = static_cast<std::uint8_t>(model);
+        w.Config().Lift = model == BaseModels::Kasto ? 0 : 1;
+    };
 }
 
 QStringList BaseAnswers(int model)
@@ -177,44 +179,49 @@ QStringList BaseAnswers(int model)
 std::unique_ptr<TWizard> StartAt(TStepId step, const TStartOptions& options)
 {
     auto w = std::make_unique<TWizard>(options.Language);
-    if (!w->Started())
+    if (!w->Started() || !WalkTo(*w, step, options))
         return nullptr;
+    return w;
+}
+
+bool WalkTo(TWizard& w, TStepId step, const TStartOptions& options)
+{
     QMap<TStepId, QStringList> answers = options.Answers;
     if (options.Model >= 0)
         answers.insert(StepIds::BasisFragen, BaseAnswers(options.Model));
     // Each step's own preparation and answers once: a question step moves on by itself when answered.
     QSet<TStepId> visited;
-    for (int moves = 0; moves < 80 && w->CurrentId() != step; ++moves) {
-        const TStepId at = w->CurrentId();
+    for (int moves = 0; moves < 80 && w.CurrentId() != step; ++moves) {
+        const TStepId at = w.CurrentId();
         if (!visited.contains(at)) {
             visited.insert(at);
             if (const auto prepare = options.Prepare.value(at))
-                prepare(*w);
+                prepare(w);
             for (const QString& box : answers.value(at))
-                if (w->CurrentId() == at)
-                    w->Click(box);
-            if (w->CurrentId() != at)
+                if (w.CurrentId() == at)
+                    w.Click(box);
+            if (w.CurrentId() != at)
                 continue;
         }
-        if (!w->MoveOn())
+        if (!w.MoveOn())
             break;
     }
-    if (w->CurrentId() != step) {
-        QTest::qFail(qPrintable(QStringLiteral("step %1 not reached, stuck on %2").arg(step).arg(w->CurrentId())),
+    if (w.CurrentId() != step) {
+        QTest::qFail(qPrintable(QStringLiteral("step %1 not reached, stuck on %2").arg(step).arg(w.CurrentId())),
                      __FILE__, __LINE__);
-        return nullptr;
+        return false;
     }
     // A preparation or answer for a step the walk did not come to is a mistake of the calling test.
     for (const TStepId at : answers.keys() + options.Prepare.keys())
         if (!visited.contains(at)) {
             QTest::qFail(qPrintable(QStringLiteral("the walk to step %1 does not come to step %2").arg(step).arg(at)),
                          __FILE__, __LINE__);
-            return nullptr;
+            return false;
         }
-    if (options.Model >= 0 && step >= StepIds::Basis && w->Config().BaseModel != options.Model) {
-        QTest::qFail(qPrintable(QStringLiteral("base model %1 taken, not %2").arg(w->Config().BaseModel).arg(options.Model)),
+    if (options.Model >= 0 && step >= StepIds::Basis && w.Config().BaseModel != options.Model) {
+        QTest::qFail(qPrintable(QStringLiteral("base model %1 taken, not %2").arg(w.Config().BaseModel).arg(options.Model)),
                      __FILE__, __LINE__);
-        return nullptr;
+        return false;
     }
-    return w;
+    return true;
 }

@@ -87,8 +87,9 @@ private:
     QWidget* FindWidget(const QString& name) const;
 };
 
-// The base model with its motor lift (none for Kasto) set in the configuration directly.
-void SetBase(TKolmaris& config, int model);
+// A preparation for the last glass step, where no screen asks for the base any more: the base
+// model with its motor lift (none for Kasto) put into the configuration.
+std::function<void(const TWizard&)> SetBase(int model);
 // The answers on the base questions that recommend a model: 0 Kasto, 1 Lumbra, 2 Orvex.
 QStringList BaseAnswers(int model);
 
@@ -110,3 +111,6 @@ struct TStartOptions {
 // the rest as NextUntil answers them; null, with the calling test failed, when it did not start
 // or the walk got stuck.
 std::unique_ptr<TWizard> StartAt(TStepId step, const TStartOptions& options = {});
+// The walk of StartAt on a program already started (options.Language aside); false, with the
+// calling test failed, when it got stuck.
+bool WalkTo(TWizard& w, TStepId step, const TStartOptions& options = {});
