@@ -116,6 +116,7 @@ class TestHighDensity : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void catalogueServesTheRatio_data();
     void catalogueServesTheRatio();
     void modelStepAtTheScreensPixels();

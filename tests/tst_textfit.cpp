@@ -295,6 +295,7 @@ class TestTextFit : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup() { VerifyNoWindowsLeft(); }
     void everyTextFits_data();
     void everyTextFits();
     void languageWindowFits();
