@@ -241,23 +241,18 @@ QStringList TextLines(const QString& page)
     return lines;
 }
 
-// The printout's columns in PDF points from the paper's edge: A4 printable width W, text width
-// 8/10 W, left margin 2/3 of the rest, description at 11 % and article number at 74 % of the text
-// width; the printer's own margin comes first.
+// The printout's columns in PDF points from the paper's edge, worked out by hand: the printable
+// width W is the paper less Qt's 10 pt margins (A4 595 - 20 = 575 pt, Letter 612 - 20 = 592 pt);
+// the text is 8/10 W wide with two thirds of the rest to its left; the description starts at
+// 11 % and the article number at 74 % of the text width.
 struct TColumns {
     double Left, Description, Article, Right;
 };
 TColumns PrintColumns(QPageSize::PageSizeId paper = QPageSize::A4)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(paper));
-    const double toPoints = 72.0 / printer.resolution();
-    const int width = printer.width();
-    const int text = width * 8 / 10, left = (width - text) * 2 / 3;
-    const double margin = printer.pageLayout().paintRectPixels(printer.resolution()).left() * toPoints;
-    return {margin + left * toPoints, margin + (text * 11 / 100 + left) * toPoints,
-            margin + (text + left - text * 26 / 100) * toPoints, margin + (left + text) * toPoints};
+    if (paper == QPageSize::Letter)
+        return {88.9, 141.0, 439.4, 562.5};
+    return {86.7, 137.3, 427.1, 546.7};
 }
 
 // Words made to be found again: prefix and a running number, joined by blanks up to length.
