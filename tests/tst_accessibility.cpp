@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

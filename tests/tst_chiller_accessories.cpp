@@ -4,7 +4,7 @@
 #include "UKolmaris.h"
 #include "Wizard.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 #include <condition_variable>
 #include <cstdio>

@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QLibrary>
 #include <QtMath>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -16,7 +16,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

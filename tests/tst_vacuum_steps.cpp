@@ -5,7 +5,7 @@
 #include "UStepPumpeED.h"
 #include "Wizard.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
