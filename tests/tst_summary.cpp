@@ -76,22 +76,22 @@ class TestSummary : public QObject
 
 private slots:
     void cleanup() { VerifyNoWindowsLeft(); }
-    void BaseLines_data();
-    void BaseLines();
-    void NumbersOutOfRange();
-    void OrvexLineKeys();
-    void StoreClosesTheBaseConfiguration();
-    void ComposedPicture_data();
-    void ComposedPicture();
-    void OverlayFiles_data();
-    void OverlayFiles();
-    void NoVacuumViewWithoutPumpOrValve();
-    void SensorNoteOnlyInTheBaseView();
-    void CoolerLine_data();
-    void CoolerLine();
+    void baseLines_data();
+    void baseLines();
+    void numbersOutOfRange();
+    void orvexLineKeys();
+    void storeClosesTheBaseConfiguration();
+    void composedPicture_data();
+    void composedPicture();
+    void overlayFiles_data();
+    void overlayFiles();
+    void noVacuumViewWithoutPumpOrValve();
+    void sensorNoteOnlyInTheBaseView();
+    void coolerLine_data();
+    void coolerLine();
 };
 
-void TestSummary::BaseLines_data()
+void TestSummary::baseLines_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("lift");
@@ -140,7 +140,7 @@ void TestSummary::BaseLines_data()
 
 // Every arrival on step 11 rebuilds the lines, the sensor note and the base-unit picture; Next
 // records whether the sensor is part of the configuration.
-void TestSummary::BaseLines()
+void TestSummary::baseLines()
 {
     QFETCH(int, model);
     QFETCH(int, lift);
@@ -187,7 +187,7 @@ void TestSummary::BaseLines()
     QCOMPARE(Shown(*w, "LblZusTextExtra"), sensor);
 }
 
-void TestSummary::NumbersOutOfRange()
+void TestSummary::numbersOutOfRange()
 {
     auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
@@ -203,7 +203,7 @@ void TestSummary::NumbersOutOfRange()
 }
 
 // The two Orvex lines have keys of their own.
-void TestSummary::OrvexLineKeys()
+void TestSummary::orvexLineKeys()
 {
     auto w = StartAt(StepIds::Zusammenfassung, Base(2));
     QVERIFY(w);
@@ -219,7 +219,7 @@ void TestSummary::OrvexLineKeys()
 }
 
 // Next from step 11 clears the choices of the steps after it and keeps the rest.
-void TestSummary::StoreClosesTheBaseConfiguration()
+void TestSummary::storeClosesTheBaseConfiguration()
 {
     auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
@@ -249,7 +249,7 @@ void TestSummary::StoreClosesTheBaseConfiguration()
     QVERIFY(c.Shield && c.Hood);
 }
 
-void TestSummary::ComposedPicture_data()
+void TestSummary::composedPicture_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("moves");
@@ -269,7 +269,7 @@ void TestSummary::ComposedPicture_data()
 
 // The vacuum view shows the pump picture with the valve overlay, made when the step is entered,
 // without a picture request of its own; the base view asks for the base-unit picture again.
-void TestSummary::ComposedPicture()
+void TestSummary::composedPicture()
 {
     QFETCH(int, model);
     QFETCH(QString, moves);
@@ -313,7 +313,7 @@ void TestSummary::ComposedPicture()
     QVERIFY(w->Messages.Texts().isEmpty());
 }
 
-void TestSummary::OverlayFiles_data()
+void TestSummary::overlayFiles_data()
 {
     QTest::addColumn<QByteArray>("file"); // "" for none
     QTest::newRow("missing") << QByteArray();
@@ -322,7 +322,7 @@ void TestSummary::OverlayFiles_data()
 }
 
 // A missing or unreadable overlay is left out without a word; a smaller one covers only its area.
-void TestSummary::OverlayFiles()
+void TestSummary::overlayFiles()
 {
     QFETCH(QByteArray, file);
     const QString name = "vakuumventil-woulffsche-fl.bmp";
@@ -365,7 +365,7 @@ void TestSummary::OverlayFiles()
     }
 }
 
-void TestSummary::NoVacuumViewWithoutPumpOrValve()
+void TestSummary::noVacuumViewWithoutPumpOrValve()
 {
     auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
@@ -379,7 +379,7 @@ void TestSummary::NoVacuumViewWithoutPumpOrValve()
 
 // Orvex with glass set Q4 shows the sensor note under the base lines; the vacuum view hides it,
 // the base view shows it again.
-void TestSummary::SensorNoteOnlyInTheBaseView()
+void TestSummary::sensorNoteOnlyInTheBaseView()
 {
     auto w = StartAt(StepIds::Zusammenfassung, Base(2));
     QVERIFY(w);
@@ -395,7 +395,7 @@ void TestSummary::SensorNoteOnlyInTheBaseView()
     QVERIFY(Shown(*w, "LblZusTextExtra"));
 }
 
-void TestSummary::CoolerLine_data()
+void TestSummary::coolerLine_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("pump");
@@ -406,7 +406,7 @@ void TestSummary::CoolerLine_data()
 }
 
 // The vacuum view lists the condensate cooler exactly when the order list carries it.
-void TestSummary::CoolerLine()
+void TestSummary::coolerLine()
 {
     QFETCH(int, model);
     QFETCH(int, pump);

@@ -48,28 +48,28 @@ class TestVacuumSteps : public QObject
 
 private slots:
     void cleanup() { VerifyNoWindowsLeft(); }
-    void QuestionsOfferYes_data();
-    void QuestionsOfferYes();
-    void ValveBoxes_data();
-    void ValveBoxes();
-    void PumpAccessoriesWithoutControlledVacuum();
-    void PanelRuleOfPumpAccessories();
-    void PanelRuleOfControlledVacuumAccessories();
-    void OrvexValveAccessories_data();
-    void OrvexValveAccessories();
-    void CoolerStep_data();
-    void CoolerStep();
-    void ValveDetailsInLabels();
-    void ValveForOrvexSourceIsOrdered();
-    void PumpForKastoAndLumbra_data();
-    void PumpForKastoAndLumbra();
-    void PumpDetailsStoreOnlyOnTheFirstPumpStep();
-    void PumpFamiliesForOrvex_data();
-    void PumpFamiliesForOrvex();
-    void PumpTypeIsKept();
+    void questionsOfferYes_data();
+    void questionsOfferYes();
+    void valveBoxes_data();
+    void valveBoxes();
+    void pumpAccessoriesWithoutControlledVacuum();
+    void panelRuleOfPumpAccessories();
+    void panelRuleOfControlledVacuumAccessories();
+    void orvexValveAccessories_data();
+    void orvexValveAccessories();
+    void coolerStep_data();
+    void coolerStep();
+    void valveDetailsInLabels();
+    void valveForOrvexSourceIsOrdered();
+    void pumpForKastoAndLumbra_data();
+    void pumpForKastoAndLumbra();
+    void pumpDetailsStoreOnlyOnTheFirstPumpStep();
+    void pumpFamiliesForOrvex_data();
+    void pumpFamiliesForOrvex();
+    void pumpTypeIsKept();
 };
 
-void TestVacuumSteps::QuestionsOfferYes_data()
+void TestVacuumSteps::questionsOfferYes_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("toStep");
@@ -82,7 +82,7 @@ void TestVacuumSteps::QuestionsOfferYes_data()
 }
 
 // "Nein" is stored and shown again on Back, but every arrival forward offers "Ja".
-void TestVacuumSteps::QuestionsOfferYes()
+void TestVacuumSteps::questionsOfferYes()
 {
     QFETCH(int, model);
     QFETCH(QString, toStep);
@@ -103,7 +103,7 @@ void TestVacuumSteps::QuestionsOfferYes()
     QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString::fromUtf8("Vakuumzubehör"));
 }
 
-void TestVacuumSteps::ValveBoxes_data()
+void TestVacuumSteps::valveBoxes_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("toStep");
@@ -118,7 +118,7 @@ void TestVacuumSteps::ValveBoxes_data()
 }
 
 // The two valve boxes exclude each other; deselecting both warns once per visit.
-void TestVacuumSteps::ValveBoxes()
+void TestVacuumSteps::valveBoxes()
 {
     QFETCH(int, model);
     QFETCH(QString, toStep);
@@ -160,7 +160,7 @@ void TestVacuumSteps::ValveBoxes()
 }
 
 // Without controlled vacuum step 16 offers nothing, shows no details and never warns.
-void TestVacuumSteps::PumpAccessoriesWithoutControlledVacuum()
+void TestVacuumSteps::pumpAccessoriesWithoutControlledVacuum()
 {
     auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(1)}}});
     QVERIFY(w);
@@ -181,7 +181,7 @@ void TestVacuumSteps::PumpAccessoriesWithoutControlledVacuum()
 }
 
 // Step 16: a box left checked shows its details and picture, one left unchecked empties both.
-void TestVacuumSteps::PanelRuleOfPumpAccessories()
+void TestVacuumSteps::panelRuleOfPumpAccessories()
 {
     auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(1)}}});
     QVERIFY(w);
@@ -219,7 +219,7 @@ void TestVacuumSteps::PanelRuleOfPumpAccessories()
 }
 
 // Step 22: only the regulator and switchbox boxes hide the details when unchecked.
-void TestVacuumSteps::PanelRuleOfControlledVacuumAccessories()
+void TestVacuumSteps::panelRuleOfControlledVacuumAccessories()
 {
     auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(0)}}});
     QVERIFY(w);
@@ -247,7 +247,7 @@ void TestVacuumSteps::PanelRuleOfControlledVacuumAccessories()
     QCOMPARE(Memo(*w, "MemoVakuumKontrolleZub1Text").size(), 4);
 }
 
-void TestVacuumSteps::OrvexValveAccessories_data()
+void TestVacuumSteps::orvexValveAccessories_data()
 {
     QTest::addColumn<QString>("pumpBox");
     QTest::addColumn<int>("pump");
@@ -261,7 +261,7 @@ void TestVacuumSteps::OrvexValveAccessories_data()
 
 // Step 20 names the pump chosen, opens with the valve details while bottle and cooler are checked,
 // and keeps its details when a box is unchecked.
-void TestVacuumSteps::OrvexValveAccessories()
+void TestVacuumSteps::orvexValveAccessories()
 {
     QFETCH(QString, pumpBox);
     QFETCH(int, pump);
@@ -291,7 +291,7 @@ void TestVacuumSteps::OrvexValveAccessories()
     QCOMPARE(Memo(*w, "MemoPumpeCValveText").first(), QString::fromUtf8("- Zur Kondensierung von Restlösungsmitteln"));
 }
 
-void TestVacuumSteps::CoolerStep_data()
+void TestVacuumSteps::coolerStep_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("moves");
@@ -308,7 +308,7 @@ void TestVacuumSteps::CoolerStep_data()
 }
 
 // Step 19 offers the cooler, checked on every arrival, with the pump's title and picture.
-void TestVacuumSteps::CoolerStep()
+void TestVacuumSteps::coolerStep()
 {
     QFETCH(int, model);
     QFETCH(QString, moves);
@@ -337,7 +337,7 @@ void TestVacuumSteps::CoolerStep()
 }
 
 // Step 23 lists the details in bullet labels: two for the valve, four for the bottle.
-void TestVacuumSteps::ValveDetailsInLabels()
+void TestVacuumSteps::valveDetailsInLabels()
 {
     auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
@@ -372,7 +372,7 @@ void TestVacuumSteps::ValveDetailsInLabels()
 
 // An Orvex with a source is never asked about controlled vacuum; the valve chosen on step 23 is
 // ordered even after an earlier walk answered that question with "Nein".
-void TestVacuumSteps::ValveForOrvexSourceIsOrdered()
+void TestVacuumSteps::valveForOrvexSourceIsOrdered()
 {
     auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
@@ -389,7 +389,7 @@ void TestVacuumSteps::ValveForOrvexSourceIsOrdered()
     QCOMPARE(Text(*w, "LblZusText1"), QString("Vakuumventil"));
 }
 
-void TestVacuumSteps::PumpForKastoAndLumbra_data()
+void TestVacuumSteps::pumpForKastoAndLumbra_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("title");
@@ -398,7 +398,7 @@ void TestVacuumSteps::PumpForKastoAndLumbra_data()
 }
 
 // Step 15: one pump at most, its details and picture, the details button only for a checked pump.
-void TestVacuumSteps::PumpForKastoAndLumbra()
+void TestVacuumSteps::pumpForKastoAndLumbra()
 {
     QFETCH(int, model);
     QFETCH(QString, title);
@@ -440,7 +440,7 @@ void TestVacuumSteps::PumpForKastoAndLumbra()
 }
 
 // The details window of step 15 opens with the pump already stored; that of step 18 stores nothing.
-void TestVacuumSteps::PumpDetailsStoreOnlyOnTheFirstPumpStep()
+void TestVacuumSteps::pumpDetailsStoreOnlyOnTheFirstPumpStep()
 {
     {
         auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(1)}}});
@@ -473,7 +473,7 @@ void TestVacuumSteps::PumpDetailsStoreOnlyOnTheFirstPumpStep()
     }
 }
 
-void TestVacuumSteps::PumpFamiliesForOrvex_data()
+void TestVacuumSteps::pumpFamiliesForOrvex_data()
 {
     QTest::addColumn<QString>("typeBox");
     QTest::addColumn<QStringList>("captions");
@@ -489,7 +489,7 @@ void TestVacuumSteps::PumpFamiliesForOrvex_data()
 }
 
 // Step 18 offers the two pumps of the type chosen; unchecking the pump empties its details.
-void TestVacuumSteps::PumpFamiliesForOrvex()
+void TestVacuumSteps::pumpFamiliesForOrvex()
 {
     QFETCH(QString, typeBox);
     QFETCH(QStringList, captions);
@@ -524,7 +524,7 @@ void TestVacuumSteps::PumpFamiliesForOrvex()
 }
 
 // Step 17 keeps the type chosen last and describes it; the cart is hidden there.
-void TestVacuumSteps::PumpTypeIsKept()
+void TestVacuumSteps::pumpTypeIsKept()
 {
     auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
