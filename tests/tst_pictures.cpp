@@ -5,9 +5,11 @@
 #include "UKolmaris.h"
 #include "UPictures.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cstring>
@@ -16,7 +18,6 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <QTest>
 
 namespace {
 
