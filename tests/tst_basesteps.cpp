@@ -161,10 +161,11 @@ void TestBaseSteps::baseQuestionsDecide()
 {
     QFETCH(QStringList, answers);
     QFETCH(int, model);
-    TWizard w;
-    QVERIFY(w.Started());
-    w.Config().BaseModel = 9; // only the answers may decide
-    QVERIFY(w.NextUntil(4));
+    // Only the answers may decide the model.
+    const auto started = StartAt(StepIds::BasisFragen,
+                                 {.Prepare = {{StepIds::Welcome, [](TWizard& wizard) { wizard.Config().BaseModel = 9; }}}});
+    QVERIFY(started);
+    TWizard& w = *started;
     QVERIFY(w.Find("GbBasisFragen2")->isHidden());
     QVERIFY(w.Find("LblBasisFragen2")->isHidden());
     QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());

@@ -177,8 +177,9 @@ void TestHighDensity::catalogueServesTheRatio()
 // the fade background at the screen's pixels.
 void TestHighDensity::modelStepAtTheScreensPixels()
 {
-    TWizard w;
-    QVERIFY(w.NextUntil(5));
+    const auto started = StartAt(StepIds::Basis);
+    QVERIFY(started);
+    TWizard& w = *started;
     QCOMPARE(w.Rota().devicePixelRatioF(), ScreenRatio());
     QCOMPARE(w.PictureRequests.last(), std::uint8_t(3)); // Lumbra with motor lift
     auto* image = w.Find<TImage>("ImageBasis");
