@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -270,9 +270,9 @@ void TestAccessibility::keyboardOnlyWalk()
 // A screen reader names the number and contact fields in the language chosen, as their labels.
 void TestAccessibility::fieldsNamedInTheChosenLanguage()
 {
-    TWizard w("English");
-    QVERIFY(w.Started());
-    QVERIFY(w.NextUntil(24));
+    const auto started = StartAt(StepIds::GlasAuswahl, {.Language = "English"});
+    QVERIFY(started);
+    TWizard& w = *started;
     QVERIFY(w.Moves("CheckGlasAuswahlDS N") == QList<int>{28});
     const auto name = [&](const char* control) {
         return QAccessible::queryAccessibleInterface(w.Find(control))->text(QAccessible::Name);
@@ -340,9 +340,9 @@ void TestAccessibility::windowAndStepsAsAScreenReaderExpects()
 // caption is not read a second time.
 void TestAccessibility::picturesNamedByWhatTheyShow()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(w.NextUntil(5));
+    const auto started = StartAt(StepIds::Basis);
+    QVERIFY(started);
+    TWizard& w = *started;
     QWidget* picture = w.Find("ImageBasis");
     QCOMPARE(Accessible(picture)->role(), QAccessible::Graphic);
     QCOMPARE(NameOf(picture), QString("Lumbra"));

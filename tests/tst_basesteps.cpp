@@ -1,6 +1,6 @@
 // The base unit steps: the two base questions, the model choice and the lift choice, driven
 // through the real main window and step manager.
-#include "tst_basesupport.h"
+#include "StepControls.h"
 
 #include "UPictures.h"
 #include "UStepBasis.h"
@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+
+#include <optional>
 
 namespace {
 
@@ -159,10 +161,11 @@ void TestBaseSteps::baseQuestionsDecide()
 {
     QFETCH(QStringList, answers);
     QFETCH(int, model);
-    TWizard w;
-    QVERIFY(w.Started());
-    w.Config().BaseModel = 9; // only the answers may decide
-    QVERIFY(w.NextUntil(4));
+    // Only the answers may decide the model.
+    const auto started = StartAt(StepIds::BasisFragen,
+                                 {.Prepare = {{StepIds::Welcome, [](TWizard& wizard) { wizard.Config().BaseModel = 9; }}}});
+    QVERIFY(started);
+    TWizard& w = *started;
     QVERIFY(w.Find("GbBasisFragen2")->isHidden());
     QVERIFY(w.Find("LblBasisFragen2")->isHidden());
     QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
@@ -195,9 +198,9 @@ void TestBaseSteps::baseQuestionsDecide()
 
 void TestBaseSteps::baseQuestionsBack()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(w.NextUntil(4));
+    const auto started = StartAt(StepIds::BasisFragen);
+    QVERIFY(started);
+    TWizard& w = *started;
     QWidget* question2 = w.Find("GbBasisFragen2");
     auto* ja1 = w.Find<QRadioButton>("RadioBasisFragen1Ja");
     auto* nein1 = w.Find<QRadioButton>("RadioBasisFragen1Nein");
@@ -281,9 +284,9 @@ void TestBaseSteps::modelChoice()
     QFETCH(int, model);
     QFETCH(int, lift);
     QFETCH(int, nextStep);
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachModelStep(w, recommended));
+    const auto started = StartAt(StepIds::Basis, {.Model = recommended});
+    QVERIFY(started);
+    TWizard& w = *started;
     w.Config().Lift = 1; // Kasto alone changes the lift
     if (!choice.isEmpty())
         w.Click(choice);
@@ -343,9 +346,9 @@ void TestBaseSteps::modelTexts()
     QFETCH(QStringList, lines);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachModelStep(w, model));
+    const auto started = StartAt(StepIds::Basis, {.Model = model});
+    QVERIFY(started);
+    TWizard& w = *started;
     QCOMPARE(MemoLines(w.Find<QPlainTextEdit>("MemoPumpeBasisText")), lines);
     QCOMPARE(w.Find<QLabel>("LblBasisImageDetail")->text(), name);
     QCOMPARE(w.Step<TStepBasis>(5)->PictureId, std::uint8_t(2 + model));
@@ -362,9 +365,9 @@ void TestBaseSteps::modelTexts()
 
 void TestBaseSteps::modelSwitchingAndPictureGuard()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachModelStep(w, 1));
+    const auto started = StartAt(StepIds::Basis, {.Model = 1});
+    QVERIFY(started);
+    TWizard& w = *started;
     auto* memo = w.Find<QPlainTextEdit>("MemoPumpeBasisText");
     auto* name = w.Find<QLabel>("LblBasisImageDetail");
     // Model pictures only: the lift animation may add its own while the test passes step 6.
@@ -406,15 +409,17 @@ void TestBaseSteps::modelSwitchingAndPictureGuard()
 
 void TestBaseSteps::modelDetailsContinuation()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    // A language whose seventh Orvex detail continues the sixth one.
+    // A language whose seventh Orvex detail continues the sixth one, in force from the welcome step.
     QString ini = "[Misc]\n";
     for (int i = 1; i <= 12; ++i)
         ini += QString("Basis.OrvexDetails%1=D%1\n").arg(i);
     ini += "Basis.Lumbra2=L2\nBasis.Lumbra4=L4\n";
-    TLanguageScope language(ini);
-    QVERIFY(ReachModelStep(w, 2));
+    std::optional<TLanguageScope> language;
+    const auto started =
+        StartAt(StepIds::Basis, {.Model = BaseModels::Orvex,
+                                 .Prepare = {{StepIds::Welcome, [&](TWizard&) { language.emplace(ini); }}}});
+    QVERIFY(started);
+    TWizard& w = *started;
     const auto [title, text] = OpenDetails(w);
     QCOMPARE(title, QString("D12"));
     QCOMPARE(w.Step<TStepBasis>(5)->DetailsText,
@@ -428,9 +433,9 @@ void TestBaseSteps::modelDetailsContinuation()
 
 void TestBaseSteps::unknownModel()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachModelStep(w, 1));
+    const auto started = StartAt(StepIds::Basis, {.Model = 1});
+    QVERIFY(started);
+    TWizard& w = *started;
     w.Config().BaseModel = 9;
     w.Current()->Enter(w.Config());
     QCOMPARE(w.Messages.Texts(), QStringList{"Unbekannte Basis: 9"});
@@ -448,9 +453,9 @@ void TestBaseSteps::unknownModel()
 
 void TestBaseSteps::liftEntry()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachModelStep(w, 1));
+    const auto started = StartAt(StepIds::Basis, {.Model = 1});
+    QVERIFY(started);
+    TWizard& w = *started;
     QVERIFY(w.Find<QLabel>("LblLiftNote")->isHidden());
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(6));
@@ -477,12 +482,13 @@ void TestBaseSteps::liftEntry()
 
 void TestBaseSteps::liftFadeFrames()
 {
-    TWizard w;
-    QVERIFY(w.Started());
     qint64 now = 0;
+    const auto started = StartAt(StepIds::Basis, {.Model = BaseModels::Lumbra, .Prepare = {{StepIds::Welcome, [&now](TWizard& w) {
+                                                      w.Rota().Pictures()->Clock = [&now] { return now; };
+                                                  }}}});
+    QVERIFY(started);
+    TWizard& w = *started;
     TPictureCatalog* pictures = w.Rota().Pictures();
-    pictures->Clock = [&now] { return now; };
-    QVERIFY(ReachModelStep(w, 1));
     w.Next();
     auto* image = w.Find<TImage>("ImageLift");
     TPaintRecorder painted(image);
@@ -526,20 +532,23 @@ void TestBaseSteps::liftFadeFrames()
 
 void TestBaseSteps::liftAnimation()
 {
-    TWizard w;
-    QVERIFY(w.Started());
     // A clock fifty times too fast: each fade ends within 10 ms, so the 100 ms ticks set the pace.
     QElapsedTimer real;
     real.start();
-    w.Rota().Pictures()->Clock = [&real] { return real.elapsed() * 50; };
     QList<int> blendSteps;
-    auto record = w.Rota().Pictures()->OnShow;
-    w.Rota().Pictures()->OnShow = [&](std::uint8_t number, TImage* image, int steps) {
-        record(number, image, steps);
-        if (number >= 6 && number <= 27)
-            blendSteps << steps;
+    const auto watch = [&](TWizard& w) {
+        w.Rota().Pictures()->Clock = [&real] { return real.elapsed() * 50; };
+        w.Rota().Pictures()->OnShow = [&blendSteps, record = w.Rota().Pictures()->OnShow](
+                                          std::uint8_t number, TImage* image, int steps) {
+            record(number, image, steps);
+            if (number >= 6 && number <= 27)
+                blendSteps << steps;
+        };
     };
-    QVERIFY(ReachModelStep(w, 2));
+    const auto started =
+        StartAt(StepIds::Basis, {.Model = BaseModels::Orvex, .Prepare = {{StepIds::Welcome, watch}}});
+    QVERIFY(started);
+    TWizard& w = *started;
     const int start = w.PictureRequests.size();
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(6));
@@ -581,12 +590,13 @@ void TestBaseSteps::liftAnimation()
 
 void TestBaseSteps::liftAnimationStopsWhenHidden()
 {
-    TWizard w;
-    QVERIFY(w.Started());
     qint64 now = 0;
+    const auto started = StartAt(StepIds::Basis, {.Model = BaseModels::Lumbra, .Prepare = {{StepIds::Welcome, [&now](TWizard& w) {
+                                                      w.Rota().Pictures()->Clock = [&now] { return now; };
+                                                  }}}});
+    QVERIFY(started);
+    TWizard& w = *started;
     TPictureCatalog* pictures = w.Rota().Pictures();
-    pictures->Clock = [&now] { return now; };
-    QVERIFY(ReachModelStep(w, 1));
     auto* timer = w.Step<TStepLift>(6)->Frame->findChild<QTimer*>("TimerLift");
     QVERIFY(timer);
     QVERIFY(!timer->isActive());
@@ -639,9 +649,9 @@ void TestBaseSteps::liftStore()
     QFETCH(int, model);
     QFETCH(QString, choice);
     QFETCH(int, lift);
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachModelStep(w, model));
+    const auto started = StartAt(StepIds::Basis, {.Model = model});
+    QVERIFY(started);
+    TWizard& w = *started;
     w.Next();
     w.Click(choice);
     w.Next();
@@ -660,9 +670,9 @@ void TestBaseSteps::liftStore()
 
 void TestBaseSteps::kastoSkipsLift()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachModelStep(w, 1));
+    const auto started = StartAt(StepIds::Basis, {.Model = 1});
+    QVERIFY(started);
+    TWizard& w = *started;
     w.Next();
     w.Click("RadioLiftMotor"); // already checked: nothing happens
     w.Next();
@@ -684,9 +694,9 @@ void TestBaseSteps::kastoSkipsLift()
 
 void TestBaseSteps::englishTexts()
 {
-    TWizard w("English");
-    QVERIFY(w.Started());
-    QVERIFY(w.NextUntil(4));
+    const auto started = StartAt(StepIds::BasisFragen, {.Language = "English"});
+    QVERIFY(started);
+    TWizard& w = *started;
     QCOMPARE(w.Find<QRadioButton>("RadioBasisFragen1Ja")->text(), QString("Yes"));
     w.Click("RadioBasisFragen1Ja");
     w.Click("RadioBasisFragen2Nein");

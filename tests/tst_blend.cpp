@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "UBlend.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 #include <vector>

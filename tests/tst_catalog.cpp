@@ -4,7 +4,7 @@
 #include "USettings.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestCatalog : public QObject
 {

@@ -4,26 +4,9 @@
 #include "UKolmaris.h"
 #include "Wizard.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
-
-std::unique_ptr<TWizard> On(TStepId id, int model = 1)
-{
-    auto w = std::make_unique<TWizard>();
-    if (!w->Started())
-        return nullptr;
-    if (!w->NextUntil(30)) {
-        QTest::qFail(qPrintable(QStringLiteral("step 30 not reached, stuck on %1").arg(w->CurrentId())), __FILE__, __LINE__);
-        return nullptr;
-    }
-    w->Config().BaseModel = std::uint8_t(model);
-    if (!w->NextUntil(id)) {
-        QTest::qFail(qPrintable(QStringLiteral("step %1 not reached").arg(id)), __FILE__, __LINE__);
-        return nullptr;
-    }
-    return w;
-}
 
 bool Checked(const TWizard& w, const QString& name)
 {
@@ -122,7 +105,7 @@ void TestChillerAccessories::chillerClicks()
     QFETCH(QStringList, sheet);
     QFETCH(std::uint8_t, lastPicture);
 
-    auto w = On(30);
+    auto w = StartAt(StepIds::Umlaufkuehler);
     QVERIFY(w);
     QList<std::uint8_t> shown; // pictures requested per click, to see the sheet flash on unchecking
     for (const QString& click : clicks.split(' ', Qt::SkipEmptyParts)) {
@@ -155,7 +138,7 @@ void TestChillerAccessories::chillerClicks()
 // A forward arrival starts with nothing chosen, whatever was stored before.
 void TestChillerAccessories::chillerEntry()
 {
-    auto w = On(30);
+    auto w = StartAt(StepIds::Umlaufkuehler);
     QVERIFY(w);
     QCOMPARE(w->PictureRequests.back(), std::uint8_t(53));
     QVERIFY(!Shown(*w, "PnUmlaufluehlerPic"));
@@ -177,7 +160,7 @@ void TestChillerAccessories::chillerEntry()
 // their prefix.
 void TestChillerAccessories::optionalSheetLines()
 {
-    auto w = On(30);
+    auto w = StartAt(StepIds::Umlaufkuehler);
     QVERIFY(w);
     {
         const TLanguageScope language("[Misc]\nUmlaufkuehler.Caption10=\nUmlaufkuehler.Caption4=\n");
@@ -208,7 +191,9 @@ void TestChillerAccessories::accessoriesEntry()
 {
     QFETCH(int, model);
     QFETCH(bool, sensor);
-    auto w = On(32, model);
+    auto w = StartAt(StepIds::Zubehoer2, {.Prepare = {{StepIds::Umlaufkuehler, [model](TWizard& wizard) {
+                                                  wizard.Config().BaseModel = std::uint8_t(model);
+                                              }}}});
     QVERIFY(w);
     QCOMPARE(Shown(*w, "CheckZubehoer2Fuehler"), sensor);
     QVERIFY(Checked(*w, "CheckZubehoer2Schlauch"));
@@ -238,7 +223,7 @@ void TestChillerAccessories::accessoriesEntry()
 
 void TestChillerAccessories::hoseWarningOncePerVisit()
 {
-    auto w = On(32);
+    auto w = StartAt(StepIds::Zubehoer2);
     QVERIFY(w);
     w->Click("CheckZubehoer2Heizbad");
     w->Click("CheckZubehoer2Schlauch");
@@ -264,7 +249,7 @@ void TestChillerAccessories::hoseWarningOncePerVisit()
 
 void TestChillerAccessories::detailsFollowTheClick()
 {
-    auto w = On(32);
+    auto w = StartAt(StepIds::Zubehoer2);
     QVERIFY(w);
     w->Click("CheckZubehoer2Heizbad");
     QCOMPARE(Details(*w), (QStringList{QString::fromUtf8("* Mit Wasser vermischbare Heizbadflüssigkeit"),
@@ -288,7 +273,7 @@ void TestChillerAccessories::detailsFollowTheClick()
 
 void TestChillerAccessories::accessoriesStored()
 {
-    auto w = On(32);
+    auto w = StartAt(StepIds::Zubehoer2);
     QVERIFY(w);
     w->Click("CheckZubehoer2Bremse");
     w->Click("CheckZubehoer2Fuehler");

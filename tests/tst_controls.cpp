@@ -7,7 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 #include <condition_variable>
 #include <cstdio>
@@ -176,10 +176,9 @@ private:
     QProcessEnvironment Env;
 };
 
-// Walks a started program to the inquiry and fills in the mandatory fields.
-void WalkToInquiry(TWizard& w)
+// The inquiry's mandatory fields filled in.
+void FillMandatory(const TWizard& w)
 {
-    QVERIFY(w.NextUntil(33));
     const QStringList fields = {"EditAngebotFirma", "EditAngebotAbt", "EditAngebotName", "EditAngebotStr",
                                 "EditAngebotPLZ", "EditAngebotOrt", "EditAngebotLand", "EditAngebotTelefon"};
     for (const QString& name : fields)
@@ -275,7 +274,8 @@ void TestFaults::brokenParts()
     QVERIFY(w.Program && w.Program->Rota->Created());
     w.Program->Rota->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.Program->Rota.get()));
-    WalkToInquiry(w);
+    QVERIFY(WalkTo(w, StepIds::Angebot));
+    FillMandatory(w);
     QGuiApplication::clipboard()->clear();
     w.Click("BtAngebotZwischenablage");
     QVERIFY(QGuiApplication::clipboard()->text().contains("\t481-"));
@@ -313,7 +313,8 @@ void TestFaults::unreadableSettings()
     w.Program.reset();
     w.Program = StartProgram(folder.Path());
     QVERIFY(w.Program);
-    WalkToInquiry(w);
+    QVERIFY(WalkTo(w, StepIds::Angebot));
+    FillMandatory(w);
     w.Messages.Messages.clear();
     w.Click("BtAngebotMail");
     QCOMPARE(w.Messages.Messages.size(), 1);
@@ -513,9 +514,9 @@ void TestFaults::hugeBadValues()
 void TestFaults::pasteWithoutClipboard()
 {
     const auto empty = [] { QGuiApplication::clipboard()->setMimeData(new QMimeData); };
-    TWizard w("Deutsch");
-    QVERIFY(w.Started());
-    QVERIFY(w.NextUntil(33));
+    const auto started = StartAt(StepIds::Angebot, {.Language = "Deutsch"});
+    QVERIFY(started);
+    TWizard& w = *started;
     QList<QPlainTextEdit*> memos;
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))

@@ -6,7 +6,7 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <span>
 
@@ -14,18 +14,6 @@ namespace {
 
 const char* const kKinds[] = {"VK", "PK", "VZ", "DS", "AK"};
 const TStepId kQuantitySteps[] = {25, 26, 27, 28, 29};
-
-std::unique_ptr<TWizard> OnGlassChoice(const QString& language = QString())
-{
-    auto w = std::make_unique<TWizard>(language);
-    if (!w->Started())
-        return nullptr;
-    if (!w->NextUntil(24)) {
-        QTest::qFail(qPrintable(QStringLiteral("step 24 not reached, stuck on %1").arg(w->CurrentId())), __FILE__, __LINE__);
-        return nullptr;
-    }
-    return w;
-}
 
 // A press of a mouse button on a control, as a user makes it.
 void Press(const TWizard& w, const QString& name, Qt::MouseButton button)
@@ -121,7 +109,7 @@ void TestGlassQuantity::chain_data()
 void TestGlassQuantity::chain()
 {
     QFETCH(int, mask);
-    auto w = OnGlassChoice();
+    auto w = StartAt(StepIds::GlasAuswahl);
     QVERIFY(w);
     for (int kind = 0; kind < 5; ++kind) {
         std::ranges::fill(Counts(w->Config(), kind), 7); // left over from an earlier pass
@@ -166,7 +154,7 @@ void TestGlassQuantity::chain()
 // Quantities entered on the powder-flask step are dropped when the kind is unchecked again.
 void TestGlassQuantity::uncheckedKindAfterBack()
 {
-    auto w = OnGlassChoice();
+    auto w = StartAt(StepIds::GlasAuswahl);
     QVERIFY(w);
     w->Click("CheckGlasAuswahlPK");
     w->Click("CheckGlasAuswahlAK");
@@ -197,7 +185,7 @@ void TestGlassQuantity::uncheckedKindAfterBack()
 // and the next click on the same kind brings it back.
 void TestGlassQuantity::pictureOfTheKindClicked()
 {
-    auto w = OnGlassChoice("English");
+    auto w = StartAt(StepIds::GlasAuswahl, {.Language = "English"});
     QVERIFY(w);
     auto* panel = w->Find("PnGlasAuswahlPic");
     auto* name = w->Find<QLabel>("LblGlasAuswahlImageDetail");
@@ -246,7 +234,7 @@ void TestGlassQuantity::everyRowItsOwnEntry()
 {
     QFETCH(int, kind);
     QFETCH(QStringList, rows);
-    auto w = OnGlassChoice();
+    auto w = StartAt(StepIds::GlasAuswahl);
     QVERIFY(w);
     w->Click(QString("CheckGlasAuswahl") + kKinds[kind]);
     w->Next();
@@ -267,7 +255,7 @@ void TestGlassQuantity::everyRowItsOwnEntry()
 
 void TestGlassQuantity::sizeLabels()
 {
-    auto w = OnGlassChoice();
+    auto w = StartAt(StepIds::GlasAuswahl);
     QVERIFY(w);
     w->Click("CheckGlasAuswahlVK");
     w->Next();
@@ -293,7 +281,7 @@ void TestGlassQuantity::sizeLabels()
 // The fields take digits only, two at most; "07" counts as 7.
 void TestGlassQuantity::numberFields()
 {
-    auto w = OnGlassChoice();
+    auto w = StartAt(StepIds::GlasAuswahl);
     QVERIFY(w);
     w->Click("CheckGlasAuswahlVZ");
     w->Next();
@@ -319,7 +307,7 @@ void TestGlassQuantity::numberFields()
 // A field holding no whole number: the conversion message, and the wizard stays where it is.
 void TestGlassQuantity::notAWholeNumber()
 {
-    auto w = OnGlassChoice();
+    auto w = StartAt(StepIds::GlasAuswahl);
     QVERIFY(w);
     w->Click("CheckGlasAuswahlAK");
     w->Next();
@@ -346,7 +334,7 @@ void TestGlassQuantity::notAWholeNumber()
 
 void TestGlassQuantity::enteringAQuantityStep()
 {
-    auto w = OnGlassChoice();
+    auto w = StartAt(StepIds::GlasAuswahl);
     QVERIFY(w);
     w->Click("CheckGlasAuswahlVK");
     w->Click("CheckGlasAuswahlDS");

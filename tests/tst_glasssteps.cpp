@@ -1,6 +1,6 @@
 // The glass steps (questions, set, coating, ground joint) and the protection accessories between
 // coating and joint, driven through the real main window and step manager.
-#include "tst_basesupport.h"
+#include "StepControls.h"
 
 #include "UStepGlas.h"
 
@@ -24,14 +24,6 @@ QStringList LumbraAnswers(int glassSet)
     case 2: return {"RadioGlasFragen1Ja"};
     default: return {"RadioGlasFragen1Nein", "RadioGlasFragen2Ja", "RadioGlasFragen3Ja"};
     }
-}
-
-bool ReachGlassSet(TWizard& w, int glassSet)
-{
-    if (!ReachGlassQuestions(w, 1))
-        return false;
-    Answer(w, LumbraAnswers(glassSet));
-    return w.CurrentId() == 8 && w.Config().GlassSet == glassSet;
 }
 
 // The question rows shown on the glass question step, by their labels.
@@ -125,9 +117,9 @@ void TestGlassSteps::glassQuestions()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, questions);
     QFETCH(int, glassSet);
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachGlassQuestions(w, model));
+    const auto started = StartAt(StepIds::GlasFragen, {.Model = model});
+    QVERIFY(started);
+    TWizard& w = *started;
     w.Config().GlassSet = 9; // only the deciding answer may write it
     QCOMPARE(ShownQuestions(w), questions.mid(0, 1));
     QVERIFY(!w.Find<QPushButton>("BtNext")->isEnabled());
@@ -159,9 +151,9 @@ void TestGlassSteps::glassQuestions()
 
 void TestGlassSteps::glassQuestionsBack()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachGlassQuestions(w, 1));
+    const auto started = StartAt(StepIds::GlasFragen, {.Model = 1});
+    QVERIFY(started);
+    TWizard& w = *started;
     Answer(w, {"RadioGlasFragen1Nein", "RadioGlasFragen2Ja"});
     QCOMPARE(ShownQuestions(w).size(), 3);
 
@@ -204,9 +196,9 @@ void TestGlassSteps::glassQuestionsBack()
 
 void TestGlassSteps::glassQuestionsChangeAnswer()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachGlassQuestions(w, 2));
+    const auto started = StartAt(StepIds::GlasFragen, {.Model = 2});
+    QVERIFY(started);
+    TWizard& w = *started;
     Answer(w, {"RadioGlasFragen1Nein", "RadioGlasFragen2Nein"});
     QCOMPARE(ShownQuestions(w), (QStringList{kAutomatic, kDryIce, kVertical}));
     // A new answer on row 1 clears the rows below before row 2 comes back with its new question.
@@ -238,9 +230,10 @@ void TestGlassSteps::glassSetEntry()
 {
     QFETCH(int, glassSet);
     QFETCH(QStringList, lines);
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachGlassSet(w, glassSet));
+    const auto started = StartAt(StepIds::Glas, {.Model = BaseModels::Lumbra, .Answers = {{StepIds::GlasFragen, LumbraAnswers(glassSet)}}});
+    QVERIFY(started);
+    TWizard& w = *started;
+    QCOMPARE(int(w.Config().GlassSet), glassSet);
     QCOMPARE(BulletLines(w, 8, "GlasText"), lines);
     QCOMPARE(w.Find<QLabel>("LblGlasImageDetail")->text(), kSetRadios[glassSet].right(2));
     QCOMPARE(int(w.PictureRequests.last()), 28 + glassSet);
@@ -258,9 +251,10 @@ void TestGlassSteps::glassSetEntry()
 
 void TestGlassSteps::glassSetSwitchAndStore()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachGlassSet(w, 1));
+    const auto started = StartAt(StepIds::Glas, {.Model = BaseModels::Lumbra, .Answers = {{StepIds::GlasFragen, LumbraAnswers(1)}}});
+    QVERIFY(started);
+    TWizard& w = *started;
+    QCOMPARE(int(w.Config().GlassSet), 1);
     w.Click("RadioGlasQ2");
     QCOMPARE(BulletLines(w, 8, "GlasText").size(), 2);
     QVERIFY(w.Find<QLabel>("LblGlasText3")->text().isEmpty());
@@ -296,9 +290,10 @@ void TestGlassSteps::glassSetSwitchAndStore()
 void TestGlassSteps::glassSetDecisionNotStored()
 {
     // The glass questions write their set when they decide, not when they are left.
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachGlassSet(w, 0));
+    const auto started = StartAt(StepIds::Glas, {.Model = BaseModels::Lumbra, .Answers = {{StepIds::GlasFragen, LumbraAnswers(0)}}});
+    QVERIFY(started);
+    TWizard& w = *started;
+    QCOMPARE(int(w.Config().GlassSet), 0);
     w.Click("RadioGlasQ7");
     w.Next();
     QCOMPARE(int(w.Config().GlassSet), 2);
@@ -313,9 +308,10 @@ void TestGlassSteps::glassSetDecisionNotStored()
 
 void TestGlassSteps::unknownGlassSet()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachGlassSet(w, 0));
+    const auto started = StartAt(StepIds::Glas, {.Model = BaseModels::Lumbra, .Answers = {{StepIds::GlasFragen, LumbraAnswers(0)}}});
+    QVERIFY(started);
+    TWizard& w = *started;
+    QCOMPARE(int(w.Config().GlassSet), 0);
     w.Config().GlassSet = 7;
     w.Current()->Enter(w.Config());
     QCOMPARE(w.Messages.Texts(), QStringList{"Unbekannter Glassatz: 7"});
@@ -339,9 +335,10 @@ void TestGlassSteps::coating()
     const QStringList coated = {"Die Beschichtung dient als Implosionsschutz",
                                 "Erhöht die Sicherheit bei unbeabsichtigtem Glasbruch", "Vollständig transparent",
                                 "Für optimalen Schutz empfehlen wir Ihnen zu Ihrem beschichteten Glassatz eine Schutzhaube."};
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachGlassSet(w, 2));
+    const auto started = StartAt(StepIds::Glas, {.Model = BaseModels::Lumbra, .Answers = {{StepIds::GlasFragen, LumbraAnswers(2)}}});
+    QVERIFY(started);
+    TWizard& w = *started;
+    QCOMPARE(int(w.Config().GlassSet), 2);
     w.Next();
     QCOMPARE(w.CurrentId(), TStepId(9));
     QCOMPARE(w.Find<QLabel>("LblGlasBeschTitle")->text(),
@@ -385,9 +382,9 @@ void TestGlassSteps::protection()
                               "Hohe Visibilität", "Einfacher und schneller Zugriff auf den Kolben und das Heizbad"};
     const QStringList shield = {"Aus widerstandsfähigem, hochtransparentem Kunststoff zum Schutz beim Kolbenwechsel",
                                 "Wird auf dem Heizbadrand befestigt"};
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(w.NextUntil(31));
+    const auto started = StartAt(StepIds::Zubehoer1);
+    QVERIFY(started);
+    TWizard& w = *started;
     QVERIFY(w.Config().Coated);
     auto* shieldBox = w.Find<QCheckBox>("CheckZubehoer1Schild");
     auto* hoodBox = w.Find<QCheckBox>("CheckZubehoer1Haube");
@@ -452,9 +449,10 @@ void TestGlassSteps::jointStore()
 {
     QFETCH(QString, choice);
     QFETCH(int, joint);
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(ReachGlassSet(w, 2));
+    const auto started = StartAt(StepIds::Glas, {.Model = BaseModels::Lumbra, .Answers = {{StepIds::GlasFragen, LumbraAnswers(2)}}});
+    QVERIFY(started);
+    TWizard& w = *started;
+    QCOMPARE(int(w.Config().GlassSet), 2);
     w.Config().Joint = 9;
     QVERIFY(w.NextUntil(10));
     QCOMPARE(w.Find<QLabel>("LblGlasSchliffTitle")->text(),
@@ -480,9 +478,9 @@ void TestGlassSteps::jointStore()
 
 void TestGlassSteps::englishTitles()
 {
-    TWizard w("English");
-    QVERIFY(w.Started());
-    QVERIFY(ReachGlassQuestions(w, 2));
+    const auto started = StartAt(StepIds::GlasFragen, {.Language = "English", .Model = 2});
+    QVERIFY(started);
+    TWizard& w = *started;
     QCOMPARE(ShownQuestions(w), QStringList{"Would you like to use the automatic distillation programs of the Solvix Orvex?"});
     Answer(w, {"RadioGlasFragen1Ja", "RadioGlasFragen2Ja"});
     QCOMPARE(w.CurrentId(), TStepId(8));

@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QLibrary>
 #include <QtMath>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -109,21 +109,6 @@ struct TLibrary {
     TBitmapFunction Bitmap2x = reinterpret_cast<TBitmapFunction>(Library.resolve("Bitmap2x"));
 };
 
-// The real program started with the wizard walked to the vacuum summary with a valve control pump,
-// its cooler and a valve with a Woulff bottle.
-std::unique_ptr<TWizard> AtVacuumSummary()
-{
-    auto w = std::make_unique<TWizard>();
-    if (!w->NextUntil(10))
-        return nullptr;
-    w->Config().Shield = false;
-    w->Config().Hood = false;
-    if (!w->ReachSummary(1))
-        return nullptr;
-    w->Moves("N N RadioVakuumQuelleNein N N N N");
-    return w;
-}
-
 } // namespace
 
 class TestHighDensity : public QObject
@@ -131,6 +116,7 @@ class TestHighDensity : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VerifyNoWindowsLeft(); }
     void catalogueServesTheRatio_data();
     void catalogueServesTheRatio();
     void modelStepAtTheScreensPixels();
@@ -191,8 +177,9 @@ void TestHighDensity::catalogueServesTheRatio()
 // the fade background at the screen's pixels.
 void TestHighDensity::modelStepAtTheScreensPixels()
 {
-    TWizard w;
-    QVERIFY(w.NextUntil(5));
+    const auto started = StartAt(StepIds::Basis);
+    QVERIFY(started);
+    TWizard& w = *started;
     QCOMPARE(w.Rota().devicePixelRatioF(), ScreenRatio());
     QCOMPARE(w.PictureRequests.last(), std::uint8_t(3)); // Lumbra with motor lift
     auto* image = w.Find<TImage>("ImageBasis");
@@ -216,8 +203,13 @@ void TestHighDensity::modelStepAtTheScreensPixels()
 // The valve overlay lies over the pump picture at the screen's pixels as it does at 1x.
 void TestHighDensity::vacuumOverlayLinesUp()
 {
-    auto w = AtVacuumSummary();
-    QVERIFY2(w, "the vacuum summary was not reached");
+    // The vacuum summary with a valve control pump, its cooler and a valve with a Woulff bottle.
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, [](TWizard& wizard) {
+                                                    SetBase(BaseModels::Lumbra)(wizard);
+                                                    wizard.Config().Shield = wizard.Config().Hood = false;
+                                                }}}});
+    QVERIFY(w);
+    w->Moves("N N RadioVakuumQuelleNein N N N N");
     QCOMPARE(w->CurrentId(), TStepId(12));
     w->Click("RadioZusVakuum");
     auto* image = w->Find<TImage>("ImageZus");

@@ -16,7 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <csignal>
@@ -89,18 +89,6 @@ private:
 const char* const kBoxes[] = {"EditAngebotFirma", "EditAngebotAbt", "EditAngebotVorname", "EditAngebotName",
                               "EditAngebotStr", "EditAngebotPLZ", "EditAngebotOrt", "EditAngebotLand",
                               "EditAngebotTelefon", "EditAngebotFax", "EditAngebotEmail"};
-
-std::unique_ptr<TWizard> OnInquiry(const QString& language = QString())
-{
-    auto w = std::make_unique<TWizard>(language);
-    if (!w->Started())
-        return nullptr;
-    if (!w->NextUntil(33)) {
-        QTest::qFail(qPrintable(QStringLiteral("step 33 not reached, stuck on %1").arg(w->CurrentId())), __FILE__, __LINE__);
-        return nullptr;
-    }
-    return w;
-}
 
 void Fill(const TWizard& w, const QStringList& texts)
 {
@@ -253,23 +241,18 @@ QStringList TextLines(const QString& page)
     return lines;
 }
 
-// The printout's columns in PDF points from the paper's edge: A4 printable width W, text width
-// 8/10 W, left margin 2/3 of the rest, description at 11 % and article number at 74 % of the text
-// width; the printer's own margin comes first.
+// The printout's columns in PDF points from the paper's edge, worked out by hand: the printable
+// width W is the paper less Qt's 10 pt margins (A4 595 - 20 = 575 pt, Letter 612 - 20 = 592 pt);
+// the text is 8/10 W wide with two thirds of the rest to its left; the description starts at
+// 11 % and the article number at 74 % of the text width.
 struct TColumns {
     double Left, Description, Article, Right;
 };
 TColumns PrintColumns(QPageSize::PageSizeId paper = QPageSize::A4)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(paper));
-    const double toPoints = 72.0 / printer.resolution();
-    const int width = printer.width();
-    const int text = width * 8 / 10, left = (width - text) * 2 / 3;
-    const double margin = printer.pageLayout().paintRectPixels(printer.resolution()).left() * toPoints;
-    return {margin + left * toPoints, margin + (text * 11 / 100 + left) * toPoints,
-            margin + (text + left - text * 26 / 100) * toPoints, margin + (left + text) * toPoints};
+    if (paper == QPageSize::Letter)
+        return {88.9, 141.0, 439.4, 562.5};
+    return {86.7, 137.3, 427.1, 546.7};
 }
 
 // Words made to be found again: prefix and a running number, joined by blanks up to length.
@@ -406,7 +389,7 @@ void TestInquiry::cleanRemarks()
 // printed; the optional boxes may stay empty.
 void TestInquiry::mandatoryFieldsInOrder()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TPrintScope print({});
     const struct {
@@ -453,7 +436,7 @@ void TestInquiry::mandatoryFieldsInOrder()
 // passed.
 void TestInquiry::failedCheckAfterSuccess()
 {
-    auto w = OnInquiry("English");
+    auto w = StartAt(StepIds::Angebot, {.Language = "English"});
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {"Firma", "Abt", "", "Name", "Str", "12345", "Ort", "Land", "0123"});
@@ -474,7 +457,7 @@ void TestInquiry::failedCheckAfterSuccess()
 // The cart button stores this step first: the message of the empty box, then the list.
 void TestInquiry::cartShowsMessageThenList()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     qsizetype messagesWhenListOpened = -1;
     QTimer closer;
@@ -492,7 +475,7 @@ void TestInquiry::cartShowsMessageThenList()
 
 void TestInquiry::remarksCleanedInTheBox()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
@@ -510,7 +493,7 @@ void TestInquiry::remarksCleanedInTheBox()
 // The counter counts down from 500, a line break costing two; the box takes no more.
 void TestInquiry::remarksLimit()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
     auto* label = w->Find<QLabel>("LblAngebotAnmerkungen");
@@ -576,7 +559,7 @@ void TestInquiry::remarksLimitByCharacters()
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
     QFETCH(int, left);
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
     memo->setPlainText(before);
@@ -605,7 +588,7 @@ void TestInquiry::controlCharactersInContactBoxes()
 {
     QFETCH(QString, typed);
     QFETCH(QString, sent);
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {typed, "A", typed, "N", "S", "P", "O", "L", "T"});
@@ -656,7 +639,7 @@ void TestInquiry::bidiControlsAndStackedMarks()
 {
     QFETCH(QString, typed);
     QFETCH(QString, sent);
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {typed, "A", "", "N", "S", "P", "O", "L", "T"});
@@ -678,7 +661,7 @@ void TestInquiry::longMailAlsoOnClipboard()
     QVERIFY(!TXdgMailClient().MayCut("a@b.de", "", limitBody));
     QVERIFY(TXdgMailClient().MayCut("a@b.de", "", limitBody + "x"));
 
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TMailScope mail;
     QList<qsizetype> sentAtMessage;
@@ -708,7 +691,7 @@ void TestInquiry::longMailAlsoOnClipboard()
 // The e-mail of a real configuration, line for line, to the sales address.
 void TestInquiry::mailBody()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TMailScope mail;
     Configure(w->Config());
@@ -740,7 +723,7 @@ void TestInquiry::mailBody()
 
 void TestInquiry::mailWithoutOptionalLines()
 {
-    auto w = OnInquiry("English");
+    auto w = StartAt(StepIds::Angebot, {.Language = "English"});
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {"Co", "Dep", "", "Doe", "Street", "1", "Town", "Land", "5"});
@@ -756,7 +739,7 @@ void TestInquiry::mailWithoutOptionalLines()
 // before the colons.
 void TestInquiry::mailInFrench()
 {
-    auto w = OnInquiry("Francais");
+    auto w = StartAt(StepIds::Angebot, {.Language = "Francais"});
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {QString::fromUtf8("Laboratoires Dupré"), "Chimie analytique", "Claire", "Martin", "12 rue des Lilas",
@@ -807,7 +790,7 @@ void TestInquiry::mailFailures()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
-    auto w = OnInquiry(language);
+    auto w = StartAt(StepIds::Angebot, {.Language = language});
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
@@ -833,7 +816,7 @@ void TestInquiry::mailFailures()
 // The order list on the clipboard, also with an empty contact form.
 void TestInquiry::clipboard()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     Configure(w->Config());
     QGuiApplication::clipboard()->setText("old");
@@ -849,7 +832,7 @@ void TestInquiry::printout()
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("inquiry.pdf");
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TPrintScope print(pdf);
     Configure(w->Config());
@@ -936,7 +919,7 @@ void TestInquiry::printoutInEveryLanguage()
     QFETCH(QString, fileName);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("inquiry.pdf");
-    auto w = OnInquiry(language);
+    auto w = StartAt(StepIds::Angebot, {.Language = language});
     QVERIFY(w);
     const TPrintScope print(pdf, QPageSize::PageSizeId(paper));
     Configure(w->Config());
@@ -1053,7 +1036,7 @@ void TestInquiry::remarksCounterInEveryLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, captions);
-    auto w = OnInquiry(language);
+    auto w = StartAt(StepIds::Angebot, {.Language = language});
     QVERIFY(w);
     auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
     auto* label = w->Find<QLabel>("LblAngebotAnmerkungen");
@@ -1083,7 +1066,7 @@ void TestInquiry::printoutWrapsLongTexts()
     QFETCH(QString, firstName);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("wrapped.pdf");
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TPrintScope print(pdf);
     const QString lastName = Words("Nachname", 50);
@@ -1175,7 +1158,7 @@ void TestInquiry::printoutOfManyPages()
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("long.pdf");
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TPrintScope print(pdf);
     Configure(w->Config());
@@ -1214,7 +1197,7 @@ void TestInquiry::printoutOfManyPages()
 void TestInquiry::printCancelled()
 {
     QTemporaryDir dir;
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     const TPrintScope cancelled({});
@@ -1241,7 +1224,7 @@ void TestInquiry::printFailing()
 {
     QFETCH(QString, target);
     QTemporaryDir dir;
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     const QString older = dir.filePath("older.pdf");
@@ -1292,7 +1275,7 @@ void TestInquiry::printFailing()
 // configuration.
 void TestInquiry::enteringAgainEmptiesTheForm()
 {
-    auto w = OnInquiry();
+    auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TMailScope mail;
     Fill(*w, {"F", "A", "V", "N", "S", "P", "O", "L", "T", "X", "E"});

@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

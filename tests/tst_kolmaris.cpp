@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "UKolmaris.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

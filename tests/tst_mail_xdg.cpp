@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -255,9 +255,9 @@ void TestMailXdg::failedHandOff()
 // inquiry; without xdg-open the user is told the e-mail could not be sent.
 void TestMailXdg::inquiryThroughXdgOpen()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(w.NextUntil(33));
+    const auto started = StartAt(StepIds::Angebot);
+    QVERIFY(started);
+    TWizard& w = *started;
     const char* const boxes[] = {"EditAngebotFirma", "EditAngebotAbt", "EditAngebotName", "EditAngebotStr",
                                  "EditAngebotPLZ", "EditAngebotOrt", "EditAngebotLand", "EditAngebotTelefon"};
     for (const char* box : boxes)

@@ -5,16 +5,32 @@
 #include "UKolmaris.h"
 #include "UPictures.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
-#include <QtTest>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
+
+// Bytes of the heap in use, taken from the allocator's own books; 0 where there are none.
+std::size_t HeapInUse()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#else
+    return 0;
+#endif
+}
 
 QImage Plain(QColor color, QSize size = {321, 377})
 {
@@ -425,13 +441,45 @@ void TestPictures::manyFadesKeepTheirMemory()
 {
     TKolmaris config;
     TPictureCatalog catalog(Gfx.path(), FakeLibrary, &config, Placeholder);
+    // A clock that stands still and an image on screen: each fade runs until the next request ends it.
+    catalog.Clock = [] { return qint64(0); };
     TImage image;
     image.resize(321, 377);
-    for (int i = 0; i < 3000; ++i) {
+    image.show();
+    // Lumbra with and without motor lift, and the fade background; each request ends the fade
+    // before it.
+    const auto fade = [&](int i) {
         config.Lift = static_cast<std::uint8_t>(i % 2);
-        catalog.ShowPictureFaded(static_cast<std::uint8_t>(i % 3 == 0 ? 53 : 64 + i % 3), &image, 3);
-    }
+        const auto number = static_cast<std::uint8_t>(i % 3 == 0 ? 53 : 64 + i % 3);
+        catalog.ShowPictureFaded(number, &image, 3);
+        return number;
+    };
+    // Every picture of the loop loaded once and the work bitmaps made before measuring.
+    for (int i = 0; i < 6; ++i)
+        fade(i);
+    config.Lift = 1;
+    const qint64 lumbra = catalog.GetPicture(64).cacheKey();
+    const std::size_t heap = HeapInUse();
+    std::uint8_t last = 0;
+    for (int i = 0; i < 3000; ++i)
+        last = fade(i);
+
+    // Nothing kept per fade: the cache holds the pictures first loaded, and the heap has not grown
+    // by as much as a few pictures (3000 fades keeping one copy each would be a gigabyte).
+    QCOMPARE(catalog.GetPicture(64).cacheKey(), lumbra);
     QCOMPARE(catalog.GetPicture(64).pixelColor(0, 0), QColor(Qt::red));
+    const std::size_t picture = 321 * 377 * 4;
+    QVERIFY2(HeapInUse() <= heap + 4 * picture,
+             qPrintable(QString("the heap grew by %1 bytes").arg(qint64(HeapInUse()) - qint64(heap))));
+    // One fade runs, toward the last picture asked for, and ends showing it.
+    QVERIFY(catalog.Fading());
+    QCOMPARE(catalog.LastPictureId, last);
+    catalog.FinishFade();
+    QVERIFY(!catalog.Fading());
+    TImage expected;
+    expected.resize(321, 377);
+    expected.Draw(catalog.GetPicture(last));
+    QCOMPARE(image.Picture(), expected.Picture());
 }
 
 void TestPictures::shippedPicturesDecodeAsQtDoes()

@@ -4,7 +4,7 @@
 
 #include "TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <QDir>
 #include <QFile>

@@ -16,7 +16,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -264,9 +264,9 @@ void TestStartup::enterPressesNext()
 
 void TestStartup::cartWindow()
 {
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(w.NextUntil(11));
+    const auto started = StartAt(StepIds::Zusammenfassung);
+    QVERIFY(started);
+    TWizard& w = *started;
     QVERIFY(!w.Find<QPushButton>("BtCart")->isHidden());
     TFormWarenkorb* cart = w.Program->Warenkorb.get();
     QStringList seen;
@@ -289,13 +289,11 @@ void TestStartup::cartWindow()
         }));
     }
     QVERIFY(!cart->isVisible());
-    const TOrderList list = w.Config().BuildOrderList();
-    const qsizetype rows = list.size() + 1;
-    QCOMPARE(seen.size(), 2 * rows);
-    QCOMPARE(seen[0], QString("Anzahl|Beschreibung|Artikelnummer"));
-    QVERIFY(seen[1].startsWith("1|Solvix "));
-    QCOMPARE(seen[2], "|" + list[1].Description + "|"); // information line: no quantity, no number
-    QCOMPARE(seen.mid(rows), seen.mid(0, rows));
+    // The walk's Lumbra with glass set Q2 and the hood, as often as the cart was opened; the
+    // information line has neither quantity nor number.
+    const QStringList rows = {"Anzahl|Beschreibung|Artikelnummer", "1|Solvix Lumbra mit Glassatz Q2B|481-21210-00",
+                              "|Standardschliff NS 29/32|", "1|Schutzhaube|486-10200-00"};
+    QCOMPARE(seen, rows + rows);
 
     // A list longer than the window: the vertical scroll bar takes its width from the
     // description, so the article numbers stay in view and nothing scrolls sideways.

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
-#include <QtTest>
+#include <QTest>
 
 #include <typeinfo>
 

@@ -8,30 +8,21 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
-// The wizard with the base model, walked from step 11: "N" Next, "B" Back, else a box to click.
-std::unique_ptr<TWizard> Start(int model, const QString& moves = {}, const std::function<void(TWizard&)>& prepare = {})
+// On the way to the summary: prepare on the welcome step, and on the last glass step the base
+// model set with neither shield nor hood ordered.
+TStartOptions Base(int model, const std::function<void(TWizard&)>& prepare = {})
 {
-    auto w = std::make_unique<TWizard>();
-    if (!w->Started())
-        return nullptr;
+    TStartOptions options{.Prepare = {{StepIds::GlasSchliff, [model](TWizard& w) {
+                                           SetBase(model)(w);
+                                           w.Config().Shield = w.Config().Hood = false;
+                                       }}}};
     if (prepare)
-        prepare(*w);
-    if (!w->NextUntil(10)) {
-        QTest::qFail("step 10 not reached", __FILE__, __LINE__);
-        return nullptr;
-    }
-    w->Config().Shield = false;
-    w->Config().Hood = false;
-    if (!w->ReachSummary(model)) {
-        QTest::qFail("step 11 not reached", __FILE__, __LINE__);
-        return nullptr;
-    }
-    w->Moves(moves);
-    return w;
+        options.Prepare.insert(StepIds::Welcome, prepare);
+    return options;
 }
 
 QStringList ShownLines(const TWizard& w)
@@ -85,22 +76,22 @@ class TestSummary : public QObject
 
 private slots:
     void cleanup() { VerifyNoWindowsLeft(); }
-    void BaseLines_data();
-    void BaseLines();
-    void NumbersOutOfRange();
-    void OrvexLineKeys();
-    void StoreClosesTheBaseConfiguration();
-    void ComposedPicture_data();
-    void ComposedPicture();
-    void OverlayFiles_data();
-    void OverlayFiles();
-    void NoVacuumViewWithoutPumpOrValve();
-    void SensorNoteOnlyInTheBaseView();
-    void CoolerLine_data();
-    void CoolerLine();
+    void baseLines_data();
+    void baseLines();
+    void numbersOutOfRange();
+    void orvexLineKeys();
+    void storeClosesTheBaseConfiguration();
+    void composedPicture_data();
+    void composedPicture();
+    void overlayFiles_data();
+    void overlayFiles();
+    void noVacuumViewWithoutPumpOrValve();
+    void sensorNoteOnlyInTheBaseView();
+    void coolerLine_data();
+    void coolerLine();
 };
 
-void TestSummary::BaseLines_data()
+void TestSummary::baseLines_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("lift");
@@ -149,7 +140,7 @@ void TestSummary::BaseLines_data()
 
 // Every arrival on step 11 rebuilds the lines, the sensor note and the base-unit picture; Next
 // records whether the sensor is part of the configuration.
-void TestSummary::BaseLines()
+void TestSummary::baseLines()
 {
     QFETCH(int, model);
     QFETCH(int, lift);
@@ -161,7 +152,7 @@ void TestSummary::BaseLines()
     QFETCH(QStringList, lines);
     QFETCH(bool, sensor);
 
-    auto w = Start(1);
+    auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
     QCOMPARE(w->CurrentId(), TStepId(11));
     TKolmaris& c = w->Config();
@@ -196,9 +187,9 @@ void TestSummary::BaseLines()
     QCOMPARE(Shown(*w, "LblZusTextExtra"), sensor);
 }
 
-void TestSummary::NumbersOutOfRange()
+void TestSummary::numbersOutOfRange()
 {
-    auto w = Start(1);
+    auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
     TKolmaris& c = w->Config();
     c.BaseModel = 3;
@@ -212,9 +203,9 @@ void TestSummary::NumbersOutOfRange()
 }
 
 // The two Orvex lines have keys of their own.
-void TestSummary::OrvexLineKeys()
+void TestSummary::orvexLineKeys()
 {
-    auto w = Start(2);
+    auto w = StartAt(StepIds::Zusammenfassung, Base(2));
     QVERIFY(w);
     const TLanguageScope language("[Misc]\nZusammenfassung.OrvexML=Orvex motor\nZusammenfassung.OrvexHL=Orvex hand\n");
     TKolmaris& c = w->Config();
@@ -228,9 +219,9 @@ void TestSummary::OrvexLineKeys()
 }
 
 // Next from step 11 clears the choices of the steps after it and keeps the rest.
-void TestSummary::StoreClosesTheBaseConfiguration()
+void TestSummary::storeClosesTheBaseConfiguration()
 {
-    auto w = Start(1);
+    auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
     TKolmaris& c = w->Config();
     c.ExtraVK = c.ExtraPK = c.ExtraVZ = c.ExtraDS = c.ExtraAK = true;
@@ -258,7 +249,7 @@ void TestSummary::StoreClosesTheBaseConfiguration()
     QVERIFY(c.Shield && c.Hood);
 }
 
-void TestSummary::ComposedPicture_data()
+void TestSummary::composedPicture_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("moves");
@@ -278,7 +269,7 @@ void TestSummary::ComposedPicture_data()
 
 // The vacuum view shows the pump picture with the valve overlay, made when the step is entered,
 // without a picture request of its own; the base view asks for the base-unit picture again.
-void TestSummary::ComposedPicture()
+void TestSummary::composedPicture()
 {
     QFETCH(int, model);
     QFETCH(QString, moves);
@@ -286,8 +277,9 @@ void TestSummary::ComposedPicture()
     QFETCH(QString, overlay);
     QFETCH(QStringList, lines);
 
-    auto w = Start(model, moves);
+    auto w = StartAt(StepIds::Zusammenfassung, Base(model));
     QVERIFY(w);
+    w->Moves(moves);
     QCOMPARE(w->CurrentId(), TStepId(12));
     QCOMPARE(w->PictureRequests.mid(w->PictureRequests.size() - 2), (QList<std::uint8_t>{68, 65}));
     QVERIFY(Shown(*w, "RadioZusGrund") && Shown(*w, "RadioZusVakuum"));
@@ -321,7 +313,7 @@ void TestSummary::ComposedPicture()
     QVERIFY(w->Messages.Texts().isEmpty());
 }
 
-void TestSummary::OverlayFiles_data()
+void TestSummary::overlayFiles_data()
 {
     QTest::addColumn<QByteArray>("file"); // "" for none
     QTest::newRow("missing") << QByteArray();
@@ -330,7 +322,7 @@ void TestSummary::OverlayFiles_data()
 }
 
 // A missing or unreadable overlay is left out without a word; a smaller one covers only its area.
-void TestSummary::OverlayFiles()
+void TestSummary::overlayFiles()
 {
     QFETCH(QByteArray, file);
     const QString name = "vakuumventil-woulffsche-fl.bmp";
@@ -338,7 +330,7 @@ void TestSummary::OverlayFiles()
     small.fill(qRgb(200, 0, 0));
     small.setPixel(0, 0, kTransparent);
 
-    auto w = Start(1, "N N RadioVakuumQuelleNein N N N N", [&](TWizard& wizard) {
+    auto w = StartAt(StepIds::Zusammenfassung, Base(1, [&](TWizard& wizard) {
         // A picture folder of links to the built pictures, the overlay replaced.
         wizard.Folder->Remove("gfx");
         const QDir built(BuiltAppDir() + "/gfx");
@@ -352,8 +344,9 @@ void TestSummary::OverlayFiles()
             QVERIFY(small.save(gfx.filePath(name), "BMP"));
         else if (!file.isEmpty())
             wizard.Folder->Write("gfx/" + name, file);
-    });
+    }));
     QVERIFY(w);
+    w->Moves("N N RadioVakuumQuelleNein N N N N");
     QCOMPARE(w->CurrentId(), TStepId(12));
     QVERIFY(Shown(*w, "RadioZusVakuum"));
     QVERIFY(w->Messages.Texts().isEmpty());
@@ -372,10 +365,11 @@ void TestSummary::OverlayFiles()
     }
 }
 
-void TestSummary::NoVacuumViewWithoutPumpOrValve()
+void TestSummary::noVacuumViewWithoutPumpOrValve()
 {
-    auto w = Start(1, "N RadioVakuumNein N");
+    auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
+    w->Moves("N RadioVakuumNein N");
     QCOMPARE(w->CurrentId(), TStepId(12));
     QVERIFY(!Shown(*w, "RadioZusGrund") && !Shown(*w, "RadioZusVakuum"));
     QCOMPARE(w->PictureRequests.last(), 65);
@@ -385,9 +379,9 @@ void TestSummary::NoVacuumViewWithoutPumpOrValve()
 
 // Orvex with glass set Q4 shows the sensor note under the base lines; the vacuum view hides it,
 // the base view shows it again.
-void TestSummary::SensorNoteOnlyInTheBaseView()
+void TestSummary::sensorNoteOnlyInTheBaseView()
 {
-    auto w = Start(2);
+    auto w = StartAt(StepIds::Zusammenfassung, Base(2));
     QVERIFY(w);
     w->Config().GlassSet = 1;
     w->Step<TStepZusammenfassung>(11)->Enter(w->Config());
@@ -401,7 +395,7 @@ void TestSummary::SensorNoteOnlyInTheBaseView()
     QVERIFY(Shown(*w, "LblZusTextExtra"));
 }
 
-void TestSummary::CoolerLine_data()
+void TestSummary::coolerLine_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("pump");
@@ -412,14 +406,15 @@ void TestSummary::CoolerLine_data()
 }
 
 // The vacuum view lists the condensate cooler exactly when the order list carries it.
-void TestSummary::CoolerLine()
+void TestSummary::coolerLine()
 {
     QFETCH(int, model);
     QFETCH(int, pump);
     QFETCH(bool, listed);
 
-    auto w = Start(1, "N RadioVakuumNein N");
+    auto w = StartAt(StepIds::Zusammenfassung, Base(1));
     QVERIFY(w);
+    w->Moves("N RadioVakuumNein N");
     TKolmaris& c = w->Config();
     c.BaseModel = std::uint8_t(model);
     c.Pump = std::uint8_t(pump);

@@ -22,7 +22,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -295,6 +295,7 @@ class TestTextFit : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup() { VerifyNoWindowsLeft(); }
     void everyTextFits_data();
     void everyTextFits();
     void languageWindowFits();
@@ -421,9 +422,9 @@ void TestTextFit::numbersKeepTheirUnits()
     for (const char* same : {"Ein/Aus-Schalter", "NS 24/29", "-5", "1-2", "A-1", "1000-", ""})
         QCOMPARE(JoinNumbersToUnits(same), QString(same));
 
-    TWizard wizard("Deutsch");
-    QVERIFY(wizard.Started());
-    QVERIFY(wizard.NextUntil(24));
+    const auto started = StartAt(StepIds::GlasAuswahl, {.Language = "Deutsch"});
+    QVERIFY(started);
+    TWizard& wizard = *started;
     auto* title = wizard.Find<TCoolLabel>("LblGlasAuswahlTitle");
     QVERIFY(title);
     QVERIFY(title->text().contains("1000-ml-Auffangkolben"));

@@ -4,7 +4,7 @@
 #include "UKolmaris.h"
 #include "Wizard.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -51,11 +51,11 @@ class TestVacuumPaths : public QObject
 
 private slots:
     void cleanup() { VerifyNoWindowsLeft(); }
-    void Path_data();
-    void Path();
+    void path_data();
+    void path();
 };
 
-void TestVacuumPaths::Path_data()
+void TestVacuumPaths::path_data()
 {
     QTest::addColumn<int>("model");
     // Moves from step 11: "N" Next, "B" Back, anything else a box of the current step to click.
@@ -145,7 +145,7 @@ void TestVacuumPaths::Path_data()
         << QList<int>{13, 14, 17, 18, 20, 12, 20, 18, 17, 14, 13, 12} << none << QStringList();
 }
 
-void TestVacuumPaths::Path()
+void TestVacuumPaths::path()
 {
     QFETCH(int, model);
     QFETCH(QString, moves);
@@ -153,9 +153,9 @@ void TestVacuumPaths::Path()
     QFETCH(QString, fields);
     QFETCH(QStringList, lines);
 
-    TWizard w;
-    QVERIFY(w.Started());
-    QVERIFY(w.ReachSummary(model));
+    const auto started = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(model)}}});
+    QVERIFY(started);
+    TWizard& w = *started;
     QCOMPARE(w.Moves(moves), visited);
     QCOMPARE(Fields(w.Config()), fields);
     QCOMPARE(VacuumOrderLines(w.Config()), lines);

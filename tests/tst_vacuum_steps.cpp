@@ -5,26 +5,12 @@
 #include "UStepPumpeED.h"
 #include "Wizard.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
 const QString kWarning =
     QString::fromUtf8("Achtung: durch Abwählen dieser Komponente kann die Funktion des System´s nicht mehr garantiert werden!");
-
-// The wizard on step 11 with the base model, then the moves: "N" Next, "B" Back, else a box to click.
-std::unique_ptr<TWizard> Start(int model, const QString& moves = {})
-{
-    auto w = std::make_unique<TWizard>();
-    if (!w->Started())
-        return nullptr;
-    if (!w->ReachSummary(model)) {
-        QTest::qFail("step 11 not reached", __FILE__, __LINE__);
-        return nullptr;
-    }
-    w->Moves(moves);
-    return w;
-}
 
 bool Shown(const TWizard& w, const QString& name)
 {
@@ -62,28 +48,28 @@ class TestVacuumSteps : public QObject
 
 private slots:
     void cleanup() { VerifyNoWindowsLeft(); }
-    void QuestionsOfferYes_data();
-    void QuestionsOfferYes();
-    void ValveBoxes_data();
-    void ValveBoxes();
-    void PumpAccessoriesWithoutControlledVacuum();
-    void PanelRuleOfPumpAccessories();
-    void PanelRuleOfControlledVacuumAccessories();
-    void OrvexValveAccessories_data();
-    void OrvexValveAccessories();
-    void CoolerStep_data();
-    void CoolerStep();
-    void ValveDetailsInLabels();
-    void ValveForOrvexSourceIsOrdered();
-    void PumpForKastoAndLumbra_data();
-    void PumpForKastoAndLumbra();
-    void PumpDetailsStoreOnlyOnTheFirstPumpStep();
-    void PumpFamiliesForOrvex_data();
-    void PumpFamiliesForOrvex();
-    void PumpTypeIsKept();
+    void questionsOfferYes_data();
+    void questionsOfferYes();
+    void valveBoxes_data();
+    void valveBoxes();
+    void pumpAccessoriesWithoutControlledVacuum();
+    void panelRuleOfPumpAccessories();
+    void panelRuleOfControlledVacuumAccessories();
+    void orvexValveAccessories_data();
+    void orvexValveAccessories();
+    void coolerStep_data();
+    void coolerStep();
+    void valveDetailsInLabels();
+    void valveForOrvexSourceIsOrdered();
+    void pumpForKastoAndLumbra_data();
+    void pumpForKastoAndLumbra();
+    void pumpDetailsStoreOnlyOnTheFirstPumpStep();
+    void pumpFamiliesForOrvex_data();
+    void pumpFamiliesForOrvex();
+    void pumpTypeIsKept();
 };
 
-void TestVacuumSteps::QuestionsOfferYes_data()
+void TestVacuumSteps::questionsOfferYes_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("toStep");
@@ -96,7 +82,7 @@ void TestVacuumSteps::QuestionsOfferYes_data()
 }
 
 // "Nein" is stored and shown again on Back, but every arrival forward offers "Ja".
-void TestVacuumSteps::QuestionsOfferYes()
+void TestVacuumSteps::questionsOfferYes()
 {
     QFETCH(int, model);
     QFETCH(QString, toStep);
@@ -104,8 +90,9 @@ void TestVacuumSteps::QuestionsOfferYes()
     QFETCH(QString, yes);
     QFETCH(QString, no);
 
-    auto w = Start(model, toStep + " " + no + " N B");
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(model)}}});
     QVERIFY(w);
+    w->Moves(toStep + " " + no + " N B");
     QCOMPARE(w->CurrentId(), TStepId(step));
     QVERIFY(Checked(*w, no) && !Checked(*w, yes));
     QVERIFY(!w->Find<QPushButton>("BtCart")->isHidden());
@@ -116,7 +103,7 @@ void TestVacuumSteps::QuestionsOfferYes()
     QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString::fromUtf8("Vakuumzubehör"));
 }
 
-void TestVacuumSteps::ValveBoxes_data()
+void TestVacuumSteps::valveBoxes_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("toStep");
@@ -131,7 +118,7 @@ void TestVacuumSteps::ValveBoxes_data()
 }
 
 // The two valve boxes exclude each other; deselecting both warns once per visit.
-void TestVacuumSteps::ValveBoxes()
+void TestVacuumSteps::valveBoxes()
 {
     QFETCH(int, model);
     QFETCH(QString, toStep);
@@ -139,8 +126,9 @@ void TestVacuumSteps::ValveBoxes()
     QFETCH(QString, valve);
     QFETCH(QString, woulff);
 
-    auto w = Start(model, toStep);
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(model)}}});
     QVERIFY(w);
+    w->Moves(toStep);
     QCOMPARE(w->CurrentId(), TStepId(step));
     QVERIFY(!Checked(*w, valve) && Checked(*w, woulff));
 
@@ -172,10 +160,11 @@ void TestVacuumSteps::ValveBoxes()
 }
 
 // Without controlled vacuum step 16 offers nothing, shows no details and never warns.
-void TestVacuumSteps::PumpAccessoriesWithoutControlledVacuum()
+void TestVacuumSteps::pumpAccessoriesWithoutControlledVacuum()
 {
-    auto w = Start(1, "N N N RadioVakuumKontrolleNein N B B RadioVakuumQuelleNein N N");
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(1)}}});
     QVERIFY(w);
+    w->Moves("N N N RadioVakuumKontrolleNein N B B RadioVakuumQuelleNein N N");
     QCOMPARE(w->CurrentId(), TStepId(16));
     QVERIFY(!w->Config().ControlledVacuum);
     for (const char* box : {"CheckPumpeEDValveZubVentil", "CheckPumpeEDValveZubWoulff", "CheckPumpeEDValveZubHandRegler",
@@ -192,10 +181,11 @@ void TestVacuumSteps::PumpAccessoriesWithoutControlledVacuum()
 }
 
 // Step 16: a box left checked shows its details and picture, one left unchecked empties both.
-void TestVacuumSteps::PanelRuleOfPumpAccessories()
+void TestVacuumSteps::panelRuleOfPumpAccessories()
 {
-    auto w = Start(1, kToPump + " N");
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(1)}}});
     QVERIFY(w);
+    w->Moves(kToPump + " N");
     QCOMPARE(w->CurrentId(), TStepId(16));
     QCOMPARE(Text(*w, "LblPumpeEDValveZubTitle"),
              QString::fromUtf8("Für Ihre Pumora valve control können wir Ihnen folgendes Zubehör anbieten:"));
@@ -229,10 +219,11 @@ void TestVacuumSteps::PanelRuleOfPumpAccessories()
 }
 
 // Step 22: only the regulator and switchbox boxes hide the details when unchecked.
-void TestVacuumSteps::PanelRuleOfControlledVacuumAccessories()
+void TestVacuumSteps::panelRuleOfControlledVacuumAccessories()
 {
-    auto w = Start(0, kToControlled + " N");
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(0)}}});
     QVERIFY(w);
+    w->Moves(kToControlled + " N");
     QCOMPARE(w->CurrentId(), TStepId(22));
     QVERIFY(Shown(*w, "PnVakuumKontrolleZub1Pic"));
     QCOMPARE(w->PictureRequests.last(), 59);
@@ -256,7 +247,7 @@ void TestVacuumSteps::PanelRuleOfControlledVacuumAccessories()
     QCOMPARE(Memo(*w, "MemoVakuumKontrolleZub1Text").size(), 4);
 }
 
-void TestVacuumSteps::OrvexValveAccessories_data()
+void TestVacuumSteps::orvexValveAccessories_data()
 {
     QTest::addColumn<QString>("pumpBox");
     QTest::addColumn<int>("pump");
@@ -270,15 +261,16 @@ void TestVacuumSteps::OrvexValveAccessories_data()
 
 // Step 20 names the pump chosen, opens with the valve details while bottle and cooler are checked,
 // and keeps its details when a box is unchecked.
-void TestVacuumSteps::OrvexValveAccessories()
+void TestVacuumSteps::orvexValveAccessories()
 {
     QFETCH(QString, pumpBox);
     QFETCH(int, pump);
     QFETCH(QString, title);
     QFETCH(int, coolerPicture);
 
-    auto w = Start(2, kToPump + " N " + pumpBox + " N");
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
+    w->Moves(kToPump + " N " + pumpBox + " N");
     QCOMPARE(w->CurrentId(), TStepId(20));
     QCOMPARE(w->Config().Pump, std::uint8_t(pump));
     QCOMPARE(Text(*w, "LblPumpeCValveZubTitle"), title);
@@ -299,7 +291,7 @@ void TestVacuumSteps::OrvexValveAccessories()
     QCOMPARE(Memo(*w, "MemoPumpeCValveText").first(), QString::fromUtf8("- Zur Kondensierung von Restlösungsmitteln"));
 }
 
-void TestVacuumSteps::CoolerStep_data()
+void TestVacuumSteps::coolerStep_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("moves");
@@ -316,15 +308,16 @@ void TestVacuumSteps::CoolerStep_data()
 }
 
 // Step 19 offers the cooler, checked on every arrival, with the pump's title and picture.
-void TestVacuumSteps::CoolerStep()
+void TestVacuumSteps::coolerStep()
 {
     QFETCH(int, model);
     QFETCH(QString, moves);
     QFETCH(QString, title);
     QFETCH(int, picture);
 
-    auto w = Start(model, moves);
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(model)}}});
     QVERIFY(w);
+    w->Moves(moves);
     QCOMPARE(w->CurrentId(), TStepId(19));
     QCOMPARE(Text(*w, "LblPumpeCVarioZubTitle"), title);
     QCOMPARE(w->PictureRequests.last(), picture);
@@ -344,10 +337,11 @@ void TestVacuumSteps::CoolerStep()
 }
 
 // Step 23 lists the details in bullet labels: two for the valve, four for the bottle.
-void TestVacuumSteps::ValveDetailsInLabels()
+void TestVacuumSteps::valveDetailsInLabels()
 {
-    auto w = Start(2, kToControlled);
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
+    w->Moves(kToControlled);
     QCOMPARE(w->CurrentId(), TStepId(23));
     const auto lines = [&] {
         QStringList texts;
@@ -378,9 +372,9 @@ void TestVacuumSteps::ValveDetailsInLabels()
 
 // An Orvex with a source is never asked about controlled vacuum; the valve chosen on step 23 is
 // ordered even after an earlier walk answered that question with "Nein".
-void TestVacuumSteps::ValveForOrvexSourceIsOrdered()
+void TestVacuumSteps::valveForOrvexSourceIsOrdered()
 {
-    auto w = Start(2);
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
     w->Config().ControlledVacuum = false;
     for (const QString& move : QStringList{"N", "N", "N", "CheckVakuumKontrolleZub2Ventil", "N"})
@@ -395,7 +389,7 @@ void TestVacuumSteps::ValveForOrvexSourceIsOrdered()
     QCOMPARE(Text(*w, "LblZusText1"), QString("Vakuumventil"));
 }
 
-void TestVacuumSteps::PumpForKastoAndLumbra_data()
+void TestVacuumSteps::pumpForKastoAndLumbra_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("title");
@@ -404,13 +398,14 @@ void TestVacuumSteps::PumpForKastoAndLumbra_data()
 }
 
 // Step 15: one pump at most, its details and picture, the details button only for a checked pump.
-void TestVacuumSteps::PumpForKastoAndLumbra()
+void TestVacuumSteps::pumpForKastoAndLumbra()
 {
     QFETCH(int, model);
     QFETCH(QString, title);
 
-    auto w = Start(model, kToPump);
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(model)}}});
     QVERIFY(w);
+    w->Moves(kToPump);
     QCOMPARE(w->CurrentId(), TStepId(15));
     QCOMPARE(Text(*w, "LblPumpeEDTitle"), title);
     QVERIFY(Checked(*w, "CheckPumpeEDValve") && !Checked(*w, "CheckPumpeEDValveTec"));
@@ -445,11 +440,12 @@ void TestVacuumSteps::PumpForKastoAndLumbra()
 }
 
 // The details window of step 15 opens with the pump already stored; that of step 18 stores nothing.
-void TestVacuumSteps::PumpDetailsStoreOnlyOnTheFirstPumpStep()
+void TestVacuumSteps::pumpDetailsStoreOnlyOnTheFirstPumpStep()
 {
     {
-        auto w = Start(1, kToPump + " CheckPumpeEDValveTec");
+        auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(1)}}});
         QVERIFY(w);
+        w->Moves(kToPump + " CheckPumpeEDValveTec");
         w->Config().Switchbox = true;
         QStringList shown;
         w->Step<TStepPumpeED>(15)->OnShowDetails = [&](TObject*, const QString& title, const QString&) {
@@ -461,8 +457,9 @@ void TestVacuumSteps::PumpDetailsStoreOnlyOnTheFirstPumpStep()
         QCOMPARE(w->Config().Pump, std::uint8_t(2));
     }
     {
-        auto w = Start(2, kToPump + " CheckPumpeCRPMPump N CheckPumpeCTec");
+        auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
         QVERIFY(w);
+        w->Moves(kToPump + " CheckPumpeCRPMPump N CheckPumpeCTec");
         QStringList shown;
         w->Step<TStepPumpeC>(18)->OnShowDetails = [&](TObject*, const QString& title, const QString& text) {
             shown << title << text << QString::number(w->Config().Pump);
@@ -476,7 +473,7 @@ void TestVacuumSteps::PumpDetailsStoreOnlyOnTheFirstPumpStep()
     }
 }
 
-void TestVacuumSteps::PumpFamiliesForOrvex_data()
+void TestVacuumSteps::pumpFamiliesForOrvex_data()
 {
     QTest::addColumn<QString>("typeBox");
     QTest::addColumn<QStringList>("captions");
@@ -492,7 +489,7 @@ void TestVacuumSteps::PumpFamiliesForOrvex_data()
 }
 
 // Step 18 offers the two pumps of the type chosen; unchecking the pump empties its details.
-void TestVacuumSteps::PumpFamiliesForOrvex()
+void TestVacuumSteps::pumpFamiliesForOrvex()
 {
     QFETCH(QString, typeBox);
     QFETCH(QStringList, captions);
@@ -500,8 +497,9 @@ void TestVacuumSteps::PumpFamiliesForOrvex()
     QFETCH(QString, firstLine);
     QFETCH(QString, detailsTitle);
 
-    auto w = Start(2, kToPump + " " + typeBox + " N");
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
+    w->Moves(kToPump + " " + typeBox + " N");
     QCOMPARE(w->CurrentId(), TStepId(18));
     QVERIFY(w->Find<QPushButton>("BtCart")->isHidden() == false);
     QCOMPARE(w->Find<QAbstractButton>("CheckPumpeCControl")->text(), captions[0]);
@@ -526,10 +524,11 @@ void TestVacuumSteps::PumpFamiliesForOrvex()
 }
 
 // Step 17 keeps the type chosen last and describes it; the cart is hidden there.
-void TestVacuumSteps::PumpTypeIsKept()
+void TestVacuumSteps::pumpTypeIsKept()
 {
-    auto w = Start(2, kToPump);
+    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(2)}}});
     QVERIFY(w);
+    w->Moves(kToPump);
     QCOMPARE(w->CurrentId(), TStepId(17));
     QVERIFY(w->Find<QPushButton>("BtCart")->isHidden());
     QCOMPARE(Memo(*w, "MemoPumpeCTypeText"),

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

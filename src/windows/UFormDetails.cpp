@@ -6,10 +6,10 @@
 
 TFormDetails::TFormDetails(int screenDpi, QWidget* parent)
     : QDialog(parent)
-    , Form(std::make_unique<Ui::FormDetails>())
+    , View(std::make_unique<Ui::FormDetails>())
 {
-    Form->setupUi(this);
-    SetUpModalWindow(this, Form->ImgBackground, Form->BtClose, screenDpi);
+    View->setupUi(this);
+    SetUpModalWindow(this, View->ImgBackground, View->BtClose, screenDpi);
     RecordComponents(this);
 }
 
@@ -17,18 +17,18 @@ TFormDetails::~TFormDetails() = default;
 
 void TFormDetails::SetBackground(const QImage& picture)
 {
-    TPictureCatalog::PaintPicture(Form->ImgBackground, picture);
+    TPictureCatalog::PaintPicture(View->ImgBackground, picture);
 }
 
 void TFormDetails::SetDetailsTitle(const QString& text)
 {
     setWindowTitle(text);
-    Form->LblBasisTitle->setText(text);
+    View->LblBasisTitle->setText(text);
 }
 
 void TFormDetails::SetDetailsText(const QString& text)
 {
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    Form->MemoText->setPlainText(lines);
+    View->MemoText->setPlainText(lines);
 }

@@ -23,5 +23,5 @@ public:
     void SetDetailsText(const QString& text);
 
 private:
-    const std::unique_ptr<Ui::FormDetails> Form;
+    const std::unique_ptr<Ui::FormDetails> View;
 };

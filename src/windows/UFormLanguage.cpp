@@ -46,28 +46,28 @@ QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder, std::vector<TI
 TFormLanguage::TFormLanguage(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , Form(std::make_unique<Ui::FormLanguage>())
+    , View(std::make_unique<Ui::FormLanguage>())
 {
-    Form->setupUi(this);
+    View->setupUi(this);
     ApplyDesignFonts(this);
     setFixedSize(size());
     CentreOverParentWhenShown(this);
     // No language is known yet, so the window speaks English.
     setWindowTitle(QStringLiteral("Configuration Tool"));
-    Form->LabelLanguage->setText(QStringLiteral("Please select your language:"));
-    Form->BtOK->setText(QStringLiteral("OK"));
-    Form->BtCancel->setText(QStringLiteral("Cancel"));
+    View->LabelLanguage->setText(QStringLiteral("Please select your language:"));
+    View->BtOK->setText(QStringLiteral("OK"));
+    View->BtCancel->setText(QStringLiteral("Cancel"));
     // A screen reader names the list by the question above it.
-    Form->LabelLanguage->setBuddy(Form->ComboBoxLanguage);
+    View->LabelLanguage->setBuddy(View->ComboBoxLanguage);
 
-    connect(Form->ComboBoxLanguage, &QComboBox::activated, this, [this](int index) {
+    connect(View->ComboBoxLanguage, &QComboBox::activated, this, [this](int index) {
         Guarded([&] { Selected = index >= 0 && index < Count ? index : -1; });
     });
-    connect(Form->ComboBoxLanguage, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(View->ComboBoxLanguage, &QComboBox::currentIndexChanged, this, [this](int index) {
         Guarded([&] { Selected = index >= 0 && index < Count ? index : -1; });
     });
-    connect(Form->BtOK, &QPushButton::clicked, this, [this] { accept(); });
-    connect(Form->BtCancel, &QPushButton::clicked, this, [this] {
+    connect(View->BtOK, &QPushButton::clicked, this, [this] { accept(); });
+    connect(View->BtCancel, &QPushButton::clicked, this, [this] {
         Selected = InitialLanguage;
         reject();
     });
@@ -77,13 +77,13 @@ TFormLanguage::~TFormLanguage() = default;
 
 void TFormLanguage::FillLanguages(const QList<TKolmarisLanguage>& languages)
 {
-    const QSignalBlocker block(Form->ComboBoxLanguage);
-    Form->ComboBoxLanguage->clear();
+    const QSignalBlocker block(View->ComboBoxLanguage);
+    View->ComboBoxLanguage->clear();
     Count = int(languages.size());
     for (const TKolmarisLanguage& language : languages)
-        Form->ComboBoxLanguage->addItem(language.DisplayName);
+        View->ComboBoxLanguage->addItem(language.DisplayName);
     if (Count == 0)
         return;
-    Form->ComboBoxLanguage->setCurrentIndex(0);
+    View->ComboBoxLanguage->setCurrentIndex(0);
     Selected = InitialLanguage = 0;
 }

@@ -47,7 +47,7 @@ public:
     int SelectedLanguage() const { return Selected; }
 
 private:
-    const std::unique_ptr<Ui::FormLanguage> Form;
+    const std::unique_ptr<Ui::FormLanguage> View;
     int Selected = -1;
     int InitialLanguage = -1;
     int Count = 0;

@@ -42,11 +42,11 @@ QString TFormRota::PictureLibraryName()
 TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TStepRow>& steps, int screenDpi)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint)
-    , Form(std::make_unique<Ui::FormRota>())
+    , View(std::make_unique<Ui::FormRota>())
 {
     Q_INIT_RESOURCE(design);
     InstallAccessibility();
-    Form->setupUi(this);
+    View->setupUi(this);
     ApplyDesignFonts(this);
     RecordComponents(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -62,19 +62,19 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
         return;
 
     BuildCatalog(appDir);
-    Catalog->PaintPicture(Form->ImgBackground, PictureIds::Background);
+    Catalog->PaintPicture(View->ImgBackground, PictureIds::Background);
 
     ScaleControls(this, screenDpi);
-    Form->BtCancel->raise();
-    Form->BtBack->raise();
-    Form->BtNext->raise();
+    View->BtCancel->raise();
+    View->BtBack->raise();
+    View->BtNext->raise();
 
     WireManager();
     Manager->Build(*ConfigRecord, steps);
 
     // The client area is exactly the background picture.
-    Form->ImgBackground->move(0, 0);
-    setFixedSize(Form->ImgBackground->size());
+    View->ImgBackground->move(0, 0);
+    setFixedSize(View->ImgBackground->size());
 
     WireButtons();
     CentreOver(this, nullptr);
@@ -82,7 +82,7 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     raise();
     // On the screen the window shows on, whose refresh rate paces the fades; nothing of it shows
     // before a step asks for a picture.
-    Catalog->Calibrate(Form->ImageFadeHintergrund, Form->ImgBackground, kPictureArea);
+    Catalog->Calibrate(View->ImageFadeHintergrund, View->ImgBackground, kPictureArea);
 }
 
 void TFormRota::BuildCatalog(const QString& appDir)
@@ -98,8 +98,8 @@ void TFormRota::BuildCatalog(const QString& appDir)
             if (!doubled.isNull())
                 return doubled;
         }
-        Form->ImageEmpty->SetPicture(TPictureCatalog::ReadBuiltInPicture(QStringLiteral(":/design/placeholder.bmp")));
-        return Form->ImageEmpty->Picture();
+        View->ImageEmpty->SetPicture(TPictureCatalog::ReadBuiltInPicture(QStringLiteral(":/design/placeholder.bmp")));
+        return View->ImageEmpty->Picture();
     };
     Catalog = std::make_unique<TPictureCatalog>(appDir + QStringLiteral("/gfx"), bitmap, ConfigRecord.get(),
                                                 placeholder, bitmap2x);
@@ -108,15 +108,15 @@ void TFormRota::BuildCatalog(const QString& appDir)
 void TFormRota::WireManager()
 {
     Manager = std::make_unique<TStepManager>(this);
-    Manager->OnNextEnabled = [this](TObject*, bool enabled) { Form->BtNext->setEnabled(enabled); };
-    Manager->OnBackEnabled = [this](TObject*, bool enabled) { Form->BtBack->setEnabled(enabled); };
-    Manager->OnCartVisible = [this](TObject*, bool visible) { Form->BtCart->setVisible(visible); };
+    Manager->OnNextEnabled = [this](TObject*, bool enabled) { View->BtNext->setEnabled(enabled); };
+    Manager->OnBackEnabled = [this](TObject*, bool enabled) { View->BtBack->setEnabled(enabled); };
+    Manager->OnCartVisible = [this](TObject*, bool visible) { View->BtCart->setVisible(visible); };
     Manager->OnProgressCaption = [this](TObject*, const QString& caption) {
-        Form->LblProgress->setText(caption);
+        View->LblProgress->setText(caption);
         NameStepPanel(CurrentPanel(), caption);
     };
     Manager->OnSampleNoteVisible = [this](TObject*, bool visible) {
-        Form->LblLiftNote->setVisible(visible);
+        View->LblLiftNote->setVisible(visible);
         // The last report after every move: the screen is complete now.
         OrderTabs();
         if (Manager->Current() != FocusedStep) {
@@ -135,11 +135,11 @@ void TFormRota::WireManager()
 
 void TFormRota::WireButtons()
 {
-    Form->BtNext->setDefault(true);
-    Form->BtCancel->OnClick = [this] { close(); };
-    Form->BtBack->OnClick = [this] { Manager->Back(); };
-    Form->BtNext->OnClick = [this] { Manager->Next(); };
-    Form->BtCart->OnClick = [this] { BtCartClick(); };
+    View->BtNext->setDefault(true);
+    View->BtCancel->OnClick = [this] { close(); };
+    View->BtBack->OnClick = [this] { Manager->Back(); };
+    View->BtNext->OnClick = [this] { Manager->Next(); };
+    View->BtCart->OnClick = [this] { BtCartClick(); };
 }
 
 void TFormRota::AttachWindows(TFormWarenkorb* warenkorb, TFormDetails* details)
@@ -254,14 +254,14 @@ void TFormRota::OrderTabs()
     std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
         return std::tuple(column[a], rect(a).y(), rect(a).x()) < std::tuple(column[b], rect(b).y(), rect(b).x());
     });
-    QWidget* previous = Form->BtCart;
+    QWidget* previous = View->BtCart;
     for (QWidget* control : controls) {
         setTabOrder(previous, control);
         previous = control;
     }
-    setTabOrder(previous, Form->BtCancel);
-    setTabOrder(Form->BtCancel, Form->BtBack);
-    setTabOrder(Form->BtBack, Form->BtNext);
+    setTabOrder(previous, View->BtCancel);
+    setTabOrder(View->BtCancel, View->BtBack);
+    setTabOrder(View->BtBack, View->BtNext);
 }
 
 QWidget* TFormRota::FocusTarget() const
@@ -271,7 +271,7 @@ QWidget* TFormRota::FocusTarget() const
     // empty edit box.
     if (const TStep* step = Manager ? Manager->Current() : nullptr; step && step->Frame) {
         const QWidget* panel = step->Frame->MainPanel();
-        for (QWidget* w = Form->BtCart->nextInFocusChain(); w != Form->BtCart && w != Form->BtCancel; w = w->nextInFocusChain()) {
+        for (QWidget* w = View->BtCart->nextInFocusChain(); w != View->BtCart && w != View->BtCancel; w = w->nextInFocusChain()) {
             if (!panel->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !usable(w))
                 continue;
             if (const auto* edit = qobject_cast<const QLineEdit*>(w); edit && !edit->isReadOnly() && edit->text().isEmpty())
@@ -285,10 +285,10 @@ QWidget* TFormRota::FocusTarget() const
             }
         }
     }
-    if (usable(Form->BtNext))
-        return Form->BtNext;
-    if (usable(Form->BtBack))
-        return Form->BtBack;
+    if (usable(View->BtNext))
+        return View->BtNext;
+    if (usable(View->BtBack))
+        return View->BtBack;
     return const_cast<TFormRota*>(this);
 }
 
@@ -321,8 +321,8 @@ void TFormRota::keyPressEvent(QKeyEvent* event)
     // (a memo, the default button itself).
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (Form->BtNext->isEnabled() && Form->BtNext->isVisible())
-            Form->BtNext->click();
+        if (View->BtNext->isEnabled() && View->BtNext->isVisible())
+            View->BtNext->click();
         event->accept();
         return;
     }

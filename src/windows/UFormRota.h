@@ -75,7 +75,7 @@ private:
     // True when the list and details windows are there, made now if they were not.
     bool HaveWindows();
 
-    const std::unique_ptr<Ui::FormRota> Form;
+    const std::unique_ptr<Ui::FormRota> View;
     TFormWarenkorb* Warenkorb = nullptr;
     TFormDetails* Details = nullptr;
     QLibrary PictureLibrary;

@@ -26,7 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const std::unique_ptr<Ui::FormWarenkorb> Form;
+    const std::unique_ptr<Ui::FormWarenkorb> View;
     // Quantity 70 pixels, article number 140, the description the rest of the visible width.
     void SetColumnWidths();
 };

@@ -137,11 +137,6 @@ void ShowFrameworkMessage(const QString& text)
     ShowMessage(text, QStringLiteral("Um Gottes Willen:"));
 }
 
-QString ApplicationTitle()
-{
-    return Title();
-}
-
 void SetApplicationTitle(const QString& title)
 {
     Title() = title;

@@ -17,7 +17,6 @@ void ShowFrameworkMessage(const QString& text);
 TMessageHandler SetMessageHandler(TMessageHandler handler);
 // The application's title, the caption of messages that name none; the main window sets it in
 // its language.
-QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);
 
 // Runs an entry point from Qt (a click, a key, a timer tick) so that an error becomes its message

@@ -80,7 +80,7 @@ protected:
 };
 
 // A frame built from its designer form: TFrame<Ui::FrameBasis> is the frame FrameBasis, whose root
-// carries the design name (its language section). The form's controls are reached through Ui(),
+// carries the design name (its language section). The form's controls are reached through View,
 // which only code that includes the form's generated header can use: the step's own .cpp.
 template <class TUi>
 class TFrame : public TFrameBase
@@ -89,16 +89,14 @@ public:
     using TForm = TUi;
     explicit TFrame(QWidget* owner)
         : TFrameBase(owner)
-        , Form(std::make_unique<TUi>())
+        , View(std::make_unique<TUi>())
     {
-        Form->setupUi(this);
+        View->setupUi(this);
         FinishSetup();
     }
-    QWidget* MainPanel() const override { return Form->PnMain; }
-    TUi* Ui() const { return Form.get(); }
+    QWidget* MainPanel() const override { return View->PnMain; }
 
-private:
-    const std::unique_ptr<TUi> Form;
+    const std::unique_ptr<TUi> View;
 };
 
 // A step and its typed frame, created hidden on the owner as every step's frame is.
@@ -110,7 +108,7 @@ public:
         : TStep(owner, stepId)
     {
         auto frame = std::make_unique<TFrameType>(owner);
-        View = frame->Ui();
+        View = frame->View.get();
         Frame = std::move(frame);
         NextStepId = nextStepId;
     }

@@ -69,11 +69,6 @@ QString SourceDataDir()
     return QStringLiteral(ROTA_SOURCE_DIR "/data");
 }
 
-QString TestDataDir()
-{
-    return QStringLiteral(ROTA_TEST_DATA_DIR);
-}
-
 bool AnswerModal(const std::function<void()>& open, const std::function<void(QWidget* modal)>& answer)
 {
     // The poll captures this frame, so it belongs to an object of this frame. It looks again and

@@ -75,8 +75,6 @@ private:
 QString BuiltAppDir();
 // Shipped product data in the source tree.
 QString SourceDataDir();
-// Fixtures of the tests.
-QString TestDataDir();
 
 // Runs open, which shows a modal window, and hands that window to answer once it is up. A window
 // that answer leaves open is closed, so that a failing answer cannot hang the test. False, with the

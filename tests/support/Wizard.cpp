@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 
 TAppFolder::TAppFolder(const QStringList& languages, const QString& source)
@@ -101,27 +102,31 @@ void TWizard::Click(const QString& name) const
     Click(box);
 }
 
-bool TWizard::NextUntil(TStepId id) const
+bool TWizard::MoveOn() const
 {
     const auto answer = [this](const char* name) {
         if (auto* box = Find<QAbstractButton>(QLatin1String(name)); box && !box->isHidden())
             Click(box);
     };
-    for (int moves = 0; moves < 60 && CurrentId() != id; ++moves) {
-        const TStepId before = CurrentId();
-        if (Find<QPushButton>("BtNext")->isEnabled()) {
-            Next();
-        } else if (before == 4) {
-            answer("RadioBasisFragen1Ja");
-            answer("RadioBasisFragen2Nein");
-        } else if (before == 7) {
-            for (const char* name : {"RadioGlasFragen1Nein", "RadioGlasFragen2Nein", "RadioGlasFragen3Nein"})
-                if (CurrentId() == 7)
-                    answer(name);
-        }
-        if (CurrentId() == before)
-            return false;
+    const TStepId before = CurrentId();
+    if (Find<QPushButton>("BtNext")->isEnabled()) {
+        Next();
+    } else if (before == StepIds::BasisFragen) {
+        answer("RadioBasisFragen1Ja");
+        answer("RadioBasisFragen2Nein");
+    } else if (before == StepIds::GlasFragen) {
+        for (const char* name : {"RadioGlasFragen1Nein", "RadioGlasFragen2Nein", "RadioGlasFragen3Nein"})
+            if (CurrentId() == StepIds::GlasFragen)
+                answer(name);
     }
+    return CurrentId() != before;
+}
+
+bool TWizard::NextUntil(TStepId id) const
+{
+    for (int moves = 0; moves < 60 && CurrentId() != id; ++moves)
+        if (!MoveOn())
+            return false;
     return CurrentId() == id;
 }
 
@@ -129,8 +134,7 @@ bool TWizard::ReachSummary(int model) const
 {
     if (!NextUntil(10))
         return false;
-    Config().BaseModel = static_cast<std::uint8_t>(model);
-    Config().Lift = model == 0 ? 0 : 1;
+    SetBase(model)(*this);
     Next();
     return CurrentId() == 11;
 }
@@ -153,4 +157,71 @@ QList<int> TWizard::Moves(const QString& moves) const
         }
     }
     return steps;
+}
+
+std::function<void(const TWizard&)> SetBase(int model)
+{
+    return [model](const TWizard& w) {
+        w.Config().BaseModel = static_cast<std::uint8_t>(model);
+        w.Config().Lift = model == BaseModels::Kasto ? 0 : 1;
+    };
+}
+
+QStringList BaseAnswers(int model)
+{
+    switch (model) {
+    case BaseModels::Kasto: return {"RadioBasisFragen1Nein"};
+    case BaseModels::Orvex: return {"RadioBasisFragen1Ja", "RadioBasisFragen2Ja"};
+    default: return {"RadioBasisFragen1Ja", "RadioBasisFragen2Nein"};
+    }
+}
+
+std::unique_ptr<TWizard> StartAt(TStepId step, const TStartOptions& options)
+{
+    auto w = std::make_unique<TWizard>(options.Language);
+    if (!w->Started() || !WalkTo(*w, step, options))
+        return nullptr;
+    return w;
+}
+
+bool WalkTo(TWizard& w, TStepId step, const TStartOptions& options)
+{
+    QMap<TStepId, QStringList> answers = options.Answers;
+    if (options.Model >= 0)
+        answers.insert(StepIds::BasisFragen, BaseAnswers(options.Model));
+    // Each step's own preparation and answers once: a question step moves on by itself when answered.
+    QSet<TStepId> visited;
+    for (int moves = 0; moves < 80 && w.CurrentId() != step; ++moves) {
+        const TStepId at = w.CurrentId();
+        if (!visited.contains(at)) {
+            visited.insert(at);
+            if (const auto prepare = options.Prepare.value(at))
+                prepare(w);
+            for (const QString& box : answers.value(at))
+                if (w.CurrentId() == at)
+                    w.Click(box);
+            if (w.CurrentId() != at)
+                continue;
+        }
+        if (!w.MoveOn())
+            break;
+    }
+    if (w.CurrentId() != step) {
+        QTest::qFail(qPrintable(QStringLiteral("step %1 not reached, stuck on %2").arg(step).arg(w.CurrentId())),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    // A preparation or answer for a step the walk did not come to is a mistake of the calling test.
+    for (const TStepId at : answers.keys() + options.Prepare.keys())
+        if (!visited.contains(at)) {
+            QTest::qFail(qPrintable(QStringLiteral("the walk to step %1 does not come to step %2").arg(step).arg(at)),
+                         __FILE__, __LINE__);
+            return false;
+        }
+    if (options.Model >= 0 && step >= StepIds::Basis && w.Config().BaseModel != options.Model) {
+        QTest::qFail(qPrintable(QStringLiteral("base model %1 taken, not %2").arg(w.Config().BaseModel).arg(options.Model)),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    return true;
 }

@@ -8,8 +8,10 @@
 #include "UStepManager.h"
 
 #include <QAbstractButton>
+#include <QMap>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class TKolmaris;
@@ -62,6 +64,8 @@ public:
     // Clicks a radio or check box on its indicator, as a user does.
     void Click(QAbstractButton* box) const;
     void Click(const QString& name) const;
+    // One move forward as NextUntil makes it; false when the wizard stays where it is.
+    bool MoveOn() const;
     // Walks forward from the current step until step id is current: presses Next, and answers the
     // question steps where Next waits for an answer ("Ja", "Nein" for the base unit, giving Lumbra;
     // "Nein" until the glass set is decided, giving Q2). Fails when the wizard gets stuck.
@@ -82,3 +86,31 @@ public:
 private:
     QWidget* FindWidget(const QString& name) const;
 };
+
+// A preparation for the last glass step, where no screen asks for the base any more: the base
+// model with its motor lift (none for Kasto) put into the configuration.
+std::function<void(const TWizard&)> SetBase(int model);
+// The answers on the base questions that recommend a model: 0 Kasto, 1 Lumbra, 2 Orvex.
+QStringList BaseAnswers(int model);
+
+// How StartAt walks to its step.
+struct TStartOptions {
+    // "" for no language file (German defaults), else a shipped file's base name.
+    QString Language{};
+    // The base model recommended on the base questions and taken (0 Kasto, 1 Lumbra, 2 Orvex);
+    // -1 leaves the walk's own answers, which give Lumbra.
+    int Model = -1;
+    // Boxes clicked when the walk comes to a step, in place of the walk's own answers there.
+    QMap<TStepId, QStringList> Answers{};
+    // Runs when the walk comes to a step, before it moves on: a configuration no screen on the way
+    // offers, a file of the program's folder changed on the welcome step.
+    QMap<TStepId, std::function<void(TWizard&)>> Prepare{};
+};
+
+// The real program started and walked forward to step, each step answered as options say and
+// the rest as NextUntil answers them; null, with the calling test failed, when it did not start
+// or the walk got stuck.
+std::unique_ptr<TWizard> StartAt(TStepId step, const TStartOptions& options = {});
+// The walk of StartAt on a program already started (options.Language aside); false, with the
+// calling test failed, when it got stuck.
+bool WalkTo(TWizard& w, TStepId step, const TStartOptions& options = {});

@@ -64,7 +64,7 @@ protected:
     typename TFrameType::TForm* CreateFrame()
     {
         auto frame = std::make_unique<TFrameType>(Owner);
-        auto* view = frame->Ui();
+        auto* view = frame->View.get();
         Frame = std::move(frame);
         return view;
     }

@@ -58,16 +58,6 @@ void TStepPumpeED::ShowPumpInfo(std::uint8_t pump)
     ShowPicture(sheet.Picture, View->ImagePumpeED, -1);
 }
 
-void TStepPumpeED::ShowValveControlInfo()
-{
-    ShowPumpInfo(Pumps::ValveControl);
-}
-
-void TStepPumpeED::ShowValveTecInfo()
-{
-    ShowPumpInfo(Pumps::ValveTec);
-}
-
 void TStepPumpeED::PumpClick(TCoolCheckBox* box, TCoolCheckBox* other, std::uint8_t pump)
 {
     ShowPumpInfo(pump);

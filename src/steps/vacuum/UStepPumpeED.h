@@ -17,8 +17,6 @@ public:
     void CheckPumpeEDValveClick();
     void CheckPumpeEDValveTecClick();
     void BtPumpeEDDetailsClick();
-    void ShowValveControlInfo();
-    void ShowValveTecInfo();
 
 private:
     void ShowPumpInfo(std::uint8_t pump);
