@@ -8,9 +8,9 @@
 # build), or a folder holding an installed program. Prints the actions, the restarts after the
 # user's own "Abbrechen" (counted apart from crashes), the crashes, the sanitizer reports and the
 # resident memory at start and end; exits non-zero on any crash or report.
-#   SOAK_KEEP=1    never presses "Abbrechen" (no Tab, no click that can land on it, the language
-#                  window only answered with Return): one process runs the whole soak, for its
-#                  memory over time
+#   SOAK_KEEP=1    never presses "Abbrechen" (no Tab, no click of any button that can land on it,
+#                  the language window only answered with Return): one process runs the whole
+#                  soak, for its memory over time
 #   SOAK_SEED=n    the random choices of an earlier run (it prints its seed)
 #   SOAK_OUT=dir   keeps logs, reports and memory samples there (default: a temporary folder,
 #                  kept when the soak fails)
@@ -127,7 +127,20 @@ ended() {
 
 # The last actions, to tell afterwards what ended a program.
 trail=()
-note() { trail=("${trail[@]: -5}" "$*"); }
+note() {
+    trail+=("$*")
+    (( ${#trail[@]} > 6 )) && trail=("${trail[@]:1}")
+}
+
+# In keep mode, whether a point (x, y) of the target window lies on the screen over "Abbrechen"
+# of the main window, at (400, 501) with 97 x 25. A dialog that closes between the choice and the
+# click lets the click through to the main window below, so dialog clicks are checked too.
+on_cancel() {
+    [[ $keep == 1 && -n $main ]] || return 1
+    local ax=$((X + $1)) ay=$((Y + $2))
+    eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null | sed 's/^/MAIN_/')" || return 0
+    (( ax >= MAIN_X + 396 && ax <= MAIN_X + 501 && ay >= MAIN_Y + 497 && ay <= MAIN_Y + 530 ))
+}
 
 type_text() {
     local texts=("Labor GmbH" "ab$(printf '\u202e')cd$(printf '\u202c')" "$(printf 'e\u0301\u0301\u0301\u0301\u0301\u0301\u0301')"
@@ -223,16 +236,7 @@ while (( SECONDS < end )); do
             elif (( spot < 52 )); then x=$((354 + RANDOM % 351)) y=$((170 + RANDOM % 252))
             fi
         fi
-        # "Abbrechen" at (400, 501) of the main window, 97 x 25. A dialog that closes between the
-        # choice and the click lets the click through to the main window below, so a click on a
-        # dialog is kept off that spot of the screen too.
-        if [[ $keep == 1 ]]; then
-            ax=$((X + x)) ay=$((Y + y))
-            eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null | sed 's/^/MAIN_/')" || continue
-            if (( ax >= MAIN_X + 396 && ax <= MAIN_X + 501 && ay >= MAIN_Y + 497 && ay <= MAIN_Y + 530 )); then
-                continue
-            fi
-        fi
+        on_cancel "$x" "$y" && continue
         button=$(pick 1 1 1 1 3)
         xdotool mousemove --window "$target" "$x" "$y" click "$button" 2>/dev/null
         note "click $button at $x,$y of $([[ $target == "$main" ]] && echo main || echo "window $target")"
@@ -249,7 +253,11 @@ while (( SECONDS < end )); do
     elif (( roll < 88 )); then
         if (( RANDOM % 3 == 0 )); then
             eval "$(xdotool getwindowgeometry --shell "$target" 2>/dev/null)" || continue
-            xdotool mousemove --window "$target" $((RANDOM % WIDTH)) $((RANDOM % HEIGHT)) click 2 2>/dev/null
+            x=$((RANDOM % WIDTH)) y=$((RANDOM % HEIGHT))
+            # Any button pressed on "Abbrechen" gives it the focus, and the next Return presses it.
+            on_cancel "$x" "$y" && continue
+            xdotool mousemove --window "$target" "$x" "$y" click 2 2>/dev/null
+            note "click 2 at $x,$y"
         else
             xdotool key "$(pick ctrl+v shift+Insert)" 2>/dev/null
         fi
