@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QtMath>
 #include <QPainter>
@@ -67,7 +68,18 @@ void SetFontStyle(QWidget* control, bool bold, int pixelSize)
 TCoolButton::TCoolButton(QWidget* parent)
     : QPushButton(parent)
 {
+    // Only the left button gives a button the focus, as on Windows (mousePressEvent). Qt gives it
+    // on any button, and after a right or middle click on "Abbrechen" the next Return, which the
+    // user means for "Weiter >>", ended the program.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QPushButton::clicked, this, [this] { Run(OnClick); });
+}
+
+void TCoolButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && (focusPolicy() & Qt::TabFocus))
+        setFocus(Qt::MouseFocusReason);
+    QPushButton::mousePressEvent(event);
 }
 
 void TCoolButton::keyPressEvent(QKeyEvent* event)

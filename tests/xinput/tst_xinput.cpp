@@ -176,6 +176,7 @@ class TestXInput : public QObject
 private slots:
     void cleanup();
     void focusNeverFallsOnCancel();
+    void onlyTheLeftButtonFocusesAButton();
     void doubleClickCountsTwoPresses();
     void deleteInAQuantityField();
     void pasteWithoutAnOwner();
@@ -243,6 +244,24 @@ void TestXInput::focusNeverFallsOnCancel()
 }
 
 // X delivers a double click as press, release, double click, release: two presses, two pieces.
+// A right or middle click on "Abbrechen" leaves the focus where it was, as on Windows: the next
+// Return still means "Weiter >>" and does not end the program.
+void TestXInput::onlyTheLeftButtonFocusesAButton()
+{
+    TWizard w;
+    QVERIFY(w.Started());
+    Activate(&w.Rota());
+    QCOMPARE(FocusName(), QString("BtNext"));
+    for (const char* button : {"2", "3"}) {
+        const int step = w.CurrentId();
+        Click(w.Find<QPushButton>("BtCancel"), 1, button);
+        Keys("Return");
+        QTRY_COMPARE_WITH_TIMEOUT(w.CurrentId(), step + 1, kRoundTripMs);
+        QVERIFY(w.Rota().isVisible());
+        QVERIFY(FocusName() != "BtCancel");
+    }
+}
+
 void TestXInput::doubleClickCountsTwoPresses()
 {
     TWizard w;
