@@ -163,7 +163,7 @@ std::function<void(const TWizard&)> SetBase(int model)
 {
     return [model](const TWizard& w) {
         w.Config().BaseModel = static_cast<std::uint8_t>(model);
-        w.Config().Lift = model == BaseModels::Kasto ? 0 : 1;
+        w.Config().Lift = model == BaseModels::Kasto ? Lifts::Hand : Lifts::Motor;
     };
 }
 
