@@ -83,6 +83,7 @@ private slots:
     void chain_data();
     void chain();
     void uncheckedKindAfterBack();
+    void countsOfAPathLeftAtTheBaseSummary();
     void pictureOfTheKindClicked();
     void everyRowItsOwnEntry_data();
     void everyRowItsOwnEntry();
@@ -179,6 +180,37 @@ void TestGlassQuantity::uncheckedKindAfterBack()
     w->Back();
     w->Next();
     QCOMPARE(Field(*w, "EditNumAKNum250"), QString("0"));
+}
+
+// Glass counted after the base summary, then back to it and on again: no screen and no order list
+// has that glass any more, and a new visit of the glass steps starts from zeros.
+void TestGlassQuantity::countsOfAPathLeftAtTheBaseSummary()
+{
+    auto w = StartAt(StepIds::GlasAuswahl);
+    QVERIFY(w);
+    w->Click("CheckGlasAuswahlVK");
+    w->Next();
+    Press(*w, "LblNumVKNum50", Qt::LeftButton);
+    Press(*w, "LblNumVKNum50", Qt::LeftButton);
+    w->Next();
+    QCOMPARE(w->CurrentId(), TStepId(30));
+    const auto hasFlasks = [&] {
+        for (const TOrderItem& item : w->Config().BuildOrderList())
+            if (item.Description.startsWith("Verdampfungskolben"))
+                return true;
+        return false;
+    };
+    QVERIFY(hasFlasks());
+    while (w->CurrentId() != StepIds::Zusammenfassung)
+        w->Back();
+    for (const TStepId step : {StepIds::Vakuum, StepIds::ZusammenfassungVakuum, StepIds::GlasAuswahl}) {
+        QVERIFY(OpensModal([&] { w->Rota().BtCartClick(); })); // the cart stores the step first
+        QVERIFY2(!hasFlasks(), qPrintable(QString("on step %1").arg(w->CurrentId())));
+        QVERIFY(w->NextUntil(step));
+    }
+    w->Click("CheckGlasAuswahlVK");
+    w->Next();
+    QCOMPARE(Field(*w, "EditNumVKNum50"), QString("0"));
 }
 
 // Checking and unchecking both show the kind's picture and name; a forward entry hides the panel,

@@ -309,7 +309,7 @@ private slots:
     void printCancelled();
     void printFailing_data();
     void printFailing();
-    void enteringAgainEmptiesTheForm();
+    void enteringAgainKeepsTheForm();
 };
 
 // Tabs after a text of a length in a table of a width (the longest description, raised to a
@@ -1271,25 +1271,29 @@ void TestInquiry::printFailing()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"older.pdf"});
 }
 
-// A forward arrival empties the form and the remarks; the contact data that passed stays in the
-// configuration.
-void TestInquiry::enteringAgainEmptiesTheForm()
+// Back to an earlier step and on again: the form and the remarks are as the user left them, the
+// counter counts what is there, and mailing still sends it.
+void TestInquiry::enteringAgainKeepsTheForm()
 {
     auto w = StartAt(StepIds::Angebot);
     QVERIFY(w);
     const TMailScope mail;
-    Fill(*w, {"F", "A", "V", "N", "S", "P", "O", "L", "T", "X", "E"});
-    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText("note");
-    Press(*w, "BtAngebotMail");
-    QCOMPARE(w->Config().Remarks, QStringList{"note"});
+    const QStringList texts = {"F", "A", "V", "N", "S", "P", "O", "L", "T", "X", "E"};
+    Fill(*w, texts);
+    w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->setPlainText("note\nzwei");
+    w->Back();
     w->Back();
     w->Next();
+    w->Next();
     QCOMPARE(w->CurrentId(), TStepId(33));
+    QStringList shown;
     for (const char* box : kBoxes)
-        QVERIFY(w->Find<QLineEdit>(box)->text().isEmpty());
-    QVERIFY(w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->toPlainText().isEmpty());
-    QCOMPARE(w->Find<QLabel>("LblAngebotAnmerkungen")->text(), QString("Anmerkungen (noch 500 Zeichen):"));
-    QVERIFY(w->Config().Remarks.isEmpty());
+        shown << w->Find<QLineEdit>(box)->text();
+    QCOMPARE(shown, texts);
+    QCOMPARE(w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen")->toPlainText(), QString("note\nzwei"));
+    QCOMPARE(w->Find<QLabel>("LblAngebotAnmerkungen")->text(), QString("Anmerkungen (noch 490 Zeichen):"));
+    Press(*w, "BtAngebotMail");
+    QCOMPARE(w->Config().Remarks, QStringList({"note", "zwei"}));
     QCOMPARE(w->Config().Email, QString("E"));
     QVERIFY(!w->Find<QPushButton>("BtNext")->isEnabled());
     QVERIFY(w->Find<QPushButton>("BtCart")->isVisibleTo(&w->Rota()));

@@ -243,7 +243,7 @@ void TestSummary::storeClosesTheBaseConfiguration()
     QCOMPARE(c.Pump, std::uint8_t(0));
     QVERIFY(!c.VacuumValve && !c.WoulffBottle && !c.CondensateCooler && !c.Switchbox && !c.HandRegulator);
     QVERIFY(!c.AutoSensor);
-    QCOMPARE(c.CountVK[3], 2);
+    QCOMPARE(c.CountVK[3], 0);
     QCOMPARE(c.PumpType, std::uint8_t(1));
     QVERIFY(!c.ConfigureVacuum && !c.VacuumSourcePresent && !c.ControlledVacuum);
     QVERIFY(c.Shield && c.Hood);

@@ -159,25 +159,38 @@ void TestVacuumSteps::valveBoxes()
     QCOMPARE(w->Messages.Texts().size(), 2);
 }
 
-// Without controlled vacuum step 16 offers nothing, shows no details and never warns.
+// Without controlled vacuum step 16 offers nothing, shows no details and never warns. The pump
+// path never asks about it: a "Nein" on a source path the user went back from counts for nothing,
+// and step 16 offers the valve with bottle as on any pump path.
 void TestVacuumSteps::pumpAccessoriesWithoutControlledVacuum()
 {
-    auto w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(1)}}});
+    const char* const boxes[] = {"CheckPumpeEDValveZubVentil", "CheckPumpeEDValveZubWoulff",
+                                 "CheckPumpeEDValveZubHandRegler", "CheckPumpeEDValveZubSwitchbox"};
+    const auto clear = [](TWizard& w) { w.Config().ControlledVacuum = false; };
+    auto w = StartAt(StepIds::PumpeEDValveZub, {.Answers = {{StepIds::VakuumQuelle, {"RadioVakuumQuelleNein"}}},
+                                                .Prepare = {{StepIds::GlasSchliff, SetBase(1)}, {StepIds::PumpeED, clear}}});
     QVERIFY(w);
-    w->Moves("N N N RadioVakuumKontrolleNein N B B RadioVakuumQuelleNein N N");
-    QCOMPARE(w->CurrentId(), TStepId(16));
-    QVERIFY(!w->Config().ControlledVacuum);
-    for (const char* box : {"CheckPumpeEDValveZubVentil", "CheckPumpeEDValveZubWoulff", "CheckPumpeEDValveZubHandRegler",
-                            "CheckPumpeEDValveZubSwitchbox"})
+    for (const char* box : boxes)
         QVERIFY(!Checked(*w, box));
     QVERIFY(!Shown(*w, "PnPumpeEDValveZubPic"));
     QVERIFY(Memo(*w, "MemoPumpeEDValveZubText").isEmpty());
-
     w->Click("CheckPumpeEDValveZubWoulff");
     QVERIFY(Shown(*w, "PnPumpeEDValveZubPic"));
     QCOMPARE(w->PictureRequests.last(), 59);
     w->Click("CheckPumpeEDValveZubWoulff");
     QVERIFY(w->Messages.Texts().isEmpty());
+
+    w.reset();
+    w = StartAt(StepIds::Zusammenfassung, {.Prepare = {{StepIds::GlasSchliff, SetBase(1)}}});
+    QVERIFY(w);
+    w->Moves("N N N RadioVakuumKontrolleNein N B B RadioVakuumQuelleNein N N");
+    QCOMPARE(w->CurrentId(), TStepId(16));
+    QVERIFY(w->Config().ControlledVacuum);
+    QVERIFY(Checked(*w, "CheckPumpeEDValveZubWoulff") && !Checked(*w, "CheckPumpeEDValveZubVentil"));
+    QVERIFY(Shown(*w, "PnPumpeEDValveZubPic"));
+    QCOMPARE(w->PictureRequests.last(), 59);
+    w->Click("CheckPumpeEDValveZubWoulff");
+    QCOMPARE(w->Messages.Texts().size(), 1);
 }
 
 // Step 16: a box left checked shows its details and picture, one left unchecked empties both.

@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibrary>
 #include <QPixmap>
 #include <QTimer>
 #include <QWindow>
@@ -122,8 +123,11 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
         program->Catalog = std::make_unique<TArticleCatalog>(
             TArticleCatalog::Load(appDir + QLatin1Char('/') + QLatin1String(TArticleCatalog::FileName)));
     } catch (const EError& e) {
+        // The main window, made first, would have stopped at a broken picture library already.
+        QLibrary library;
+        const QString libraryProblem = TFormRota::OpenPictureLibrary(library, appDir);
         SetProgramIcon();
-        ShowFrameworkMessage(e.message());
+        ShowFrameworkMessage(libraryProblem.isEmpty() ? e.message() : libraryProblem);
         return nullptr;
     }
     ArticleCatalog = program->Catalog.get();

@@ -160,16 +160,21 @@ TFormRota::~TFormRota()
     Manager.reset();
 }
 
-bool TFormRota::LoadPictureLibrary(const QString& appDir)
+QString TFormRota::OpenPictureLibrary(QLibrary& library, const QString& appDir)
 {
     // An absolute path, so that no other library can be planted in its place.
-    PictureLibrary.setFileName(appDir + QLatin1Char('/') + PictureLibraryName());
-    if (!LibraryFileIntact(PictureLibrary.fileName()) || !PictureLibrary.load()) {
-        ClosePrematurely(QStringLiteral("%1 nicht gefunden!").arg(PictureLibraryName()));
-        return false;
-    }
-    if (!PictureLibrary.resolve("Bitmap")) {
-        ClosePrematurely(QStringLiteral("Funktion \"Bitmap\" in %1 nicht gefunden!").arg(PictureLibraryName()));
+    library.setFileName(appDir + QLatin1Char('/') + PictureLibraryName());
+    if (!LibraryFileIntact(library.fileName()) || !library.load())
+        return QStringLiteral("%1 nicht gefunden!").arg(PictureLibraryName());
+    if (!library.resolve("Bitmap"))
+        return QStringLiteral("Funktion \"Bitmap\" in %1 nicht gefunden!").arg(PictureLibraryName());
+    return {};
+}
+
+bool TFormRota::LoadPictureLibrary(const QString& appDir)
+{
+    if (const QString problem = OpenPictureLibrary(PictureLibrary, appDir); !problem.isEmpty()) {
+        ClosePrematurely(problem);
         return false;
     }
     return true;
@@ -315,13 +320,26 @@ void TFormRota::showEvent(QShowEvent* event)
         PlaceFocus();
 }
 
+bool TFormRota::event(QEvent* event)
+{
+    // A window opened over this one has closed. The button that opened it, or any other, would
+    // take the next Return for itself: the focus goes where a step change puts it. A control the
+    // user types or chooses in keeps it, as does one the closing code chose.
+    if (event->type() == QEvent::WindowUnblocked && Manager) {
+        const QWidget* focus = focusWidget();
+        if (!focus || qobject_cast<const QPushButton*>(focus) || !focus->isVisibleTo(this) || !focus->isEnabled())
+            PlaceFocus();
+    }
+    return QWidget::event(event);
+}
+
 void TFormRota::keyPressEvent(QKeyEvent* event)
 {
     // Enter, also the keypad's, presses the default button unless the focused control took it
-    // (a memo, the default button itself).
+    // (a memo, the default button itself). A held key moves on once.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (View->BtNext->isEnabled() && View->BtNext->isVisible())
+        if (View->BtNext->isEnabled() && View->BtNext->isVisible() && !event->isAutoRepeat())
             View->BtNext->click();
         event->accept();
         return;

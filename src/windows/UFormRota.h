@@ -53,8 +53,12 @@ public:
 
     // The platform's file name of the picture library.
     static QString PictureLibraryName();
+    // Loads the picture library from appDir into library and finds its function; the start-up
+    // message naming what is missing, or empty when both are there.
+    static QString OpenPictureLibrary(QLibrary& library, const QString& appDir);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;

@@ -5,6 +5,7 @@
 #include "UPictures.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMimeData>
@@ -41,6 +42,37 @@ void Run(const TNotify& handler)
         Guarded(handler);
 }
 
+bool IsArrowKey(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    default: return false;
+    }
+}
+
+// Dialog windows keep Qt's own keys.
+bool InDialog(const QWidget* control)
+{
+    return qobject_cast<const QDialog*>(control->window()) != nullptr;
+}
+
+// Where an arrow key on a check box takes the focus: the next (or previous) control of the tab
+// chain, unless that is a push button, which only Tab reaches; null then.
+QWidget* ArrowTarget(QWidget* from, bool forward)
+{
+    const QWidget* window = from->window();
+    for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !w->isEnabled() || w->focusProxy())
+            continue;
+        return qobject_cast<QPushButton*>(w) ? nullptr : w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void ApplyDesignFonts(QWidget* root)
@@ -68,27 +100,26 @@ void SetFontStyle(QWidget* control, bool bold, int pixelSize)
 TCoolButton::TCoolButton(QWidget* parent)
     : QPushButton(parent)
 {
-    // Only the left button gives a button the focus, as on Windows (mousePressEvent). Qt gives it
-    // on any button, and after a right or middle click on "Abbrechen" the next Return, which the
-    // user means for "Weiter >>", ended the program.
+    // The focus comes only from the keyboard: a click presses the button and leaves the focus
+    // where it was, so Return still means "Weiter >>" after any click, or a press slid off.
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QPushButton::clicked, this, [this] { Run(OnClick); });
-}
-
-void TCoolButton::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && (focusPolicy() & Qt::TabFocus))
-        setFocus(Qt::MouseFocusReason);
-    QPushButton::mousePressEvent(event);
 }
 
 void TCoolButton::keyPressEvent(QKeyEvent* event)
 {
     // A focused button takes Enter, as on Windows; outside a dialog Qt would pass it on to the
-    // window, whose Enter presses Next, even from a focused "<< Zurück".
+    // window, whose Enter presses Next, even from a focused "<< Zurück". A held key presses once.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    // Qt moves the focus along the tab chain on an arrow key, and in the main window that chain
+    // runs on to "Abbrechen"; there an arrow does nothing, as on a Windows push button.
+    if (IsArrowKey(event) && !InDialog(this)) {
         event->accept();
         return;
     }
@@ -243,6 +274,20 @@ TCoolCheckBox::TCoolCheckBox(QWidget* parent)
 {
     // toggled, not clicked: an assistive technology's toggle action never emits clicked.
     connect(this, &QCheckBox::toggled, this, [this](bool) { Run(OnClick); });
+}
+
+void TCoolCheckBox::keyPressEvent(QKeyEvent* event)
+{
+    // Qt's arrow keys go along the tab chain, which in the main window runs on to the button row.
+    if (IsArrowKey(event) && !InDialog(this)) {
+        const bool reverse = layoutDirection() == Qt::RightToLeft;
+        const bool forward = event->key() == Qt::Key_Down || event->key() == (reverse ? Qt::Key_Left : Qt::Key_Right);
+        if (QWidget* target = ArrowTarget(this, forward))
+            target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        event->accept();
+        return;
+    }
+    QCheckBox::keyPressEvent(event);
 }
 
 void TCoolCheckBox::SetChecked(bool checked)

@@ -29,7 +29,8 @@ void ApplyDesignFonts(QWidget* root);
 void SetFontStyle(QWidget* control, bool bold, int pixelSize);
 
 // Push button whose face is a bitmap stretched over it, caption centred, no shadow. Enter
-// presses it while it has the focus.
+// presses it while it has the focus, which only Tab and Shift+Tab give it; a held key presses it
+// once. Outside a dialog an arrow key leaves the focus on it.
 class TCoolButton : public QPushButton
 {
     Q_OBJECT
@@ -39,7 +40,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -94,6 +94,8 @@ public:
     explicit TCoolGroupBox(QWidget* parent = nullptr);
 };
 
+// Outside a dialog an arrow key moves the focus to the neighbouring control, never onto a push
+// button.
 class TCoolCheckBox : public QCheckBox
 {
     Q_OBJECT
@@ -101,6 +103,9 @@ public:
     explicit TCoolCheckBox(QWidget* parent = nullptr);
     void SetChecked(bool checked);
     TNotify OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A click on the box that is already checked runs nothing; code may uncheck every box of a group.

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
@@ -34,34 +35,51 @@ void ScaleControls(QWidget* container, int screenDpi)
     }
 }
 
+namespace {
+
+// The decorations around a window's client area: its own once it has been on the screen, else
+// those of the window it belongs to, which the same window manager draws.
+QMargins FrameOf(const QWidget* window, const QWidget* top)
+{
+    const auto margins = [](const QWidget* w) {
+        const QRect inner = w->geometry(), outer = w->frameGeometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    if (window->testAttribute(Qt::WA_WState_Created) && !window->frameGeometry().isEmpty()
+        && window->frameGeometry() != window->geometry())
+        return margins(window);
+    return top ? margins(top) : QMargins();
+}
+
+} // namespace
+
 void CentreOver(QWidget* window, const QWidget* over)
 {
+    // The client areas share their centre. The client area is placed, not the frame: a window not
+    // yet mapped has no frame, and a move of it counts as the client's corner on its first
+    // showing and as the frame's on the next.
     QRect area;
-    QPoint frame; // from the frame's corner to the client area's
-    if (over && over->window()->isVisible()) {
-        const QWidget* top = over->window();
+    const QWidget* top = over && over->window()->isVisible() ? over->window() : nullptr;
+    if (top)
         area = top->geometry();
-        frame = top->geometry().topLeft() - top->frameGeometry().topLeft();
-    } else if (const QScreen* screen = window->screen()) {
+    else if (const QScreen* screen = window->screen())
         area = screen->availableGeometry();
-    } else {
+    else
         return;
-    }
     QRect client(QPoint(), window->size());
     client.moveCenter(area.center());
-    QPoint corner = client.topLeft() - frame;
     // Never off the screen, wherever the window it belongs to stands: one larger than the screen
     // keeps its title bar on it.
     const QScreen* screen = QGuiApplication::screenAt(area.center());
     if (!screen)
         screen = window->screen();
     if (screen) {
-        const QRect room = screen->availableGeometry();
-        const QSize outer = window->size() + QSize(2 * frame.x(), frame.y() + frame.x());
-        corner.setX(std::max(room.left(), std::min(corner.x(), room.right() + 1 - outer.width())));
-        corner.setY(std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - outer.height())));
+        const QRect room = screen->availableGeometry().marginsRemoved(FrameOf(window, top));
+        client.moveLeft(std::max(room.left(), std::min(client.left(), room.right() + 1 - client.width())));
+        client.moveTop(std::max(room.top(), std::min(client.top(), room.bottom() + 1 - client.height())));
     }
-    window->move(corner);
+    window->setGeometry(client);
 }
 
 namespace {

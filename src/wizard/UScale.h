@@ -7,10 +7,9 @@ class QWidget;
 // pack are descended into, other containers are not.
 void ScaleControls(QWidget* container, int screenDpi);
 
-// Centres window over the window of `over`, or on the screen when there is none on screen, and
-// keeps it on that screen.
-// Frames count as large as that of `over` (a window's own frame is unknown before it is shown),
-// so that no guess about decorations moves it off centre.
+// Centres window's client area over that of the window of `over`, or on the screen when there is
+// none on screen, and keeps it with its frame on that screen. A frame not known yet (before the
+// window was first shown) counts as large as that of `over`.
 void CentreOver(QWidget* window, const QWidget* over);
 // Centres a window of fixed size over its parent's window every time it is shown.
 void CentreOverParentWhenShown(QWidget* window);

@@ -8,6 +8,7 @@
 #include "UFormWarenkorb.h"
 #include "UIniFile.h"
 #include "UIniLang.h"
+#include "UMailClient.h"
 #include "Wizard.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -61,15 +63,16 @@ void Keys(const QString& keys)
     Run("xdotool", QStringList{"key", "--delay", "40"} + keys.split(' '), false);
 }
 
-// Where the X server has the window, in root coordinates.
+// Where the X server has the window's client area, in root coordinates. Not xdotool's
+// getwindowgeometry, which adds a window manager's frame offset a second time.
 QRect XGeometry(const QWidget* window)
 {
-    const QString out = Run("xdotool", {"getwindowgeometry", "--shell", QString::number(window->winId())});
+    const QString out = Run("xwininfo", {"-id", QString::number(window->winId())});
     QMap<QString, int> v;
     for (const QString& line : out.split('\n'))
-        if (line.contains('='))
-            v.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
-    return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
+        if (line.contains(':'))
+            v.insert(line.section(':', 0, 0).trimmed(), line.section(':', 1).trimmed().toInt());
+    return QRect(v["Absolute upper-left X"], v["Absolute upper-left Y"], v["Width"], v["Height"]);
 }
 
 // Where the X server has the pointer, in root coordinates.
@@ -111,6 +114,90 @@ void Click(const QWidget* control, int repeat = 1, const QString& button = "1")
         Run("xdotool", {"click", "--repeat", QString::number(repeat), "--delay", "60", button}, false);
 }
 
+// A left press on a control, the pointer slid off it onto the window's empty top left, and released
+// there: a press taken back, no click.
+void PressAndSlideOff(const QAbstractButton* button)
+{
+    if (!PointAt(button))
+        return;
+    Run("xdotool", {"mousedown", "1"}, false);
+    if (!QTest::qWaitFor([&] { return button->isDown(); }, kRoundTripMs))
+        QTest::qFail("the press did not reach the button", __FILE__, __LINE__);
+    const QPoint off = XGeometry(button->window()).topLeft() + QPoint(40, 20);
+    Run("xdotool", {"mousemove", QString::number(off.x()), QString::number(off.y())});
+    if (!QTest::qWaitFor([&] { return PointerAt() == off && !button->isDown(); }, kRoundTripMs))
+        QTest::qFail("the pointer did not slide off the button", __FILE__, __LINE__);
+    Run("xdotool", {"mouseup", "1"}, false);
+}
+
+// Counts the releases of a key the program receives, auto-repeated ones aside: once the release of a
+// key typed after an action has arrived, the program has handled the action (X keeps the order).
+class TKeyReleases : public QObject
+{
+public:
+    explicit TKeyReleases(int key) : Key(key) { qApp->installEventFilter(this); }
+    int Count = 0;
+    int Presses = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Delivered to the focus widget first, then maybe to its parents: counted once, at the window.
+        if ((event->type() == QEvent::KeyRelease || event->type() == QEvent::KeyPress) && watched->isWindowType()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Key && event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+                ++Count;
+            if (key->key() == Key && event->type() == QEvent::KeyPress)
+                ++Presses;
+        }
+        return false;
+    }
+
+private:
+    int Key;
+};
+
+// Types a key and waits until the program has received its release.
+void KeyAndWait(TKeyReleases& releases, const QString& key)
+{
+    const int before = releases.Count;
+    Keys(key);
+    if (!QTest::qWaitFor([&] { return releases.Count > before; }, kRoundTripMs))
+        QTest::qFail(qPrintable(key + " did not arrive"), __FILE__, __LINE__);
+}
+
+// Holds a key down for a second, as a user leaning on it does, then lets go of it; returns once the
+// program has received the release.
+void HoldKey(TKeyReleases& releases, const QString& key)
+{
+    const int before = releases.Count;
+    Run("xdotool", {"keydown", key}, false);
+    QTest::qWait(1000);
+    Run("xdotool", {"keyup", key}, false);
+    if (!QTest::qWaitFor([&] { return releases.Count > before; }, kRoundTripMs))
+        QTest::qFail(qPrintable(key + " was not released"), __FILE__, __LINE__);
+}
+
+// Closes and counts every modal window that comes up while it lives.
+class TModalWatch : public QObject
+{
+public:
+    TModalWatch()
+    {
+        connect(&Poll, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                Titles << modal->windowTitle();
+                modal->close();
+            }
+        });
+        Poll.start(20);
+    }
+    QStringList Titles;
+
+private:
+    QTimer Poll;
+};
+
 // The title the window manager shows: the window's _NET_WM_NAME.
 QString WmName(const QWidget* window)
 {
@@ -137,11 +224,20 @@ bool Centred(const QRect& inner, const QRect& outer)
     return (inner.center() - outer.center()).manhattanLength() <= 2;
 }
 
+// Gives a window the keyboard and waits until the program and, where one runs, the window manager
+// agree on it: a window manager still busy with an earlier window's map may hand the focus there.
+// Not qWaitForWindowActive, which counts a dialog active while the window it belongs to is.
 void Activate(QWidget* window)
 {
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window, kRoundTripMs))
-        QTest::qFail(qPrintable("window " + window->objectName() + " not active"), __FILE__, __LINE__);
+    const bool managed = !qEnvironmentVariableIsEmpty("ROTA_TEST_WM");
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        window->activateWindow();
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, kRoundTripMs))
+            continue;
+        if (!managed || Run("xdotool", {"getactivewindow"}).trimmed() == QString::number(window->winId()))
+            return;
+    }
+    QTest::qFail(qPrintable("window " + window->objectName() + " not active"), __FILE__, __LINE__);
 }
 
 QString FocusName()
@@ -181,6 +277,10 @@ private slots:
     void deleteInAQuantityField();
     void pasteWithoutAnOwner();
     void enterKeys();
+    void enterAfterAButtonWasLeft_data();
+    void enterAfterAButtonWasLeft();
+    void heldReturnMovesOnce();
+    void heldReturnMailsOnce();
     void windowTitles_data();
     void windowTitles();
     void windowPlaces_data();
@@ -335,6 +435,119 @@ void TestXInput::enterKeys()
     QCOMPARE(FocusName(), QString("BtNext"));
     Keys("KP_Enter");
     QTRY_COMPARE_WITH_TIMEOUT(w.CurrentId(), 7, kRoundTripMs);
+}
+
+void TestXInput::enterAfterAButtonWasLeft_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QStringList>("habit");
+    QTest::addColumn<int>("after"); // the step Return leads to: Next's, or none while Next waits
+    const auto row = [](const char* name, int step, const QString& habit, int after) {
+        QTest::newRow(name) << step << habit.split(", ") << after;
+    };
+    row("Abbrechen slid off on the welcome step", 2, "slide BtCancel", 3);
+    row("Abbrechen slid off on an open question", 4, "slide BtCancel", 4);
+    row("Zurück slid off", 5, "slide BtBack", 6);
+    row("Ihre Auswahl slid off", 11, "slide BtCart", 13);
+    row("details window closed", 5, "window BtBasisDetails", 6);
+    row("list window closed", 11, "window BtCart", 13);
+    row("Down", 2, "keys Down", 3);
+    row("Right", 2, "keys Right", 3);
+    row("Up Up", 3, "keys Up Up", 4);
+    row("Left Left", 3, "keys Left Left", 4);
+    row("Right after Zwischenablage", 33, "click BtAngebotZwischenablage, keys Right", 33);
+    row("Down from the last check box", 32, "box CheckZubehoer2Fuehler, keys Down Down", 33);
+}
+
+// Whatever the user did with a button short of pressing it (a press taken back, a window it opened
+// and closed again, an arrow key), Return afterwards means "Weiter >>": it moves on where Next
+// does, does nothing where Next waits, and never ends the program or opens a window.
+void TestXInput::enterAfterAButtonWasLeft()
+{
+    QFETCH(int, step);
+    QFETCH(QStringList, habit);
+    QFETCH(int, after);
+    const auto w = StartAt(static_cast<TStepId>(step));
+    QVERIFY(w);
+    Activate(&w->Rota());
+    TKeyReleases returns(Qt::Key_Return);
+    for (const QString& action : habit) {
+        const QString verb = action.section(' ', 0, 0), what = action.section(' ', 1);
+        if (verb == "slide") {
+            PressAndSlideOff(w->Find<QPushButton>(what));
+        } else if (verb == "window") {
+            QVERIFY(AnswerModal([&] { Click(w->Find<QPushButton>(what)); }, [](QWidget* modal) {
+                Activate(modal);
+                Click(Named<QPushButton>(*modal, "BtClose"));
+                QVERIFY(QTest::qWaitFor([&] { return !modal->isVisible(); }, kRoundTripMs));
+            }));
+            // Without a window manager nobody gives the main window the keyboard back.
+            if (qEnvironmentVariableIsEmpty("ROTA_TEST_WM"))
+                Activate(&w->Rota());
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &w->Rota(), kRoundTripMs);
+        } else if (verb == "click") {
+            Click(w->Find<QPushButton>(what));
+            QTRY_VERIFY_WITH_TIMEOUT(!w->Messages.Texts().isEmpty(), kRoundTripMs);
+        } else if (verb == "box") {
+            auto* box = w->Find<QAbstractButton>(what);
+            box->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), box, kRoundTripMs);
+        } else {
+            Keys(what);
+        }
+    }
+    const TModalWatch modals;
+    KeyAndWait(returns, "Return");
+    QTRY_COMPARE_WITH_TIMEOUT(w->CurrentId(), after, kRoundTripMs);
+    QVERIFY(w->Rota().isVisible());
+    QCOMPARE(modals.Titles, QStringList());
+    QVERIFY2(FocusName() != "BtCancel", "Return would end the program now");
+}
+
+// A Return held down moves on once, not once per repeat of the key.
+void TestXInput::heldReturnMovesOnce()
+{
+    TWizard w;
+    QVERIFY(w.Started());
+    Activate(&w.Rota());
+    TKeyReleases returns(Qt::Key_Return);
+    HoldKey(returns, "Return");
+    QVERIFY2(returns.Presses > 2, "the key did not repeat");
+    QCOMPARE(w.CurrentId(), 3);
+}
+
+// A Return held on a tabbed "Email" hands the inquiry to the mail program once.
+void TestXInput::heldReturnMailsOnce()
+{
+    class TCountingMail : public TMailClient
+    {
+    public:
+        explicit TCountingMail(int& sends) : Sends(sends) {}
+        void Send(const QString&, const QString&, const QString&, TDone done) override
+        {
+            ++Sends;
+            QTimer::singleShot(0, [done] { done(0); });
+        }
+        int& Sends;
+    };
+    int sends = 0;
+    auto previous = SetMailClient(std::make_unique<TCountingMail>(sends));
+    const auto w = StartAt(StepIds::Angebot);
+    QVERIFY(w);
+    const QStringList boxes = {"EditAngebotFirma", "EditAngebotAbt", "EditAngebotName", "EditAngebotStr",
+                               "EditAngebotPLZ", "EditAngebotOrt", "EditAngebotLand", "EditAngebotTelefon"};
+    for (const QString& box : boxes)
+        w->Find<QLineEdit>(box)->setText("x");
+    Activate(&w->Rota());
+    auto* mail = w->Find<QPushButton>("BtAngebotMail");
+    mail->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), mail, kRoundTripMs);
+    TKeyReleases returns(Qt::Key_Return);
+    HoldKey(returns, "Return");
+    QVERIFY2(returns.Presses > 2, "the key did not repeat");
+    SetMailClient(std::move(previous));
+    QCOMPARE(sends, 1);
+    QCOMPARE(w->Messages.Texts(), QStringList());
 }
 
 // Opens one of the program's windows and reads its title and place from X; "main" is the main

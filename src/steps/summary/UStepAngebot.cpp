@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -57,11 +58,11 @@ void TStepAngebot::Enter(TKolmaris& config)
     View->BtAngebotZwischenablage->OnClick = [this] { CopyOrderList(); };
     View->MemoAngebotAnmerkungen->OnChange = [this] { RemarksChanged(); };
 
-    for (TCoolEdit* box : ContactBoxes())
-        box->clear();
+    // What the user typed stays when they come back from a look at an earlier step; the frame is
+    // new, and empty, only in a new run of the program.
     config.Remarks.clear();
-    View->LblAngebotAnmerkungen->setText(RemarksCaption(RemarksLimit));
-    MemoClear(View->MemoAngebotAnmerkungen);
+    View->LblAngebotAnmerkungen->setText(
+        RemarksCaption(RemarksLimit - RemarksLength(View->MemoAngebotAnmerkungen->toPlainText())));
 }
 
 void TStepAngebot::Translate()
@@ -176,6 +177,11 @@ bool TStepAngebot::ContactReady() const
 
 void TStepAngebot::PrintInquiry()
 {
+    // A press that comes while the print dialog is being prepared (a held key, a second click)
+    // prints nothing more.
+    if (Printing)
+        return;
+    const QScopedValueRollback printing(Printing, true);
     Store(*Config);
     if (!ContactReady())
         return;
@@ -189,6 +195,10 @@ void TStepAngebot::PrintInquiry()
 
 void TStepAngebot::MailInquiry()
 {
+    // One hand-off at a time: until the mail program has started (or failed to), another press
+    // would open a second message.
+    if (Mailing)
+        return;
     Store(*Config);
     if (!ContactReady())
         return;
@@ -214,8 +224,12 @@ void TStepAngebot::MailInquiry()
     }
     // The mail program may answer after this step is gone.
     QPointer<QWidget> alive(Frame.get());
-    MailClient().Send(recipient, subject, body, [alive](int result) {
-        if (alive && result != 0)
+    Mailing = true;
+    MailClient().Send(recipient, subject, body, [this, alive](int result) {
+        if (!alive)
+            return;
+        Mailing = false;
+        if (result != 0)
             ShowMessage(TextOf("Die Email konnte nicht gesendet werden.", "Anfrage.Meldung11"));
     });
 }

@@ -31,6 +31,9 @@ private:
 
     // The form passed the check at the last Store.
     bool ContactValid = false;
+    // A print dialog is being prepared or shown; a message is on its way to the mail program.
+    bool Printing = false;
+    bool Mailing = false;
     // The remarks box's last change, for LimitRemarks.
     int ChangePosition = 0;
     int ChangeAdded = 0;

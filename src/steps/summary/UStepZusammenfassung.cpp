@@ -32,6 +32,13 @@ void TStepZusammenfassung::Store(TKolmaris& config)
     config.ExtraVZ = false;
     config.ExtraDS = false;
     config.ExtraAK = false;
+    // Counts chosen on a path after this step would stay in the order list otherwise, even where
+    // the user goes on without that glass.
+    config.CountVK.fill(0);
+    config.CountPK.fill(0);
+    config.CountVZ.fill(0);
+    config.CountDS.fill(0);
+    config.CountAK.fill(0);
     config.Chiller = Chillers::None;
     config.HoseSet = false;
     config.BathFluid = false;

@@ -29,6 +29,10 @@ void TStepVakuumQuelle::Enter(TKolmaris& config)
 void TStepVakuumQuelle::Store(TKolmaris& config)
 {
     config.VacuumSourcePresent = View->RadioVakuumQuelleJa->isChecked();
+    // The pump path never asks about controlled vacuum: its accessory step offers by the default,
+    // not by an answer given on a source path the user went back from.
+    if (!config.VacuumSourcePresent)
+        config.ControlledVacuum = true;
     config.Pump = Pumps::None;
     ClearVacuumAccessories(config);
 }
