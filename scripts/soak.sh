@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # A soak of random real input: the installed program on a private X display gets, for MINUTES
 # minutes, random clicks inside its windows, Tab, Space, Return, Escape, digits, Alt+letters, the
-# paste keys and a middle click (with the clipboard now owned, now without an owner), and typed
-# text with bidi controls and stacked marks; message boxes and dialogs left open are answered.
+# paste keys and a middle click (with the clipboard now owned, now without an owner), typed text
+# with bidi controls and stacked marks, and the habits of real people: a press on a button slid
+# off before the release, a key held down, "<< Zurück" and "Weiter >>" in a row, a dialog closed
+# by its close box; message boxes and dialogs left open are answered. An end of the program
+# counts as the user's own only after a completed click on "Abbrechen" or a key that presses a
+# button after Tab could have put the focus there; any other end fails the soak.
 #   scripts/soak.sh [MINUTES] [BUILD]        (default: 10 minutes, build)
 # BUILD is a build folder, installed into a private folder first (build-asan: the sanitizer
 # build), or a folder holding an installed program. Prints the actions, the restarts after the
 # user's own "Abbrechen" (counted apart from crashes), the crashes, the sanitizer reports and the
 # resident memory at start and end; exits non-zero on any crash or report.
-#   SOAK_KEEP=1    never presses "Abbrechen" (no Tab, no click of any button that can land on it,
-#                  the language window only answered with Return): one process runs the whole
-#                  soak, for its memory over time
+#   SOAK_KEEP=1    never presses "Abbrechen" (no Tab, no completed left click on it, the language
+#                  window only answered with Return; presses slid off it and other buttons' clicks
+#                  there stay): one process runs the whole soak, for its memory over time
 #   SOAK_SEED=n    the random choices of an earlier run (it prints its seed)
 #   SOAK_OUT=dir   keeps logs, reports and memory samples there (default: a temporary folder,
 #                  kept when the soak fails)
@@ -25,7 +29,7 @@ build=${2:-build}
 keep=${SOAK_KEEP:-0}
 seed=${SOAK_SEED:-$(( $(date +%s) % 32768 ))}
 RANDOM=$seed
-for tool in Xvfb xdotool xclip; do
+for tool in Xvfb xdotool xclip python3; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)" >&2; exit 2; }
 done
 
@@ -82,7 +86,11 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressi
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=$work/reports/ubsan
 
 actions=0 clicks=0 keys=0 pastes=0 typed=0 clipboards=0 answered=0
-starts=0 cancels=0 crashes=0
+slides=0 holds=0 backnext=0 closeboxes=0
+starts=0 cancels=0 crashes=0 strays=0
+# When the last action was sent that may press "Abbrechen" (a completed click on it; Return, the
+# keypad's Enter or Space while Tab may have put the focus there), and whether Tab came before.
+cancel_sent=-100 tabbed=0
 started_at=0 main= first_rss= start_rss= last_rss=
 memlog=$work/memory.log
 echo "# minute pid age_s rss_kib" >"$memlog"
@@ -96,7 +104,38 @@ start_program() {
     program=$!
     starts=$((starts + 1))
     started_at=$SECONDS
-    main= start_rss=
+    main= start_rss= tabbed=0
+}
+
+# What a window manager sends on a click of a window's close box: WM_DELETE_WINDOW to that
+# window, nothing to any other (a key such as Alt+F4 would reach the main window should the dialog
+# close first).
+close_box() {
+    python3 - "$1" <<'PY' 2>/dev/null
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+event = Event()
+m = event.message
+m.type, m.send_event, m.display, m.window, m.format = 33, 1, display, int(sys.argv[1]), 32
+m.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+m.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XSendEvent(display, m.window, 0, 0, ctypes.byref(event))
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay(display)
+PY
 }
 
 # The program's visible windows, "id width height" each; the main window is the one of 775 x 540.
@@ -108,11 +147,16 @@ windows() {
     done
 }
 
-# Ends the record of a program that ended: the user's own Cancel, or a crash.
+# Ends the record of a program that ended: the user's own Cancel, or a crash. An end without a
+# crash but with nothing sent lately that presses "Abbrechen" is a stray end: something else
+# pressed it (the focus left on it by a click, an arrow key, a window closed), or the program quit.
 ended() {
     local status=$1
-    if [[ $status -eq 0 ]]; then
+    if [[ $status -eq 0 && $((SECONDS - cancel_sent)) -le 15 ]]; then
         cancels=$((cancels + 1))
+    elif [[ $status -eq 0 ]]; then
+        strays=$((strays + 1))
+        echo "stray end: the program ended after $((SECONDS - started_at)) s though nothing pressed \"Abbrechen\"; the last actions: ${trail[*]}" >&2
     elif compgen -G "$work/reports/*.$program" >/dev/null; then
         echo "the program ended with status $status after a sanitizer report" >&2
     else
@@ -132,11 +176,11 @@ note() {
     (( ${#trail[@]} > 6 )) && trail=("${trail[@]:1}")
 }
 
-# In keep mode, whether a point (x, y) of the target window lies on the screen over "Abbrechen"
-# of the main window, at (400, 501) with 97 x 25. A dialog that closes between the choice and the
-# click lets the click through to the main window below, so dialog clicks are checked too.
+# Whether a point (x, y) of the target window lies on the screen over "Abbrechen" of the main
+# window, at (400, 501) with 97 x 25. A dialog that closes between the choice and the click lets
+# the click through to the main window below, so dialog clicks are checked too.
 on_cancel() {
-    [[ $keep == 1 && -n $main ]] || return 1
+    [[ -n $main ]] || return 1
     local ax=$((X + $1)) ay=$((Y + $2))
     eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null | sed 's/^/MAIN_/')" || return 0
     (( ax >= MAIN_X + 396 && ax <= MAIN_X + 501 && ay >= MAIN_Y + 497 && ay <= MAIN_Y + 530 ))
@@ -236,8 +280,11 @@ while (( SECONDS < end )); do
             elif (( spot < 52 )); then x=$((354 + RANDOM % 351)) y=$((170 + RANDOM % 252))
             fi
         fi
-        on_cancel "$x" "$y" && continue
         button=$(pick 1 1 1 1 3)
+        if [[ $button == 1 ]] && on_cancel "$x" "$y"; then
+            [[ $keep == 1 ]] && continue
+            cancel_sent=$SECONDS
+        fi
         xdotool mousemove --window "$target" "$x" "$y" click "$button" 2>/dev/null
         note "click $button at $x,$y of $([[ $target == "$main" ]] && echo main || echo "window $target")"
         clicks=$((clicks + 1))
@@ -247,6 +294,10 @@ while (( SECONDS < end )); do
         else
             key=$(pick Tab shift+Tab space Return Return KP_Enter Escape "$((RANDOM % 10))" "alt+$(pick a b d e m n w z)" BackSpace Delete)
         fi
+        case $key in
+            Tab | shift+Tab) tabbed=1 ;;
+            space | Return | KP_Enter) (( tabbed )) && cancel_sent=$SECONDS ;;
+        esac
         xdotool key "$key" 2>/dev/null
         note "$key"
         keys=$((keys + 1))
@@ -254,19 +305,48 @@ while (( SECONDS < end )); do
         if (( RANDOM % 3 == 0 )); then
             eval "$(xdotool getwindowgeometry --shell "$target" 2>/dev/null)" || continue
             x=$((RANDOM % WIDTH)) y=$((RANDOM % HEIGHT))
-            # Any button pressed on "Abbrechen" gives it the focus, and the next Return presses it.
-            on_cancel "$x" "$y" && continue
             xdotool mousemove --window "$target" "$x" "$y" click 2 2>/dev/null
             note "click 2 at $x,$y"
         else
             xdotool key "$(pick ctrl+v shift+Insert)" 2>/dev/null
         fi
         pastes=$((pastes + 1))
-    elif (( roll < 95 )); then
+    elif (( roll < 93 )); then
         type_text
         typed=$((typed + 1))
-    else
+    elif (( roll < 95 )); then
         change_clipboard
+    elif (( roll < 97 )); then
+        # A press on one of the main window's buttons, slid off before the release.
+        [[ $target == "$main" ]] || { close_box "$target"; note "close box of $target"; closeboxes=$((closeboxes + 1)); actions=$((actions + 1)); continue; }
+        spot=$(pick "400 501" "504 501" "608 501" "576 29")
+        read -r bx by <<<"$spot"
+        x=$((bx + 10 + RANDOM % 70)) y=$((by + 5 + RANDOM % 15))
+        xdotool mousemove --window "$main" "$x" "$y" mousedown 1 mousemove --window "$main" 40 20 mouseup 1 2>/dev/null
+        note "press at $x,$y slid off"
+        slides=$((slides + 1))
+    elif (( roll < 99 )); then
+        # A key held down for up to a second and a half: the keyboard repeats it meanwhile.
+        key=$(pick Return Return space KP_Enter BackSpace "$((RANDOM % 10))")
+        [[ $key == space || $key == Return || $key == KP_Enter ]] && (( tabbed )) && cancel_sent=$SECONDS
+        xdotool keydown "$key" 2>/dev/null
+        sleep "$((RANDOM % 2)).$((RANDOM % 10))"
+        xdotool keyup "$key" 2>/dev/null
+        note "$key held"
+        holds=$((holds + 1))
+    else
+        # "<< Zurück", then "Weiter >>": a look back, as from the filled contact form.
+        if [[ $target == "$main" ]]; then
+            xdotool mousemove --window "$main" $((504 + RANDOM % 97)) $((501 + RANDOM % 25)) click 1 2>/dev/null
+            sleep 0.3
+            xdotool mousemove --window "$main" $((608 + RANDOM % 97)) $((501 + RANDOM % 25)) click 1 2>/dev/null
+            note "Back, Next"
+            backnext=$((backnext + 1))
+        else
+            close_box "$target"
+            note "close box of $target"
+            closeboxes=$((closeboxes + 1))
+        fi
     fi
     actions=$((actions + 1))
     sleep "0.0$((RANDOM % 8 + 2))"
@@ -296,14 +376,15 @@ prints=$(find "$home" -name '*.pdf' 2>/dev/null | wc -l)
 mails=$(find "$work/mail" -type f 2>/dev/null | wc -l)
 
 echo "actions: $actions (clicks $clicks, keys $keys, pastes $pastes, typed texts $typed, clipboard changes $clipboards, dialogs answered $answered)"
-echo "program starts: $starts; restarts after the user's own Cancel: $cancels"
+echo "habits: presses slid off $slides, keys held $holds, Back and Next $backnext, close boxes $closeboxes"
+echo "program starts: $starts; restarts after the user's own Cancel: $cancels; stray ends: $strays"
 echo "crashes: $crashes"
 echo "sanitizer reports: $reports"
 echo "printed to PDF files: $prints; e-mails to the fake mail handler: $mails"
 if [[ -n $first_rss ]]; then
     echo "resident memory: $(mib "$first_rss") at the first start; $(mib "${start_rss:-0}") at the start and $(mib "${last_rss:-0}") at the end of the last process (alive ${age:-0} s); every minute in $memlog"
 fi
-if (( crashes > 0 || reports > 0 )); then
+if (( crashes > 0 || reports > 0 || strays > 0 )); then
     failed=1
     echo "FAILED: logs in $work" >&2
     exit 1
