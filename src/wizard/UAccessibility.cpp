@@ -124,9 +124,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
-            return QAccessibleWidget::text(t);
         const auto* label = static_cast<const QLabel*>(widget());
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty() || label->text().isEmpty())
+            return QAccessibleWidget::text(t);
+        // The label's text is plain (TCoolLabel).
         if (!label->buddy())
             return label->text();
         // A buddy makes "&x" a mnemonic, shown as an underlined x and not read; "&&" shows "&".
