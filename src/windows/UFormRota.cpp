@@ -339,7 +339,7 @@ void TFormRota::keyPressEvent(QKeyEvent* event)
     // (a memo, the default button itself). A held key moves on once.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (View->BtNext->isEnabled() && View->BtNext->isVisible() && !event->isAutoRepeat())
+        if (View->BtNext->isEnabled() && View->BtNext->isVisible() && !IsKeyRepeat(event))
             View->BtNext->click();
         event->accept();
         return;

@@ -281,6 +281,7 @@ private slots:
     void enterAfterAButtonWasLeft();
     void heldReturnMovesOnce();
     void heldReturnMailsOnce();
+    void heldSpaceTogglesOnce();
     void windowTitles_data();
     void windowTitles();
     void windowPlaces_data();
@@ -548,6 +549,26 @@ void TestXInput::heldReturnMailsOnce()
     SetMailClient(std::move(previous));
     QCOMPARE(sends, 1);
     QCOMPARE(w->Messages.Texts(), QStringList());
+}
+
+// A Space held on a check box toggles it once, on a tabbed button presses it once.
+void TestXInput::heldSpaceTogglesOnce()
+{
+    const auto w = StartAt(StepIds::GlasAuswahl);
+    QVERIFY(w);
+    Activate(&w->Rota());
+    auto* box = w->Find<QAbstractButton>("CheckGlasAuswahlVK");
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), box, kRoundTripMs);
+    TKeyReleases spaces(Qt::Key_Space);
+    HoldKey(spaces, "space");
+    QVERIFY2(spaces.Presses > 2, "the key did not repeat");
+    QVERIFY(box->isChecked());
+    auto* next = w->Find<QPushButton>("BtNext");
+    next->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), next, kRoundTripMs);
+    HoldKey(spaces, "space");
+    QCOMPARE(w->CurrentId(), TStepId(StepIds::NumVK));
 }
 
 // Opens one of the program's windows and reads its title and place from X; "main" is the main
