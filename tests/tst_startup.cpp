@@ -84,6 +84,7 @@ private slots:
     void detailsWindow();
     void pictureLibraryProblems_data();
     void pictureLibraryProblems();
+    void libraryReportedBeforeCatalogue();
     void failingStartUpsEndTheProcess_data();
     void failingStartUpsEndTheProcess();
 };
@@ -375,6 +376,24 @@ void TestStartup::pictureLibraryProblems()
     QCOMPARE(messages.Messages.size(), 1);
     QCOMPARE(messages.Messages[0].Text, message);
     QCOMPARE(messages.Messages[0].Caption, QString("Um Gottes Willen:"));
+}
+
+// With the picture library and the catalogue both broken, the library is reported, as the main
+// window, made first, checks it; the catalogue alone keeps its own message.
+void TestStartup::libraryReportedBeforeCatalogue()
+{
+    for (const bool libraryBroken : {true, false}) {
+        TMessageRecorder messages;
+        TAppFolder folder;
+        folder.Write("catalog.ini", "[Artikel]\r\nkaputt\r\n");
+        if (libraryBroken)
+            folder.Write(TFormRota::PictureLibraryName(), QByteArray(10000, 'x'));
+        QVERIFY(!StartProgram(folder.Path()));
+        QCOMPARE(messages.Messages.size(), 1);
+        QCOMPARE(messages.Messages[0].Caption, QString("Um Gottes Willen:"));
+        QCOMPARE(messages.Messages[0].Text.startsWith(TFormRota::PictureLibraryName() + " nicht gefunden!"), libraryBroken);
+        QVERIFY2(libraryBroken || messages.Messages[0].Text.contains("catalog.ini"), qPrintable(messages.Messages[0].Text));
+    }
 }
 
 void TestStartup::failingStartUpsEndTheProcess_data()
