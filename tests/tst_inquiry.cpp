@@ -902,7 +902,7 @@ void TestInquiry::printoutInEveryLanguage_data()
     } languages[] = {{"Deutsch", "Anfrage Rotationsverdampfer"},
                      {"English", "Rotary evaporator inquiry"},
                      {"Francais", QString::fromUtf8("Demande de devis - évaporateur rotatif")},
-                     {"Espanol", "Solicitud de oferta - evaporador rotativo"}};
+                     {"Espanol", "Solicitud de presupuesto - evaporador rotativo"}};
     for (const auto& language : languages)
         for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}})
             QTest::addRow("%s %s", language.Language, name) << language.Language << int(paper) << language.FileName;
