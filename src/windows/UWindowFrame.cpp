@@ -30,7 +30,7 @@ QLabel* MakeSubtitle(QWidget* window)
     subtitle->setTextFormat(Qt::PlainText);
     subtitle->setGeometry(74, 43, 300, 18);
     subtitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // Glyph outlines as the pictures draw theirs, so that it looks the same on every screen.
+    // Unhinted, as the picture generator draws every text: the header reads as one picture.
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     font.setHintingPreference(QFont::PreferNoHinting);

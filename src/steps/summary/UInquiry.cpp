@@ -310,8 +310,10 @@ public:
         TableHeader.clear();
         for (const TCell& cell : cells)
             TableHeader.append({cell.X, {cell.Text}});
-        if (Y + Step > Height - Step)
+        if (!PageFull && Y + Step > Height - Step) {
             PageFull = true;
+            Y = Top;
+        }
         Lines(TableHeader, false);
     }
 
