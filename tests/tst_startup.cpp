@@ -193,7 +193,7 @@ void TestStartup::oneLanguageTranslatesEverything()
     QCOMPARE(Named<QPushButton>(*w.Program->Warenkorb, "BtClose")->text(), QString("Close"));
     QCOMPARE(Named<QPushButton>(*w.Program->Details, "BtClose")->text(), QString("Close"));
     // What the product is, under the brand on the background of every window.
-    QCOMPARE(w.Find<QLabel>("LblSubtitle")->text(), QString("Rotary evaporator"));
+    QCOMPARE(Named<QLabel>(w.Rota(), "LblSubtitle")->text(), QString("Rotary evaporator"));
     QCOMPARE(Named<QLabel>(*w.Program->Warenkorb, "LblSubtitle")->text(), QString("Rotary evaporator"));
     QCOMPARE(Named<QLabel>(*w.Program->Details, "LblSubtitle")->text(), QString("Rotary evaporator"));
     QCOMPARE(w.Find<QLabel>("LblWillkommenTitle")->text(),
