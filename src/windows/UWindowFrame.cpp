@@ -30,8 +30,10 @@ QLabel* MakeSubtitle(QWidget* window)
     subtitle->setTextFormat(Qt::PlainText);
     subtitle->setGeometry(74, 43, 300, 18);
     subtitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // Unhinted, as the picture generator draws every text: the header reads as one picture.
-    QFont font(QStringLiteral("Arial"));
+    // The face and unhinted outlines the picture generator draws with, so that the header reads as
+    // one picture; where a system has no Arial (a fresh Wine prefix), still a sans face.
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(13);
     font.setHintingPreference(QFont::PreferNoHinting);
     subtitle->setFont(font);
