@@ -1200,11 +1200,10 @@ void TestInquiry::printoutOfManyPages()
 // that the break comes at every row, inside a row of two lines too, and right after the header.
 void TestInquiry::printoutRepeatsTheTableHeader()
 {
+    const QString twoLines = " mit einer langen Bezeichnung, die in ihrer Spalte auf eine zweite Zeile umbricht";
     TOrderList list;
     for (int i = 1; i <= 60; ++i)
-        list.push_back({i, i % 5 == 0 ? QString("Teil %1 mit einer langen Bezeichnung, die in ihrer Spalte auf eine zweite Zeile umbricht").arg(i)
-                                      : QString("Teil %1").arg(i),
-                        QString("A-%1").arg(i)});
+        list.push_back({i, QString("Teil %1").arg(i) + (i % 5 == 0 ? twoLines : QString()), QString("A-%1").arg(i)});
     const QString header = "Anzahl Bezeichnung Artikelnummer";
     QTemporaryDir dir;
     QStringList firstRows;

@@ -78,8 +78,9 @@ void ChillerPicture(QPainter& p, bool mini)
     p.restore();
     // The mini cools to a fixed 7 °C; the Frigon shows the bottom of its range. Whole degrees
     // and a space before the unit read right in every language.
-    Text(p, screen.adjusted(2, 0, -4, 0), mini ? QStringLiteral("7 °C") : QStringLiteral("\u221210 °C"), mini ? 14 : 18,
-         QColor(255, 110, 70), Qt::AlignRight | Qt::AlignVCenter, true);
+    const QString shown = mini ? QStringLiteral("7 °C") : QStringLiteral("\u221210 °C");
+    Text(p, screen.adjusted(2, 0, -4, 0), shown, mini ? 14 : 18, QColor(255, 110, 70), Qt::AlignRight | Qt::AlignVCenter,
+         true);
     const double keyY = panel.center().y();
     for (int i = 0; i < 2; ++i)
         Housing(p, QRectF(screen.right() + 8 + i * 18, keyY - 7, 14, 14), 3, i == 0 ? Finish::Accent : Finish::White);
@@ -186,8 +187,8 @@ void RemoteControlPicture(QPainter& p)
     p.fillRect(QRectF(screen.left(), screen.top(), screen.width(), 12), colour::Accent);
     Text(p, QRectF(screen.left() + 4, screen.top(), screen.width(), 12), QStringLiteral("Solvix"), 8, Qt::white,
          Qt::AlignLeft | Qt::AlignVCenter, true);
-    TextWithExponent(p, QRectF(screen.left(), screen.top() + 14, screen.width() - 6, 24), QStringLiteral("120 min"), QStringLiteral("\u22121"), 15,
-                     Qt::white, Qt::AlignRight | Qt::AlignVCenter, true);
+    TextWithExponent(p, QRectF(screen.left(), screen.top() + 14, screen.width() - 6, 24), QStringLiteral("120 min"),
+                     QStringLiteral("\u22121"), 15, Qt::white, Qt::AlignRight | Qt::AlignVCenter, true);
     Text(p, QRectF(screen.left(), screen.top() + 40, screen.width() - 6, 24), QStringLiteral("60 °C"), 15, QColor(255, 176, 64),
          Qt::AlignRight | Qt::AlignVCenter, true);
     // Membrane keys: arrows, start and stop.

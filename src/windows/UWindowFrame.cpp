@@ -30,10 +30,9 @@ QLabel* MakeSubtitle(QWidget* window)
     subtitle->setTextFormat(Qt::PlainText);
     subtitle->setGeometry(74, 43, 300, 18);
     subtitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The face and unhinted outlines the picture generator draws with, so that the header reads as
-    // one picture; where a system has no Arial (a fresh Wine prefix), still a sans face.
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // Unhinted, as the picture generator draws every text: the header reads as one picture. One
+    // family, the windows' own: a list of them costs the first paint a font lookup of its own.
+    QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     font.setHintingPreference(QFont::PreferNoHinting);
     subtitle->setFont(font);
