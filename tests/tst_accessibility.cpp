@@ -277,8 +277,8 @@ void TestAccessibility::fieldsNamedInTheChosenLanguage()
     const auto name = [&](const char* control) {
         return QAccessible::queryAccessibleInterface(w.Find(control))->text(QAccessible::Name);
     };
-    QCOMPARE(name("EditNumDSNum6DH"), QString("Spider with 6 distillation sleeves of 20 ml"));
-    QCOMPARE(name("EditNumDSNumK100"), QString("Spider with 5 flasks of 100 ml"));
+    QCOMPARE(name("EditNumDSNum6DH"), QString("Spider with 6 distillation sleeves, 20 ml each"));
+    QCOMPARE(name("EditNumDSNumK100"), QString("Spider with 5 flasks, 100 ml each"));
     QVERIFY(w.NextUntil(33));
     QCOMPARE(name("EditAngebotFirma"), QString("Company"));
     QCOMPARE(name("EditAngebotPLZ"), QString("Postcode"));

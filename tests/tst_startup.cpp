@@ -193,8 +193,12 @@ void TestStartup::oneLanguageTranslatesEverything()
     QCOMPARE(w.Program->Warenkorb->windowTitle(), QString("Your selection"));
     QCOMPARE(Named<QPushButton>(*w.Program->Warenkorb, "BtClose")->text(), QString("Close"));
     QCOMPARE(Named<QPushButton>(*w.Program->Details, "BtClose")->text(), QString("Close"));
+    // What the product is, under the brand on the background of every window.
+    QCOMPARE(Named<QLabel>(w.Rota(), "LblSubtitle")->text(), QString("Rotary evaporator"));
+    QCOMPARE(Named<QLabel>(*w.Program->Warenkorb, "LblSubtitle")->text(), QString("Rotary evaporator"));
+    QCOMPARE(Named<QLabel>(*w.Program->Details, "LblSubtitle")->text(), QString("Rotary evaporator"));
     QCOMPARE(w.Find<QLabel>("LblWillkommenTitle")->text(),
-             QString("Welcome to the\r\nVarnholt\r\nZuduzivozozevidadu rotary evaporator!"));
+             QString("Welcome to the\r\nVarnholt\r\nZuduzivozozevidadu Rotary Evaporator!"));
     w.Next();
     QCOMPARE(w.Find<QLabel>("LblBasisAllTitle")->text(), QString("All Solvix models share these advantages:"));
     QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Advantages"));

@@ -11,6 +11,7 @@
 #include "UReadFile.h"
 #include "UScale.h"
 #include "UStepManager.h"
+#include "UWindowFrame.h"
 
 #include <QApplication>
 #include <QHash>
@@ -49,6 +50,7 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     View->setupUi(this);
     ApplyDesignFonts(this);
     RecordComponents(this);
+    Subtitle = MakeSubtitle(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     TimerCloseApp.setInterval(1);
     TimerCloseApp.setSingleShot(true);
@@ -193,6 +195,7 @@ void TFormRota::ApplyLanguage()
     const QString caption = GetText(QStringLiteral("Zuduzivozozevidadu Rotationsverdampfer"), QStringLiteral("FormRota.Caption"));
     setWindowTitle(caption);
     SetApplicationTitle(caption);
+    TranslateSubtitle(Subtitle);
 }
 
 bool TFormRota::HaveWindows()

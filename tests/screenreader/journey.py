@@ -17,10 +17,10 @@ CHECKED = r'^selected radio button'
 # entry a regular expression that one utterance must contain, in this order.
 JOURNEY = [
     ('the window opens, then its welcome step is announced', [],
-     [r'^Zuduzivozozevidadu Rotationsverdampfer frame', r'^Willkommen panel', r'^Herzlich Willkommen bei der'],
+     [r'^Zuduzivozozevidadu Rotationsverdampfer frame', r'^Willkommen panel', r'^Herzlich willkommen bei der'],
      [r'^Zuduzivozozevidadu Rotary Evaporator frame', r'^Welcome panel', r'^Welcome to the']),
     ('Next announces the advantages step: caption and lead', ['Return'],
-     [r'^Vorteile panel', r'^Alle Solvix Modelle weisen diese Vorteile auf'],
+     [r'^Vorteile panel', r'^Alle Solvix-Modelle weisen diese Vorteile auf'],
      [r'^Advantages panel', r'^All Solvix models share these advantages']),
     ('flat review reads the whole window, its bullets too', ['KP_Add KP_Add'],
      [r'^Vorteile$', r'Heizbadkabel erfüllt die hohe Schutzklasse'],
@@ -84,7 +84,7 @@ JOURNEY = [
      [r'^You have chosen the following configuration so far:? panel', r'Solvix Lumbra']),
     ('the vacuum question', ['Return'],
      [r'^Vakuumzubehör panel', r'^Möchten Sie zusätzlich noch Vakuum konfigurieren'],
-     [r'^Vacuum accessories panel', r'^Would you also like to configure vacuum']),
+     [r'^Vacuum accessories panel', r'^Would you also like to configure a vacuum system']),
     ('the vacuum source', ['Return'],
      [r'^Vakuumzubehör panel', r'^Ist bereits eine Vakuumquelle vorhanden'],
      [r'^Vacuum accessories panel', r'^Do you already have a vacuum source']),
