@@ -91,6 +91,9 @@ starts=0 cancels=0 crashes=0 strays=0
 # When the last action was sent that may press "Abbrechen" (a completed click on it; Return, the
 # keypad's Enter or Space while Tab may have put the focus there), and whether Tab came before.
 cancel_sent=-100 tabbed=0
+# When the main window of the running program went away (it closes at once; the process may take
+# a while to end, the sanitizers' leak check at its exit above all).
+main_seen=0 main_gone=
 started_at=0 main= first_rss= start_rss= last_rss=
 memlog=$work/memory.log
 echo "# minute pid age_s rss_kib" >"$memlog"
@@ -104,7 +107,7 @@ start_program() {
     program=$!
     starts=$((starts + 1))
     started_at=$SECONDS
-    main= start_rss= tabbed=0
+    main= start_rss= tabbed=0 main_seen=0 main_gone=
 }
 
 # What a window manager sends on a click of a window's close box: WM_DELETE_WINDOW to that
@@ -152,7 +155,8 @@ windows() {
 # pressed it (the focus left on it by a click, an arrow key, a window closed), or the program quit.
 ended() {
     local status=$1
-    if [[ $status -eq 0 && $((SECONDS - cancel_sent)) -le 15 ]]; then
+    local closed=${main_gone:-$SECONDS}
+    if [[ $status -eq 0 && $((closed - cancel_sent)) -le 10 ]]; then
         cancels=$((cancels + 1))
     elif [[ $status -eq 0 ]]; then
         strays=$((strays + 1))
@@ -221,12 +225,20 @@ while (( SECONDS < end )); do
         continue
     fi
     list=$(windows)
+    if [[ -z $list ]] && (( main_seen )) && [[ -z $main_gone ]]; then
+        main_gone=$SECONDS
+    fi
     if [[ -z $list ]]; then
         # Still starting, or between its windows.
         sleep 0.1
         continue
     fi
     main=$(awk '$2 == 775 && $3 == 540 {print $1; exit}' <<<"$list")
+    if [[ -n $main ]]; then
+        main_seen=1
+    elif (( main_seen )) && [[ -z $main_gone ]]; then
+        main_gone=$SECONDS
+    fi
     others=$(awk '!($2 == 775 && $3 == 540) {print $1}' <<<"$list")
     if [[ -n $main && -z $start_rss ]]; then
         start_rss=$(rss_of "$program")

@@ -286,8 +286,8 @@ void TestAccessibility::fieldsNamedInTheChosenLanguage()
     const auto name = [&](const char* control) {
         return QAccessible::queryAccessibleInterface(w.Find(control))->text(QAccessible::Name);
     };
-    QCOMPARE(name("EditNumDSNum6DH"), QString("Spider with 6 distillation sleeves of 20 ml"));
-    QCOMPARE(name("EditNumDSNumK100"), QString("Spider with 5 flasks of 100 ml"));
+    QCOMPARE(name("EditNumDSNum6DH"), QString("Spider with 6 distillation sleeves, 20 ml each"));
+    QCOMPARE(name("EditNumDSNumK100"), QString("Spider with 5 flasks, 100 ml each"));
     QVERIFY(w.NextUntil(33));
     QCOMPARE(name("EditAngebotFirma"), QString("Company"));
     QCOMPARE(name("EditAngebotPLZ"), QString("Postcode"));
@@ -563,7 +563,7 @@ void TestAccessibility::stepDescribedByWhatItShows_data()
                                   << "Solvix Lumbra (ML), mit Glassatz Q2 beschichtet, Standardschliff NS 29/32, "
                                      "Schutzschild, Schutzhaube.";
     QTest::newRow("base summary, English") << "English" << int(StepIds::Zusammenfassung) << QStringList{}
-                                           << "Solvix Lumbra (motor lift), with glassware set Q2 coated, Standard "
+                                           << "Solvix Lumbra (motor lift), with glassware set Q2 (coated), Standard "
                                               "joint NS 29/32, Protective hood.";
     // Else what is chosen: the recommendation as the step arrives.
     QTest::newRow("glass set") << "" << int(StepIds::Glas) << QStringList{} << "Glassatz Q2";

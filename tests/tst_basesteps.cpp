@@ -702,7 +702,7 @@ void TestBaseSteps::englishTexts()
     w.Click("RadioBasisFragen2Nein");
     QCOMPARE(MemoLines(w.Find<QPlainTextEdit>("MemoPumpeBasisText")),
              (QStringList{"- 3.5\" LCD display for set and actual values", "", "- Display of rotation speed,",
-                          "  heating bath and boiling temperature", "", "- Timer for ending the application automatically",
+                          "  heating bath and boiling temperature", "", "- Timer for ending the distillation automatically",
                           "", "- Can be upgraded to the Orvex model"}));
     QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Base unit"));
     w.Next();

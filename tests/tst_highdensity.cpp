@@ -121,6 +121,7 @@ private slots:
     void catalogueServesTheRatio();
     void modelStepAtTheScreensPixels();
     void vacuumOverlayLinesUp();
+    void subtitleAsTheHeaderHadIt();
     void libraryWithoutDoubledPictures();
 };
 
@@ -232,6 +233,20 @@ void TestHighDensity::vacuumOverlayLinesUp()
     const QImage single = composed("pumora-valve-contr-mit-kuehler.bmp", "vakuumventil-woulffsche-fl.bmp");
     const QImage doubled = composed("pumora-valve-contr-mit-kuehler@2x.bmp", "vakuumventil-woulffsche-fl@2x.bmp");
     CompareCanvas(image->Picture(), AtScreen(single, doubled, image->size()));
+}
+
+// The line under the brand is a label, so that it speaks the user's language; in German it looks
+// exactly as the background had it painted (the fixture is that header, at its size and at twice
+// it), drawn at the screen's pixels.
+void TestHighDensity::subtitleAsTheHeaderHadIt()
+{
+    TWizard w; // the built-in German texts
+    QVERIFY(w.Started());
+    const QRect header(70, 40, 310, 24);
+    const QString fixture = QStringLiteral(ROTA_SOURCE_DIR "/tests/fixtures/header-subtitle");
+    const QImage single(fixture + ".png"), doubled(fixture + "@2x.png");
+    QCOMPARE(single.size(), header.size());
+    CompareCanvas(w.Rota().grab(header).toImage(), AtScreen(single, doubled, header.size()));
 }
 
 // A picture library from before the pictures at twice the size: the program starts without a

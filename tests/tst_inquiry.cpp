@@ -306,6 +306,7 @@ private slots:
     void printoutWrapsLongTexts();
     void printoutWrapsTableCells();
     void printoutOfManyPages();
+    void printoutRepeatsTheTableHeader();
     void printCancelled();
     void printFailing_data();
     void printFailing();
@@ -902,7 +903,7 @@ void TestInquiry::printoutInEveryLanguage_data()
     } languages[] = {{"Deutsch", "Anfrage Rotationsverdampfer"},
                      {"English", "Rotary evaporator inquiry"},
                      {"Francais", QString::fromUtf8("Demande de devis - évaporateur rotatif")},
-                     {"Espanol", "Solicitud de oferta - evaporador rotativo"}};
+                     {"Espanol", "Solicitud de presupuesto - evaporador rotativo"}};
     for (const auto& language : languages)
         for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}})
             QTest::addRow("%s %s", language.Language, name) << language.Language << int(paper) << language.FileName;
@@ -1192,6 +1193,60 @@ void TestInquiry::printoutOfManyPages()
             top[word.Page] = word.Y;
     for (int page = 2; page <= int(pages.size()); ++page)
         QCOMPARE(top[page], top[1]);
+}
+
+// A table that runs onto another page starts it with its header, and the header never stands
+// alone at the foot of a page. Remarks move the table down a line at a time over a whole page, so
+// that the break comes at every row, inside a row of two lines too, and right after the header.
+void TestInquiry::printoutRepeatsTheTableHeader()
+{
+    const QString twoLines = " mit einer langen Bezeichnung, die in ihrer Spalte auf eine zweite Zeile umbricht";
+    TOrderList list;
+    for (int i = 1; i <= 60; ++i)
+        list.push_back({i, QString("Teil %1").arg(i) + (i % 5 == 0 ? twoLines : QString()), QString("A-%1").arg(i)});
+    const QString header = "Anzahl Bezeichnung Artikelnummer";
+    QTemporaryDir dir;
+    QStringList firstRows;
+    bool headerMoved = false; // the header came on a page's last line, so it started the next
+    for (int remarks = 0; remarks < 48; ++remarks) {
+        const QString pdf = dir.filePath(QString("table%1.pdf").arg(remarks));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        TKolmaris config;
+        config.Company = "Firma";
+        config.Remarks = QStringList(remarks, QString("Bemerkung"));
+        QVERIFY(PrintInquiryPages(printer, config, list));
+
+        const QStringList pages = PdfPages(pdf);
+        QVERIFY(pages.size() >= 2);
+        QStringList rows;
+        bool inTable = false;
+        for (int page = 0; page < pages.size(); ++page) {
+            const QStringList lines = TextLines(pages[page]);
+            const auto where = QString("%1 remarks, page %2").arg(remarks).arg(page + 1);
+            QVERIFY2(lines.count(header) <= 1, qPrintable(where));
+            QVERIFY2(lines.back() != header, qPrintable(where));
+            const qsizetype at = lines.indexOf(header);
+            if (inTable)
+                QVERIFY2(at == 0, qPrintable(where + ": " + lines.front()));
+            else if (at == 0)
+                headerMoved = true;
+            if (at >= 0) {
+                inTable = true;
+                rows << lines.mid(at + 1);
+            }
+        }
+        if (remarks == 0) {
+            firstRows = rows;
+            QCOMPARE(rows.front(), "1 Teil 1 A-1");
+            QCOMPARE(rows.size(), 60 + 12); // the long ones take two lines
+            QVERIFY(rows.back().endsWith("umbricht"));
+        }
+        QCOMPARE(rows, firstRows);
+    }
+    QVERIFY(headerMoved);
 }
 
 void TestInquiry::printCancelled()

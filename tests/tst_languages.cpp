@@ -203,7 +203,7 @@ void TestLanguages::germanWordingKept_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    const QString extra = QString::fromUtf8("Bitte beachten Sie, dass wir Ihnen automatisch einen Temperaturfühler T(auto) "
+    const QString extra = QString::fromUtf8("Bitte beachten Sie, dass wir Ihnen automatisch einen SmartBoil-Fühler "
                                             "konfigurieren, damit Sie Ihren Verdampfer auch optimal nutzen können.");
     QTest::newRow("hood") << "Misc" << "Haube.Caption2" << QString::fromUtf8("Hohe Visibilität");
     QTest::newRow("regulator, two sentences") << "Misc" << "HandRegler.Caption5" << QString::fromUtf8("Montage am Verdampfer möglich. Stativ im");

@@ -142,6 +142,8 @@ private slots:
     void pictureFolder();
     void overlaysAreTransparentAroundTheValve_data();
     void overlaysAreTransparentAroundTheValve();
+    void captionBandStaysFree_data();
+    void captionBandStaysFree();
 
     void libraryServesItsNumbers();
     void libraryServesNothingElse();
@@ -270,6 +272,36 @@ void TestPicturesGenerated::overlaysAreTransparentAroundTheValve()
             }
         }
         QVERIFY2(covered == 0, qPrintable(QStringLiteral("%1: the valve covers %2 pixels of the pump").arg(QLatin1String(pump)).arg(covered)));
+    }
+}
+
+void TestPicturesGenerated::captionBandStaysFree_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"ventil.bmp", "ventil_woulff.bmp", "handregler.bmp", "switchbox.bmp",
+                             "Kondensatkuehler_PumoraValve.bmp", "Kondensatkuehler_PumoraValveTec.bmp"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The vacuum accessory steps write what their picture shows across its top, two lines of
+// caption down to 46 pixels: there every picture they show is still the bare stage.
+void TestPicturesGenerated::captionBandStaysFree()
+{
+    QFETCH(QString, name);
+    constexpr int Band = 48;
+    for (int scale : {1, 2}) {
+        const QImage picture = LoadGfx(scale == 1 ? name : Doubled(name));
+        const QImage stage = LoadGfx(scale == 1 ? QStringLiteral("empty.bmp") : Doubled(QStringLiteral("empty.bmp")));
+        QCOMPARE(picture.size(), stage.size());
+        int lowest = -1;
+        for (int y = 0; y < Band * scale; ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb a = picture.pixel(x, y), b = stage.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 || std::abs(qBlue(a) - qBlue(b)) > 8)
+                    lowest = std::max(lowest, y);
+            }
+        QVERIFY2(lowest < 0, qPrintable(QStringLiteral("%1 at %2x draws in the caption band down to row %3")
+                                            .arg(name).arg(scale).arg(lowest)));
     }
 }
 

@@ -84,6 +84,7 @@ private slots:
     void detailsWindow();
     void pictureLibraryProblems_data();
     void pictureLibraryProblems();
+    void libraryReportedBeforeCatalogue();
     void failingStartUpsEndTheProcess_data();
     void failingStartUpsEndTheProcess();
 };
@@ -192,8 +193,12 @@ void TestStartup::oneLanguageTranslatesEverything()
     QCOMPARE(w.Program->Warenkorb->windowTitle(), QString("Your selection"));
     QCOMPARE(Named<QPushButton>(*w.Program->Warenkorb, "BtClose")->text(), QString("Close"));
     QCOMPARE(Named<QPushButton>(*w.Program->Details, "BtClose")->text(), QString("Close"));
+    // What the product is, under the brand on the background of every window.
+    QCOMPARE(Named<QLabel>(w.Rota(), "LblSubtitle")->text(), QString("Rotary evaporator"));
+    QCOMPARE(Named<QLabel>(*w.Program->Warenkorb, "LblSubtitle")->text(), QString("Rotary evaporator"));
+    QCOMPARE(Named<QLabel>(*w.Program->Details, "LblSubtitle")->text(), QString("Rotary evaporator"));
     QCOMPARE(w.Find<QLabel>("LblWillkommenTitle")->text(),
-             QString("Welcome to the\r\nVarnholt\r\nZuduzivozozevidadu rotary evaporator!"));
+             QString("Welcome to the\r\nVarnholt\r\nZuduzivozozevidadu Rotary Evaporator!"));
     w.Next();
     QCOMPARE(w.Find<QLabel>("LblBasisAllTitle")->text(), QString("All Solvix models share these advantages:"));
     QCOMPARE(w.Find<QLabel>("LblProgress")->text(), QString("Advantages"));
@@ -375,6 +380,24 @@ void TestStartup::pictureLibraryProblems()
     QCOMPARE(messages.Messages.size(), 1);
     QCOMPARE(messages.Messages[0].Text, message);
     QCOMPARE(messages.Messages[0].Caption, QString("Um Gottes Willen:"));
+}
+
+// With the picture library and the catalogue both broken, the library is reported, as the main
+// window, made first, checks it; the catalogue alone keeps its own message.
+void TestStartup::libraryReportedBeforeCatalogue()
+{
+    for (const bool libraryBroken : {true, false}) {
+        TMessageRecorder messages;
+        TAppFolder folder;
+        folder.Write("catalog.ini", "[Artikel]\r\nkaputt\r\n");
+        if (libraryBroken)
+            folder.Write(TFormRota::PictureLibraryName(), QByteArray(10000, 'x'));
+        QVERIFY(!StartProgram(folder.Path()));
+        QCOMPARE(messages.Messages.size(), 1);
+        QCOMPARE(messages.Messages[0].Caption, QString("Um Gottes Willen:"));
+        QCOMPARE(messages.Messages[0].Text.startsWith(TFormRota::PictureLibraryName() + " nicht gefunden!"), libraryBroken);
+        QVERIFY2(libraryBroken || messages.Messages[0].Text.contains("catalog.ini"), qPrintable(messages.Messages[0].Text));
+    }
 }
 
 void TestStartup::failingStartUpsEndTheProcess_data()

@@ -76,8 +76,11 @@ void ChillerPicture(QPainter& p, bool mini)
     p.setBrush(QColor(22, 26, 30));
     p.drawRoundedRect(screen, 2, 2);
     p.restore();
-    Text(p, screen.adjusted(2, 0, -4, 0), QStringLiteral("-10.0°C"), mini ? 14 : 18, QColor(255, 110, 70),
-         Qt::AlignRight | Qt::AlignVCenter, true);
+    // The mini cools to a fixed 7 °C; the Frigon shows the bottom of its range. Whole degrees
+    // and a space before the unit read right in every language.
+    const QString shown = mini ? QStringLiteral("7 °C") : QStringLiteral("\u221210 °C");
+    Text(p, screen.adjusted(2, 0, -4, 0), shown, mini ? 14 : 18, QColor(255, 110, 70), Qt::AlignRight | Qt::AlignVCenter,
+         true);
     const double keyY = panel.center().y();
     for (int i = 0; i < 2; ++i)
         Housing(p, QRectF(screen.right() + 8 + i * 18, keyY - 7, 14, 14), 3, i == 0 ? Finish::Accent : Finish::White);
@@ -184,8 +187,8 @@ void RemoteControlPicture(QPainter& p)
     p.fillRect(QRectF(screen.left(), screen.top(), screen.width(), 12), colour::Accent);
     Text(p, QRectF(screen.left() + 4, screen.top(), screen.width(), 12), QStringLiteral("Solvix"), 8, Qt::white,
          Qt::AlignLeft | Qt::AlignVCenter, true);
-    Text(p, QRectF(screen.left(), screen.top() + 14, screen.width() - 6, 24), QStringLiteral("120 rpm"), 15, Qt::white,
-         Qt::AlignRight | Qt::AlignVCenter, true);
+    TextWithExponent(p, QRectF(screen.left(), screen.top() + 14, screen.width() - 6, 24), QStringLiteral("120 min"),
+                     QStringLiteral("\u22121"), 15, Qt::white, Qt::AlignRight | Qt::AlignVCenter, true);
     Text(p, QRectF(screen.left(), screen.top() + 40, screen.width() - 6, 24), QStringLiteral("60 °C"), 15, QColor(255, 176, 64),
          Qt::AlignRight | Qt::AlignVCenter, true);
     // Membrane keys: arrows, start and stop.
@@ -223,7 +226,7 @@ void BoilingSensorPicture(QPainter& p)
     Frosting(p, QRectF(x - 13.4, 156, 26.8, 32));
     Housing(p, QRectF(x - 18, 60, 36, 32), 6, Finish::Accent);
     Vents(p, QRectF(x - 14, 65, 28, 22), 5, true);
-    Text(p, QRectF(x - 128, 210, 110, 30), QStringLiteral("SmartBoil"), 15, colour::AccentDark, Qt::AlignRight | Qt::AlignVCenter, true);
+    // No product name: the SmartBoil sensor is another item, and a name here would read as it.
 }
 
 void FoamBrakePicture(QPainter& p)

@@ -113,7 +113,8 @@ void Console(QPainter& p, Model model)
         // Two scale dials, speed and temperature, and a rocker switch: no display.
         Dial(p, QPointF(face.left() + 17, face.top() + 20), 13, 0.45);
         Dial(p, QPointF(face.right() - 17, face.top() + 20), 13, 0.62);
-        Text(p, QRectF(face.left() + 4, face.top() + 34, 26, 8), QStringLiteral("rpm"), 6.5, QColor(220, 226, 232));
+        TextWithExponent(p, QRectF(face.left() + 4, face.top() + 34, 26, 8), QStringLiteral("min"), QStringLiteral("\u22121"),
+                         6.5, QColor(220, 226, 232));
         Text(p, QRectF(face.right() - 30, face.top() + 34, 26, 8), QStringLiteral("°C"), 6.5, QColor(220, 226, 232));
         Housing(p, QRectF(face.center().x() - 7, face.bottom() - 11, 14, 8), 2, Finish::Accent);
         break;
@@ -128,8 +129,8 @@ void Console(QPainter& p, Model model)
         p.setBrush(g);
         p.drawRect(lcd);
         p.restore();
-        Text(p, QRectF(lcd.left() + 2, lcd.top() + 1, lcd.width() - 4, 12), QStringLiteral("120 rpm"), 9, QColor(34, 44, 30),
-             Qt::AlignRight | Qt::AlignVCenter, true);
+        TextWithExponent(p, QRectF(lcd.left() + 2, lcd.top() + 1, lcd.width() - 4, 12), QStringLiteral("120 min"),
+                         QStringLiteral("\u22121"), 9, QColor(34, 44, 30), Qt::AlignRight | Qt::AlignVCenter, true);
         Text(p, QRectF(lcd.left() + 2, lcd.top() + 12, lcd.width() - 4, 11), QStringLiteral("60 °C"), 9, QColor(34, 44, 30),
              Qt::AlignRight | Qt::AlignVCenter, true);
         Knob(p, QPointF(face.center().x() + 14, face.bottom() - 12), 8);

@@ -1,5 +1,6 @@
 #include "Paint.h"
 
+#include <QFontMetricsF>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -379,6 +380,28 @@ void Text(QPainter& p, const QRectF& r, const QString& text, double pixelSize, c
     p.setFont(Font(pixelSize, bold));
     p.setPen(c);
     p.drawText(r, static_cast<int>(align), text);
+    p.restore();
+}
+
+void TextWithExponent(QPainter& p, const QRectF& r, const QString& text, const QString& exponent, double pixelSize,
+                      const QColor& c, Qt::Alignment align, bool bold)
+{
+    const QFont font = Font(pixelSize, bold), small = Font(pixelSize * 0.62, bold);
+    const QFontMetricsF metrics(font), smallMetrics(small);
+    const double base = metrics.horizontalAdvance(text);
+    const double width = base + smallMetrics.horizontalAdvance(exponent);
+    const double x = align & Qt::AlignRight     ? r.right() - width
+                     : align & Qt::AlignHCenter ? r.center().x() - width / 2
+                                                : r.left();
+    const double baseline = align & Qt::AlignTop      ? r.top() + metrics.ascent()
+                            : align & Qt::AlignBottom ? r.bottom() - metrics.descent()
+                                                      : r.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    p.save();
+    p.setPen(c);
+    p.setFont(font);
+    p.drawText(QPointF(x, baseline), text);
+    p.setFont(small);
+    p.drawText(QPointF(x + base, baseline - metrics.xHeight() * 0.9), exponent);
     p.restore();
 }
 

@@ -79,6 +79,11 @@ void Nozzle(QPainter& p, const QPointF& base, double angleDegrees, double length
 void Text(QPainter& p, const QRectF& r, const QString& text, double pixelSize, const QColor& colour,
           Qt::Alignment align = Qt::AlignCenter, bool bold = false);
 
+// Text followed by a raised exponent, such as the unit "min" with "\u22121": a unit every language
+// reads the same (the fonts lack the superscript minus).
+void TextWithExponent(QPainter& p, const QRectF& r, const QString& text, const QString& exponent, double pixelSize,
+                      const QColor& colour, Qt::Alignment align = Qt::AlignCenter, bool bold = false);
+
 QPainterPath RoundedRect(const QRectF& r, double radius);
 
 } // namespace art

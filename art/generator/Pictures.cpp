@@ -132,10 +132,12 @@ QImage PumpPicture(PumpKind kind, int scale)
     return OnStage({321, 377}, scale, [=](QPainter& p) { Pump(p, kind, {160, 336}, control ? 1.5 : 1.7, false); });
 }
 
+// The condenser on top stays below the caption band (the top 50 pixels), where a step writes
+// what the picture shows, as the other accessory pictures do.
 QImage CoolerPicture(PumpKind kind, int scale)
 {
     const bool control = kind == PumpKind::ValveControl || kind == PumpKind::VarioControl;
-    return OnStage({321, 377}, scale, [=](QPainter& p) { Pump(p, kind, {156, 344}, control ? 1.18 : 1.35, true); });
+    return OnStage({321, 377}, scale, [=](QPainter& p) { Pump(p, kind, {156, 350}, control ? 1.12 : 1.18, true); });
 }
 
 QImage AccessoryPicture(void (*draw)(QPainter&), int scale)
@@ -287,8 +289,8 @@ QImage Background(int scale)
     BrandMark(p, colour::Accent, 6);
     p.restore();
     Text(p, QRectF(72, 12, 200, 34), QStringLiteral("Solvix"), 30, colour::AccentDark, Qt::AlignLeft | Qt::AlignVCenter, true);
-    Text(p, QRectF(74, 43, 300, 18), QStringLiteral("Rotationsverdampfer"), 13, QColor(104, 116, 128),
-         Qt::AlignLeft | Qt::AlignVCenter);
+    // The line under the name, what the product is, is no part of the picture: each window shows
+    // it as a label in the user's language.
 
     // The step area: a calm white card for black text and the picture panels.
     const QRectF card(4, 78, 713, 400);

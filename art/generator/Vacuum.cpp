@@ -148,7 +148,9 @@ void Pump(QPainter& p, PumpKind kind, const QPointF& floor, double s, bool coole
         p.setBrush(g);
         p.drawRect(screen);
         p.restore();
-        Text(p, QRectF(screen.left(), screen.top() + 2 * s, screen.width() - 3 * s, 16 * s), QStringLiteral("12"), 14 * s,
+        // The ultimate pressure each model's own text gives.
+        const QString pressure = IsVario(kind) ? QStringLiteral("2") : QStringLiteral("9");
+        Text(p, QRectF(screen.left(), screen.top() + 2 * s, screen.width() - 3 * s, 16 * s), pressure, 14 * s,
              QColor(255, 255, 255), Qt::AlignRight | Qt::AlignVCenter, true);
         Text(p, QRectF(screen.left() + 3 * s, screen.bottom() - 12 * s, screen.width() - 6 * s, 10 * s), QStringLiteral("mbar"),
              7.5 * s, QColor(120, 220, 230), Qt::AlignRight | Qt::AlignVCenter);

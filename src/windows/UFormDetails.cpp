@@ -9,8 +9,8 @@ TFormDetails::TFormDetails(int screenDpi, QWidget* parent)
     , View(std::make_unique<Ui::FormDetails>())
 {
     View->setupUi(this);
-    SetUpModalWindow(this, View->ImgBackground, View->BtClose, screenDpi);
     RecordComponents(this);
+    Subtitle = SetUpModalWindow(this, View->ImgBackground, View->BtClose, screenDpi);
     // Read-only, but with a caret the arrow keys move, so that a screen reader reads it line by line.
     View->MemoText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
@@ -20,6 +20,7 @@ TFormDetails::~TFormDetails() = default;
 void TFormDetails::SetBackground(const QImage& picture)
 {
     TPictureCatalog::PaintPicture(View->ImgBackground, picture);
+    TranslateSubtitle(Subtitle);
 }
 
 void TFormDetails::SetDetailsTitle(const QString& text)

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QLabel;
+
 namespace Ui {
 class FormDetails;
 }
@@ -18,10 +20,12 @@ public:
     explicit TFormDetails(int screenDpi = 96, QWidget* parent = nullptr);
     ~TFormDetails() override;
 
+    // The background picture, and the subtitle on it in the language in use.
     void SetBackground(const QImage& picture);
     void SetDetailsTitle(const QString& text);
     void SetDetailsText(const QString& text);
 
 private:
     const std::unique_ptr<Ui::FormDetails> View;
+    QLabel* Subtitle = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "UReadFile.h"
 #include "UScale.h"
 #include "UStepManager.h"
+#include "UWindowFrame.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -51,6 +52,7 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     View->setupUi(this);
     ApplyDesignFonts(this);
     RecordComponents(this);
+    Subtitle = MakeSubtitle(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     TimerCloseApp.setInterval(1);
     TimerCloseApp.setSingleShot(true);
@@ -202,6 +204,7 @@ void TFormRota::ApplyLanguage()
     const QString caption = GetText(QStringLiteral("Zuduzivozozevidadu Rotationsverdampfer"), QStringLiteral("FormRota.Caption"));
     setWindowTitle(caption);
     SetApplicationTitle(caption);
+    TranslateSubtitle(Subtitle);
 }
 
 bool TFormRota::HaveWindows()
@@ -357,7 +360,7 @@ void TFormRota::keyPressEvent(QKeyEvent* event)
     // (a memo, the default button itself). A held key moves on once.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (View->BtNext->isEnabled() && View->BtNext->isVisible() && !event->isAutoRepeat())
+        if (View->BtNext->isEnabled() && View->BtNext->isVisible() && !IsKeyRepeat(event))
             View->BtNext->click();
         event->accept();
         return;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class TFormDetails;
 class TFormWarenkorb;
 class TKolmaris;
@@ -88,6 +89,7 @@ private:
     TFormWarenkorb* Warenkorb = nullptr;
     TFormDetails* Details = nullptr;
     QLibrary PictureLibrary;
+    QLabel* Subtitle = nullptr;
     QTimer TimerCloseApp;
     std::unique_ptr<TPictureCatalog> Catalog;
     std::unique_ptr<TKolmaris> ConfigRecord;

@@ -15,8 +15,8 @@ TFormWarenkorb::TFormWarenkorb(int screenDpi, QWidget* parent)
     , View(std::make_unique<Ui::FormWarenkorb>())
 {
     View->setupUi(this);
-    SetUpModalWindow(this, View->ImgBackground, View->BtClose, screenDpi);
     RecordComponents(this);
+    Subtitle = SetUpModalWindow(this, View->ImgBackground, View->BtClose, screenDpi);
     // Report view: column headers, one line per row.
     View->LvListe->header()->setStretchLastSection(false);
     View->LvListe->header()->setSectionsMovable(false);
@@ -64,6 +64,7 @@ void TFormWarenkorb::SetColumnWidths()
 void TFormWarenkorb::SetBackground(const QImage& picture)
 {
     TPictureCatalog::PaintPicture(View->ImgBackground, picture);
+    TranslateSubtitle(Subtitle);
 }
 
 void TFormWarenkorb::FillList(const TOrderList& list)

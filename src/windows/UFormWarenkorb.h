@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QLabel;
+
 namespace Ui {
 class FormWarenkorb;
 }
@@ -19,6 +21,7 @@ public:
     explicit TFormWarenkorb(int screenDpi = 96, QWidget* parent = nullptr);
     ~TFormWarenkorb() override;
 
+    // The background picture, and the subtitle on it in the language in use.
     void SetBackground(const QImage& picture);
     void FillList(const TOrderList& list);
 
@@ -27,6 +30,7 @@ protected:
 
 private:
     const std::unique_ptr<Ui::FormWarenkorb> View;
+    QLabel* Subtitle = nullptr;
     // Quantity 70 pixels, article number 140, the description the rest of the visible width.
     void SetColumnWidths();
 };

@@ -5,7 +5,9 @@
 #include "UPictures.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMimeData>
@@ -53,6 +55,24 @@ bool IsArrowKey(const QKeyEvent* event)
     }
 }
 
+// The time of each key's last release, for IsKeyRepeat.
+class TKeyReleases : public QObject
+{
+public:
+    TKeyReleases() { qApp->installEventFilter(this); }
+    QHash<int, quint64> Times;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            Times.insert(key->key(), key->timestamp());
+        }
+        return false;
+    }
+};
+
 // Dialog windows keep Qt's own keys.
 bool InDialog(const QWidget* control)
 {
@@ -74,6 +94,19 @@ QWidget* ArrowTarget(QWidget* from, bool forward)
 }
 
 } // namespace
+
+bool IsKeyRepeat(const QKeyEvent* event)
+{
+    // Started with the first key press: a key held then has a release to compare with from its
+    // first repeat on.
+    static TKeyReleases* const releases = new TKeyReleases;
+    if (event->isAutoRepeat())
+        return true;
+    // A held key repeats as a release and a press of the same time. Qt marks the press only when
+    // it already holds the press as it handles the release, which a busy machine often does not.
+    const auto released = releases->Times.constFind(event->key());
+    return event->timestamp() != 0 && released != releases->Times.cend() && *released == event->timestamp();
+}
 
 void ApplyDesignFonts(QWidget* root)
 {
@@ -111,9 +144,15 @@ void TCoolButton::keyPressEvent(QKeyEvent* event)
     // A focused button takes Enter, as on Windows; outside a dialog Qt would pass it on to the
     // window, whose Enter presses Next, even from a focused "<< Zurück". A held key presses once.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool repeat = IsKeyRepeat(event);
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (!event->isAutoRepeat())
+        if (!repeat)
             click();
+        event->accept();
+        return;
+    }
+    // Space clicks on its release: a repeat must not press the button down again.
+    if (event->key() == Qt::Key_Space && repeat) {
         event->accept();
         return;
     }
@@ -278,6 +317,11 @@ TCoolCheckBox::TCoolCheckBox(QWidget* parent)
 
 void TCoolCheckBox::keyPressEvent(QKeyEvent* event)
 {
+    // A held Space toggles once.
+    if (event->key() == Qt::Key_Space && IsKeyRepeat(event)) {
+        event->accept();
+        return;
+    }
     // Qt's arrow keys go along the tab chain, which in the main window runs on to the button row.
     if (IsArrowKey(event) && !InDialog(this)) {
         const bool reverse = layoutDirection() == Qt::RightToLeft;

@@ -17,9 +17,13 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QPainter;
 
 using TNotify = std::function<void()>;
+
+// Whether a key press only repeats a key held down, also where Qt did not mark it so.
+bool IsKeyRepeat(const QKeyEvent* event);
 
 // Designed fonts are given in pixels (the dynamic property "fontPixels" in the forms), so that
 // layouts are the same on every screen. Applies them to root and everything below it.

@@ -97,7 +97,7 @@ def main():
     nxt = (pyatspi.ROLE_PUSH_BUTTON, 'Weiter >>')
     wait_for(lambda: find(app, *nxt), 'the Next button')
     greeting = ' '.join(texts(app))
-    assert 'Herzlich Willkommen bei der' in greeting, greeting
+    assert 'Herzlich willkommen bei der' in greeting, greeting
 
     act(app, *nxt)       # advantages
     act(app, *nxt)       # base questions
@@ -129,7 +129,7 @@ def main():
     summary = ' | '.join(texts(app))
     for expected in ('Solvix Orvex (ML)', 'mit Glassatz Q8 beschichtet', 'Standardschliff NS 29/32', 'Schutzhaube'):
         assert expected in summary, 'summary lacks %r: %s' % (expected, summary)
-    assert 'T(auto)' in summary, summary                      # the automatic sensor note for Orvex Q8
+    assert 'SmartBoil-Fühler konfigurieren' in summary, summary  # the automatic sensor note for Orvex Q8
     print('AT-SPI walk passed:', summary)
 
 

@@ -50,13 +50,13 @@ START = [
      None,
      [r'^Zuduzivozozevidadu Rotary Evaporator frame', r'^Welcome panel', r'^Welcome to the']),
     ('the window opens, then its welcome step is announced', [],
-     [r'^Zuduzivozozevidadu Rotationsverdampfer frame', r'^Willkommen panel', r'^Herzlich Willkommen bei der'],
+     [r'^Zuduzivozozevidadu Rotationsverdampfer frame', r'^Willkommen panel', r'^Herzlich willkommen bei der'],
      None),
 ]
 
 JOURNEY = [
     ('Next announces the advantages step: caption and lead', ['Return'],
-     [r'^Vorteile panel', r'^Alle Solvix Modelle weisen diese Vorteile auf'],
+     [r'^Vorteile panel', r'^Alle Solvix-Modelle weisen diese Vorteile auf'],
      [r'^Advantages panel', r'^All Solvix models share these advantages']),
     ('flat review reads the whole window, its bullets too', ['KP_Add KP_Add'],
      [r'^Vorteile$', r'Heizbadkabel erfüllt die hohe Schutzklasse'],
@@ -147,7 +147,7 @@ JOURNEY = [
            r'Protective hood\.')]),
     ('the vacuum question, with its answer', ['Return'],
      [r'^Vakuumzubehör panel', r'^Möchten Sie zusätzlich noch Vakuum konfigurieren', r'^Ja'],
-     [r'^Vacuum accessories panel', r'^Would you also like to configure vacuum', r'^Yes']),
+     [r'^Vacuum accessories panel', r'^Would you also like to configure a vacuum system', r'^Yes']),
     ('the vacuum source', ['Return'],
      [r'^Vakuumzubehör panel', r'^Ist bereits eine Vakuumquelle vorhanden', r'^Ja'],
      [r'^Vacuum accessories panel', r'^Do you already have a vacuum source', r'^Yes']),

@@ -167,15 +167,25 @@ void KeyAndWait(TKeyReleases& releases, const QString& key)
 }
 
 // Holds a key down for a second, as a user leaning on it does, then lets go of it; returns once the
-// program has received the release.
+// program has received the release. Fails the test when the keyboard did not repeat the key.
 void HoldKey(TKeyReleases& releases, const QString& key)
 {
-    const int before = releases.Count;
+    const int before = releases.Count, pressed = releases.Presses;
     Run("xdotool", {"keydown", key}, false);
     QTest::qWait(1000);
     Run("xdotool", {"keyup", key}, false);
     if (!QTest::qWaitFor([&] { return releases.Count > before; }, kRoundTripMs))
         QTest::qFail(qPrintable(key + " was not released"), __FILE__, __LINE__);
+    else if (releases.Presses - pressed < 3)
+        QTest::qFail(qPrintable(key + " did not repeat"), __FILE__, __LINE__);
+}
+
+// Gives a control the focus as Tab does, and waits until the program has it there.
+void TabTo(QWidget* control)
+{
+    control->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == control; }, kRoundTripMs))
+        QTest::qFail(qPrintable(control->objectName() + " did not take the focus"), __FILE__, __LINE__);
 }
 
 // Closes and counts every modal window that comes up while it lives.
@@ -281,6 +291,7 @@ private slots:
     void enterAfterAButtonWasLeft();
     void heldReturnMovesOnce();
     void heldReturnMailsOnce();
+    void heldSpaceTogglesOnce();
     void windowTitles_data();
     void windowTitles();
     void windowPlaces_data();
@@ -489,9 +500,7 @@ void TestXInput::enterAfterAButtonWasLeft()
             Click(w->Find<QPushButton>(what));
             QTRY_VERIFY_WITH_TIMEOUT(!w->Messages.Texts().isEmpty(), kRoundTripMs);
         } else if (verb == "box") {
-            auto* box = w->Find<QAbstractButton>(what);
-            box->setFocus(Qt::TabFocusReason);
-            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), box, kRoundTripMs);
+            TabTo(w->Find(what));
         } else {
             Keys(what);
         }
@@ -512,7 +521,6 @@ void TestXInput::heldReturnMovesOnce()
     Activate(&w.Rota());
     TKeyReleases returns(Qt::Key_Return);
     HoldKey(returns, "Return");
-    QVERIFY2(returns.Presses > 2, "the key did not repeat");
     QCOMPARE(w.CurrentId(), 3);
 }
 
@@ -539,15 +547,28 @@ void TestXInput::heldReturnMailsOnce()
     for (const QString& box : boxes)
         w->Find<QLineEdit>(box)->setText("x");
     Activate(&w->Rota());
-    auto* mail = w->Find<QPushButton>("BtAngebotMail");
-    mail->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), mail, kRoundTripMs);
+    TabTo(w->Find("BtAngebotMail"));
     TKeyReleases returns(Qt::Key_Return);
     HoldKey(returns, "Return");
-    QVERIFY2(returns.Presses > 2, "the key did not repeat");
     SetMailClient(std::move(previous));
     QCOMPARE(sends, 1);
     QCOMPARE(w->Messages.Texts(), QStringList());
+}
+
+// A Space held on a check box toggles it once, on a tabbed button presses it once.
+void TestXInput::heldSpaceTogglesOnce()
+{
+    const auto w = StartAt(StepIds::GlasAuswahl);
+    QVERIFY(w);
+    Activate(&w->Rota());
+    auto* box = w->Find<QAbstractButton>("CheckGlasAuswahlVK");
+    TabTo(box);
+    TKeyReleases spaces(Qt::Key_Space);
+    HoldKey(spaces, "space");
+    QVERIFY(box->isChecked());
+    TabTo(w->Find("BtNext"));
+    HoldKey(spaces, "space");
+    QCOMPARE(w->CurrentId(), TStepId(StepIds::NumVK));
 }
 
 // Opens one of the program's windows and reads its title and place from X; "main" is the main

@@ -272,6 +272,8 @@ public:
         int X, Width;
         QString Text;
     };
+    // Each cell's x and its lines.
+    using TWrapped = QList<std::pair<int, QStringList>>;
 
     // Lines start at left and wrap at width; each takes step device units from top down.
     TPageWriter(QPagedPaintDevice& device, QPainter& painter, const QFont& font, int top, int step, int left,
@@ -295,17 +297,43 @@ public:
     // fit, inside a word only where one alone is wider than its column.
     void Row(std::initializer_list<TCell> cells, QTextOption::WrapMode mode = QTextOption::WrapAtWordBoundaryOrAnywhere)
     {
-        QList<std::pair<int, QStringList>> wrapped;
-        qsizetype lines = 1;
-        for (const TCell& cell : cells) {
+        TWrapped wrapped;
+        for (const TCell& cell : cells)
             wrapped.append({cell.X, WrapText(cell.Text, Font, &Device, cell.Width, mode)});
-            lines = std::max(lines, wrapped.back().second.size());
+        Lines(wrapped, true);
+    }
+
+    // A table header on one line, which every later page repeats above the rows it continues
+    // with. It never stands alone at the foot of a page: there it starts the next one.
+    void Header(std::initializer_list<TCell> cells)
+    {
+        TableHeader.clear();
+        for (const TCell& cell : cells)
+            TableHeader.append({cell.X, {cell.Text}});
+        if (!PageFull && Y + Step > Height - Step) {
+            PageFull = true;
+            Y = Top;
         }
+        Lines(TableHeader, false);
+    }
+
+    void Line(const QString& s) { Row({{Left, Width, s}}); }
+
+    bool Ok() const { return PagesOk; }
+
+private:
+    void Lines(const TWrapped& wrapped, bool tableRow)
+    {
+        qsizetype lines = 1;
+        for (const auto& cell : wrapped)
+            lines = std::max(lines, cell.second.size());
         for (qsizetype n = 0; n < lines; ++n) {
             if (PageFull) {
                 PagesOk = Device.newPage() && PagesOk;
                 Height = Device.height();
                 PageFull = false;
+                if (tableRow && !TableHeader.isEmpty())
+                    Lines(TableHeader, false);
             }
             for (const auto& [x, cellLines] : wrapped)
                 if (n < cellLines.size() && !cellLines[n].isEmpty())
@@ -314,11 +342,6 @@ public:
         }
     }
 
-    void Line(const QString& s) { Row({{Left, Width, s}}); }
-
-    bool Ok() const { return PagesOk; }
-
-private:
     QPagedPaintDevice& Device;
     QPainter& Painter;
     const QFont Font;
@@ -326,6 +349,7 @@ private:
     int Height;
     const int Top, Step, Left, Width;
     int Y;
+    TWrapped TableHeader;
     bool PageFull = false;
     bool PagesOk = true;
 };
@@ -383,10 +407,9 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
     const int descriptionWidth = articleX - descriptionX - gap;
     const int articleWidth = left + text - articleX;
     // A table header stays on its line whole, running into the gap before the next column.
-    page.Row({{left, quantityWidth, TextOf("Anzahl", "Anfrage.Anzahl")},
-              {descriptionX, descriptionWidth, TextOf("Bezeichnung", "Anfrage.Bezeichnung")},
-              {articleX, articleWidth, TextOf("Artikelnummer", "Anfrage.Artikelnummer")}},
-             QTextOption::NoWrap);
+    page.Header({{left, quantityWidth, TextOf("Anzahl", "Anfrage.Anzahl")},
+                 {descriptionX, descriptionWidth, TextOf("Bezeichnung", "Anfrage.Bezeichnung")},
+                 {articleX, articleWidth, TextOf("Artikelnummer", "Anfrage.Artikelnummer")}});
     for (const TOrderItem& item : list)
         page.Row({{left, quantityWidth, item.Quantity > 0 ? QString::number(item.Quantity) : QString()},
                   {descriptionX, descriptionWidth, item.Description},
