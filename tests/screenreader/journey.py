@@ -141,10 +141,11 @@ JOURNEY = [
      [r'^Ground joint panel', r'NS 29/32', r'^Standard joint NS 29/32']),
     ('the base summary, known by its title, with every line once', ['Return'],
      [r'^Sie haben bisher folgende Konfiguration ausgewählt:? panel',
-      Once(r'^Solvix Lumbra \(ML\), mit Glassatz Q\d.*, Standardschliff NS 29/32, Schutzschild, Schutzhaube\.')],
+      r'^Solvix Lumbra \(ML\), mit Glassatz Q\d.*, Standardschliff NS 29/32, Schutzschild, Schutzhaube\.',
+      Once(r'Standardschliff NS 29/32')],
      [r'^You have chosen the following configuration so far:? panel',
-      Once(r'^Solvix Lumbra \(motor lift\), with glassware set Q\d.*, Standard joint NS 29/32, Protective shield, '
-           r'Protective hood\.')]),
+      r'^Solvix Lumbra \(motor lift\), with glassware set Q\d.*, Standard joint NS 29/32, Protective shield, '
+      r'Protective hood\.', Once(r'Standard joint NS 29/32')]),
     ('the vacuum question, with its answer', ['Return'],
      [r'^Vakuumzubehör panel', r'^Möchten Sie zusätzlich noch Vakuum konfigurieren', r'^Ja'],
      [r'^Vacuum accessories panel', r'^Would you also like to configure a vacuum system', r'^Yes']),
