@@ -2,7 +2,9 @@
 // the screen, and the whole wizard can be walked with the keyboard alone. What a screen reader
 // finds: roles, names and relations as it expects them, on every screen.
 #include "UAccessibility.h"
+#include "UFormDetails.h"
 #include "UFormLanguage.h"
+#include "UFormWarenkorb.h"
 #include "UFormRota.h"
 #include "UFrameBase.h"
 #include "UKolmaris.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -157,7 +160,13 @@ private slots:
     void stepAnnouncedWhereTheFocusDoesNotPresentIt();
     void appearingControlsGetFreshAccessibleObjects();
     void tabEntersARadioGroupAtItsCheckedBox();
-    void languageListTiedToItsQuestion();
+    void languageWindowReadsItsQuestionAndTheLanguage();
+    void onlyTheMainWindowTakesItsInterface();
+    void listAndDetailsNamedInEveryLanguage_data();
+    void listAndDetailsNamedInEveryLanguage();
+    void stepDescribedByWhatItShows_data();
+    void stepDescribedByWhatItShows();
+    void boxesThatExcludeEachOtherSaySo();
 };
 
 void TestAccessibility::keyboardOnlyWalk()
@@ -284,6 +293,14 @@ void TestAccessibility::fieldsNamedInTheChosenLanguage()
     QCOMPARE(name("EditAngebotPLZ"), QString("Postcode"));
     QCOMPARE(name("EditAngebotEmail"), QString("E-mail"));
     QCOMPARE(name("MemoAngebotAnmerkungen"), QString("Remarks"));
+    // The star beside a mandatory box is not read; its description says it.
+    const auto description = [&](const char* control) {
+        return QAccessible::queryAccessibleInterface(w.Find(control))->text(QAccessible::Description);
+    };
+    QCOMPARE(description("EditAngebotFirma"), QString("Required"));
+    QCOMPARE(description("EditAngebotTelefon"), QString("Required"));
+    QCOMPARE(description("EditAngebotVorname"), QString());
+    QCOMPARE(description("EditAngebotFax"), QString());
 }
 
 void TestAccessibility::windowAndStepsAsAScreenReaderExpects_data()
@@ -300,8 +317,9 @@ void TestAccessibility::windowAndStepsAsAScreenReaderExpects_data()
 }
 
 // The main window is a window with its title; a step panel a pane named by the step's caption
-// (a summary, which shows none, by its title); an answer group a grouping named by its question,
-// which labels its answers. All in the chosen language.
+// (a summary, which shows none, by its title); an answer group a grouping named by its question.
+// Its answers are not labelled by it: a screen reader would read the question again with each
+// answer, after naming the group. All in the chosen language.
 void TestAccessibility::windowAndStepsAsAScreenReaderExpects()
 {
     QFETCH(QString, language);
@@ -327,8 +345,8 @@ void TestAccessibility::windowAndStepsAsAScreenReaderExpects()
     QCOMPARE(Accessible(group)->role(), QAccessible::Grouping);
     QTEST(NameOf(group), "question");
     QVERIFY(LabelledBy(group).contains(w.Find("LblBasisFragen1")));
-    QVERIFY(LabelledBy(w.Find("RadioBasisFragen1Ja")).contains(group));
-    QVERIFY(LabelledBy(w.Find("RadioBasisFragen1Nein")).contains(group));
+    QVERIFY(LabelledBy(w.Find("RadioBasisFragen1Ja")).isEmpty());
+    QVERIFY(LabelledBy(w.Find("RadioBasisFragen1Nein")).isEmpty());
 
     QVERIFY(w.ReachSummary(BaseModels::Kasto));
     QFETCH(QString, summary);
@@ -429,14 +447,195 @@ void TestAccessibility::tabEntersARadioGroupAtItsCheckedBox()
     QCOMPARE(w.CurrentId(), 5);
     QVERIFY(w.Find<QRadioButton>("RadioBasisOrvex")->isChecked());
     QCOMPARE(radioAfterTab(), QString("RadioBasisOrvex"));
+    // From a question answered "Nein" Tab goes on to the next question's first answer, not to
+    // its "Nein" beside the last one.
+    w.Next();
+    QVERIFY(w.NextUntil(7));
+    w.Click("RadioGlasFragen1Nein");
+    QVERIFY(w.Find("GbGlasFragen2")->isVisible());
+    w.Find("RadioGlasFragen1Nein")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("RadioGlasFragen2Ja"));
 }
 
-// The language window's list is named by the question above it.
-void TestAccessibility::languageListTiedToItsQuestion()
+// The language window reads its question as the window's text, and its list by the language
+// shown, which it presents afresh when an arrow key changes it: AT-SPI clients take Qt's report of
+// a closed list's change for a repeated name. All in English, as no language is known yet.
+void TestAccessibility::languageWindowReadsItsQuestionAndTheLanguage()
 {
     TFormLanguage window;
-    QWidget* list = window.findChild<QComboBox*>("ComboBoxLanguage");
-    QVERIFY(LabelledBy(list).contains(window.findChild<QLabel*>("LabelLanguage")));
+    window.FillLanguages({{"Deutsch", "a"}, {"English", "b"}});
+    auto* list = window.findChild<QComboBox*>("ComboBoxLanguage");
+    QVERIFY(LabelledBy(list).isEmpty());
+    QCOMPARE(NameOf(list), QString("Deutsch"));
+    QCOMPARE(NameOf(&window), QString("Configuration Tool"));
+
+    QAccessible::setActive(true);
+    const auto cleanUp = qScopeGuard([] { QAccessible::setActive(false); });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    list->setFocus();
+    QVERIFY(list->hasFocus());
+    const QAccessible::Id before = QAccessible::uniqueId(Accessible(list));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(window.SelectedLanguage(), 1);
+    QCOMPARE(NameOf(list), QString("English"));
+    QVERIFY(QAccessible::uniqueId(Accessible(list)) != before);
+}
+
+// Only the main window takes the wizard's window interface: Qt's own windows made straight from
+// QWidget, an edit box's context menu above all, keep Qt's, or a screen reader finds no items in them.
+void TestAccessibility::onlyTheMainWindowTakesItsInterface()
+{
+    TWizard w;
+    QVERIFY(w.Started());
+    QCOMPARE(Accessible(&w.Rota())->role(), QAccessible::Window);
+
+    QLineEdit edit;
+    edit.setText("Labor AG");
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QAccessibleInterface* popup = Accessible(menu.get());
+    QCOMPARE(popup->role(), QAccessible::PopupMenu);
+    QCOMPARE(popup->childCount(), menu->actions().size());
+    QCOMPARE(popup->child(0)->role(), QAccessible::MenuItem);
+    QVERIFY(!popup->child(0)->text(QAccessible::Name).isEmpty());
+
+    QWidget plain;
+    QVERIFY(Accessible(&plain)->role() != QAccessible::Window);
+}
+
+void TestAccessibility::listAndDetailsNamedInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("built-in") << "" << "Ihre Auswahl" << "Beschreibung zu Solvix Lumbra";
+    QTest::newRow("Deutsch") << "Deutsch" << "Ihre Auswahl" << "Beschreibung zu Solvix Lumbra";
+    QTest::newRow("English") << "English" << "Your selection" << "About the Solvix Lumbra";
+    QTest::newRow("Francais") << "Francais" << "Votre sélection" << "Description du Solvix Lumbra";
+    QTest::newRow("Espanol") << "Espanol" << "Su selección" << "Descripción del Solvix Lumbra";
+}
+
+// The selection list is named by its window's caption, the details text by its title, both in the
+// language chosen. The list starts at its first row, unselected; the details text, read-only,
+// moves a caret line by line, so that a screen reader reads it so.
+void TestAccessibility::listAndDetailsNamedInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const auto started = StartAt(StepIds::Basis, {.Language = language});
+    QVERIFY(started);
+    TWizard& w = *started;
+
+    QVERIFY(AnswerModal([&] { QTest::mouseClick(w.Find<QAbstractButton>("BtBasisDetails"), Qt::LeftButton); },
+                        [&](QWidget* window) {
+                            auto* text = Named<QPlainTextEdit>(*window, "MemoText");
+                            QTEST(NameOf(text), "details");
+                            QCOMPARE(window->windowTitle(), NameOf(text));
+                            QVERIFY(Accessible(text)->state().readOnly);
+                            text->setFocus();
+                            QCOMPARE(text->textCursor().blockNumber(), 0);
+                            QTest::keyClick(text, Qt::Key_Down);
+                            QCOMPARE(text->textCursor().blockNumber(), 1);
+                            QVERIFY(text->isReadOnly());
+                        }));
+
+    QVERIFY(w.NextUntil(StepIds::Zusammenfassung));
+    QVERIFY(AnswerModal([&] { QTest::mouseClick(w.Find<QAbstractButton>("BtCart"), Qt::LeftButton); },
+                        [&](QWidget* window) {
+                            auto* list = Named<QTreeWidget>(*window, "LvListe");
+                            QTEST(NameOf(list), "list");
+                            QCOMPARE(window->windowTitle(), NameOf(list));
+                            list->setFocus(Qt::TabFocusReason);
+                            QTRY_COMPARE(list->currentIndex().row(), 0);
+                            QVERIFY(list->selectedItems().isEmpty());
+                        }));
+}
+
+void TestAccessibility::stepDescribedByWhatItShows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("description");
+    // A list: every line, also the short ones; a note after it. The title is the panel's name.
+    QTest::newRow("base summary") << "" << int(StepIds::Zusammenfassung) << QStringList{"CheckZubehoer1Schild"}
+                                  << "Solvix Lumbra (ML), mit Glassatz Q2 beschichtet, Standardschliff NS 29/32, "
+                                     "Schutzschild, Schutzhaube.";
+    QTest::newRow("base summary, English") << "English" << int(StepIds::Zusammenfassung) << QStringList{}
+                                           << "Solvix Lumbra (motor lift), with glassware set Q2 (coated), Standard "
+                                              "joint NS 29/32, Protective hood.";
+    // Else what is chosen: the recommendation as the step arrives.
+    QTest::newRow("glass set") << "" << int(StepIds::Glas) << QStringList{} << "Glassatz Q2";
+    QTest::newRow("protection") << "English" << int(StepIds::Zubehoer1) << QStringList{} << "Protective hood";
+    // Nothing chosen: what is on offer.
+    QTest::newRow("chillers") << "" << int(StepIds::Umlaufkuehler) << QStringList{} << "Zur Auswahl: Frigon, Frigon mini";
+    QTest::newRow("chillers, English") << "English" << int(StepIds::Umlaufkuehler) << QStringList{}
+                                       << "To choose from: Frigon, Frigon mini";
+    // Questions answer in their own groups; a quantity step's panel has only a hint for the mouse.
+    QTest::newRow("questions") << "" << int(StepIds::BasisFragen) << QStringList{} << "";
+    QTest::newRow("quantities") << "" << int(StepIds::NumVK) << QStringList{"CheckGlasAuswahlVK"} << "";
+}
+
+// A step panel's description carries what the step shows beyond its caption and title, in the
+// chosen language, and the labels it carries are tied to the panel, so that they are not read
+// twice; what the step shows changing, the description follows.
+void TestAccessibility::stepDescribedByWhatItShows()
+{
+    QFETCH(QString, language);
+    QFETCH(int, step);
+    QFETCH(QStringList, boxes);
+    // The boxes are clicked on the step that offers them, on the way.
+    const TStepId offering = step == StepIds::Zusammenfassung ? StepIds::Zubehoer1 : StepIds::GlasAuswahl;
+    TStartOptions options{.Language = language};
+    if (!boxes.isEmpty())
+        options.Answers.insert(offering, boxes);
+    const auto started = StartAt(TStepId(step), options);
+    QVERIFY(started);
+    TWizard& w = *started;
+    QWidget* panel = w.Current()->Frame->MainPanel();
+    QTEST(Accessible(panel)->text(QAccessible::Description), "description");
+    if (step == StepIds::NumVK)
+        QVERIFY(!panel->toolTip().isEmpty());
+    if (step != StepIds::Zusammenfassung)
+        return;
+    QVERIFY(LabelledBy(w.Find("LblZusText1")).isEmpty());
+    QVERIFY(Accessible(w.Find("LblZusText1"))->relations(QAccessible::Labelled).contains({Accessible(panel), QAccessible::Labelled}));
+    QVERIFY(Accessible(w.Find("LblZusTitle"))->relations(QAccessible::Labelled).isEmpty());
+
+    // The vacuum summary shows the pump's lines once its view is chosen.
+    QAccessible::setActive(true);
+    const auto cleanUp = qScopeGuard([] { QAccessible::setActive(false); });
+    QVERIFY(WalkTo(w, StepIds::ZusammenfassungVakuum, {.Answers = {{StepIds::VakuumQuelle, {"RadioVakuumQuelleNein"}}}}));
+    panel = w.Current()->Frame->MainPanel();
+    QVERIFY(Accessible(panel)->text(QAccessible::Description).startsWith("Solvix Lumbra"));
+    w.Click("RadioZusVakuum");
+    QTRY_VERIFY2(Accessible(panel)->text(QAccessible::Description).contains("Pumora valve control"),
+                 qPrintable(Accessible(panel)->text(QAccessible::Description)));
+    QVERIFY(!Accessible(panel)->text(QAccessible::Description).contains("Solvix Lumbra"));
+}
+
+// Checking one of two such boxes unchecks the other, which a screen reader does not present: each
+// says in its description which box it excludes. The two steps that offer a pump's accessories
+// under the same title differ by what they offer.
+void TestAccessibility::boxesThatExcludeEachOtherSaySo()
+{
+    const auto started = StartAt(StepIds::PumpeED, {.Answers = {{StepIds::VakuumQuelle, {"RadioVakuumQuelleNein"}}}});
+    QVERIFY(started);
+    TWizard& w = *started;
+    const auto description = [&](const char* name) { return Accessible(w.Find(name))->text(QAccessible::Description); };
+    QCOMPARE(description("CheckPumpeEDValve"), QString("Schließt Pumora valve tec - Preisgünstige Variante aus"));
+    QCOMPARE(description("CheckPumpeEDValveTec"), QString("Schließt Pumora valve control - Hohe Saugleistung aus"));
+    w.Next();
+    QCOMPARE(w.CurrentId(), StepIds::PumpeEDValveZub);
+    QCOMPARE(description("CheckPumpeEDValveZubVentil"), QString("Schließt Vakuumventil mit Woulff'scher Flasche aus"));
+    const QString title = w.Find<QLabel>("LblPumpeEDValveZubTitle")->text();
+    const QString offered = Accessible(w.Current()->Frame->MainPanel())->text(QAccessible::Description);
+    w.Next();
+    QCOMPARE(w.CurrentId(), StepIds::PumpeCVarioZub);
+    QCOMPARE(w.Find<QLabel>("LblPumpeCVarioZubTitle")->text(), title);
+    QCOMPARE(Accessible(w.Current()->Frame->MainPanel())->text(QAccessible::Description), QString("Kondensatkühler (optional)"));
+    QVERIFY(offered != QString("Kondensatkühler (optional)") && !offered.isEmpty());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -160,6 +160,7 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
 
     program->TranslateWindows();
     program->Rota->ApplyLanguage();
+    program->Rota->StartAnnouncing();
     // The steps that may come next are built once the translated welcome screen is painted,
     // unless the user gets to one first; any other step when it is first entered.
     program->Rota->StepManager()->BuildAheadWhenIdle(BuildAhead);

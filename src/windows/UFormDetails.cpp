@@ -11,6 +11,8 @@ TFormDetails::TFormDetails(int screenDpi, QWidget* parent)
     View->setupUi(this);
     RecordComponents(this);
     Subtitle = SetUpModalWindow(this, View->ImgBackground, View->BtClose, screenDpi);
+    // Read-only, but with a caret the arrow keys move, so that a screen reader reads it line by line.
+    View->MemoText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 TFormDetails::~TFormDetails() = default;
@@ -25,6 +27,8 @@ void TFormDetails::SetDetailsTitle(const QString& text)
 {
     setWindowTitle(text);
     View->LblBasisTitle->setText(text);
+    // The text is known by its title.
+    View->MemoText->setAccessibleName(text);
 }
 
 void TFormDetails::SetDetailsText(const QString& text)

@@ -1,6 +1,7 @@
 #include "UFormLanguage.h"
 #include "ui_UFormLanguage.h"
 
+#include "UAccessibility.h"
 #include "UControls.h"
 #include "UIniFile.h"
 #include "UMessages.h"
@@ -57,14 +58,16 @@ TFormLanguage::TFormLanguage(QWidget* parent)
     View->LabelLanguage->setText(QStringLiteral("Please select your language:"));
     View->BtOK->setText(QStringLiteral("OK"));
     View->BtCancel->setText(QStringLiteral("Cancel"));
-    // A screen reader names the list by the question above it.
-    View->LabelLanguage->setBuddy(View->ComboBoxLanguage);
+    // The question is not the list's label: a screen reader reads it as the window's text when the
+    // window opens and names the list by the language it shows. As the label it would stand in
+    // place of the language, and no one would hear which language is chosen.
 
     connect(View->ComboBoxLanguage, &QComboBox::activated, this, [this](int index) {
         Guarded([&] { Selected = index >= 0 && index < Count ? index : -1; });
     });
     connect(View->ComboBoxLanguage, &QComboBox::currentIndexChanged, this, [this](int index) {
         Guarded([&] { Selected = index >= 0 && index < Count ? index : -1; });
+        PresentValueChange(View->ComboBoxLanguage);
     });
     connect(View->BtOK, &QPushButton::clicked, this, [this] { accept(); });
     connect(View->BtCancel, &QPushButton::clicked, this, [this] {

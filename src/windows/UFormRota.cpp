@@ -14,6 +14,7 @@
 #include "UWindowFrame.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
 {
     Q_INIT_RESOURCE(design);
     InstallAccessibility();
+    PresentAsMainWindow(this);
     View->setupUi(this);
     ApplyDesignFonts(this);
     RecordComponents(this);
@@ -124,7 +126,8 @@ void TFormRota::WireManager()
         if (Manager->Current() != FocusedStep) {
             FocusedStep = Manager->Current();
             PlaceFocus();
-            AnnounceStep(CurrentPanel());
+            if (Announcing)
+                AnnounceStep(CurrentPanel());
         }
     };
     Manager->PictureHandler = [this](TObject*, TImage* image, std::uint8_t number, int blendSteps) {
@@ -188,6 +191,12 @@ void TFormRota::ClosePrematurely(const QString& message)
     TimerCloseApp.start();
 }
 
+void TFormRota::StartAnnouncing()
+{
+    Announcing = true;
+    AnnounceStep(CurrentPanel());
+}
+
 void TFormRota::ApplyLanguage()
 {
     if (Manager)
@@ -247,20 +256,29 @@ void TFormRota::OrderTabs()
         if (tabStop && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
             controls.append(w);
     }
-    // Columns: a control starting right of everything further left begins the next column.
+    // Columns: a control starting right of everything further left begins the next column. The
+    // boxes of a group box are placed as the group: the "Nein" of every question would form a
+    // column of their own, and Tab go from one question's "Nein" to the next one's.
     const auto rect = [panel](const QWidget* w) { return QRect(w->mapTo(panel, QPoint(0, 0)), w->size()); };
+    const auto block = [panel](const QWidget* w) {
+        const QWidget* parent = w->parentWidget();
+        return parent != panel && qobject_cast<const QGroupBox*>(parent) ? parent : w;
+    };
     std::stable_sort(controls.begin(), controls.end(),
-                     [&](const QWidget* a, const QWidget* b) { return rect(a).x() < rect(b).x(); });
+                     [&](const QWidget* a, const QWidget* b) { return rect(block(a)).x() < rect(block(b)).x(); });
     QHash<const QWidget*, int> column;
     int current = 0, right = -1;
     for (const QWidget* control : controls) {
-        if (right >= 0 && rect(control).x() > right)
+        const QRect placed = rect(block(control));
+        if (right >= 0 && placed.x() > right)
             ++current;
-        right = std::max(right, rect(control).right());
+        right = std::max(right, placed.right());
         column.insert(control, current);
     }
     std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
-        return std::tuple(column[a], rect(a).y(), rect(a).x()) < std::tuple(column[b], rect(b).y(), rect(b).x());
+        const QRect blockA = rect(block(a)), blockB = rect(block(b));
+        return std::tuple(column[a], blockA.y(), blockA.x(), rect(a).y(), rect(a).x())
+               < std::tuple(column[b], blockB.y(), blockB.x(), rect(b).y(), rect(b).x());
     });
     QWidget* previous = View->BtCart;
     for (QWidget* control : controls) {

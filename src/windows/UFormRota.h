@@ -45,6 +45,11 @@ public:
     bool Created() const { return Manager != nullptr; }
 
     void ApplyLanguage();
+    // Steps are announced to assistive technology from now on, the current one first, once this
+    // window is active. Start-up calls it when the window speaks its language and no language
+    // window is to come: an announcement made before would be in the built-in language, or spent
+    // while the language window takes over.
+    void StartAnnouncing();
     void ShowDetailsWindow(TObject* sender, const QString& title, const QString& text);
     void BtCartClick();
 
@@ -90,4 +95,5 @@ private:
     std::unique_ptr<TKolmaris> ConfigRecord;
     std::unique_ptr<TStepManager> Manager;
     const TStep* FocusedStep = nullptr;
+    bool Announcing = false;
 };

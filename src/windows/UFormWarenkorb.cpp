@@ -6,7 +6,9 @@
 #include "UWindowFrame.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QTimer>
 
 TFormWarenkorb::TFormWarenkorb(int screenDpi, QWidget* parent)
     : QDialog(parent)
@@ -22,6 +24,10 @@ TFormWarenkorb::TFormWarenkorb(int screenDpi, QWidget* parent)
     // the article numbers never hide under it and nothing needs scrolling sideways.
     View->LvListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     View->LvListe->viewport()->installEventFilter(this);
+    View->LvListe->installEventFilter(this);
+    // The list is known by the window's caption, in the language it is translated to.
+    View->LvListe->setAccessibleName(windowTitle());
+    connect(this, &QWidget::windowTitleChanged, View->LvListe, &QWidget::setAccessibleName);
 }
 
 TFormWarenkorb::~TFormWarenkorb() = default;
@@ -30,6 +36,19 @@ bool TFormWarenkorb::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == View->LvListe->viewport() && event->type() == QEvent::Resize)
         SetColumnWidths();
+    if (watched == View->LvListe && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        QTimer::singleShot(0, View->LvListe, [list = View->LvListe] {
+            // The keyboard starts at the first row, not selected, as Qt's list starts: made
+            // current once the list has the focus, so that a screen reader reads the row and not
+            // only the list's name, which Qt presents after the row.
+            QTreeWidgetItem* first = list->topLevelItem(0);
+            const QModelIndex current = list->currentIndex();
+            if (!first || !list->hasFocus() || (current.isValid() && current.row() != 0))
+                return;
+            list->selectionModel()->clearCurrentIndex();
+            list->selectionModel()->setCurrentIndex(list->indexFromItem(first), QItemSelectionModel::NoUpdate);
+        });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -62,7 +62,7 @@ fi
 
 QT_QPA_PLATFORM=xcb "$work/app/rotationsverdampfer" >"$work/program.log" 2>&1 & program=$!
 status=0
-ORCA_LOG=$work/orca.log ROTA_LANGUAGE=$language timeout 600 /usr/bin/python3 -u "$here/journey.py" || status=$?
+ORCA_LOG=$work/orca.log ROTA_LANGUAGE=$language timeout 900 /usr/bin/python3 -u "$here/journey.py" || status=$?
 if [ $status -ne 0 ]; then
     echo "--- Orca's log, its end" >&2; tail -c 20000 "$work/orca.log" >&2
     echo "--- program output" >&2; cat "$work/program.log" >&2

@@ -1,5 +1,6 @@
 #include "UStepUmlaufkuehler.h"
 
+#include "UAccessibility.h"
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UPictureIds.h"
@@ -53,6 +54,7 @@ void TStepUmlaufkuehler::Enter(TKolmaris& config)
     HideDetails();
     View->CheckUmlaufkuehler->SetChecked(false);
     View->CheckUmlaufkuehlerMini->SetChecked(false);
+    DescribeExclusiveBoxes(View->CheckUmlaufkuehler, View->CheckUmlaufkuehlerMini);
     ProgressCaption = TextOf(Progress);
 }
 

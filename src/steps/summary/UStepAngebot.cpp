@@ -71,6 +71,9 @@ void TStepAngebot::Translate()
     Frame->NameEditsByTheirLabels();
     // Its label also counts the characters left; the name is the plain word.
     View->MemoAngebotAnmerkungen->setAccessibleName(TextOf("Anmerkungen", "Anfrage.Text5"));
+    // The star beside a mandatory box is not read with it; its description says so.
+    for (const TMandatoryField& field : MandatoryFields())
+        field.Box->setAccessibleDescription(TextOf("Pflichtfeld", "Anfrage.Pflichtfeld"));
     ProgressCaption = TextOf("Kontaktformular", "Progress.Kontakt");
 }
 
@@ -122,24 +125,9 @@ void TStepAngebot::Store(TKolmaris& config)
         if (const QString cleaned = CleanContactText(box->text()); cleaned != box->text())
             box->setText(cleaned);
 
-    const auto* v = View;
-    const struct {
-        TCoolEdit* Box;
-        const char* Key;
-        const char* Message;
-    } mandatory[] = {
-        {v->EditAngebotFirma, "Anfrage.Meldung1", "Bitte geben Sie einen Firmennamen an."},
-        {v->EditAngebotAbt, "Anfrage.Meldung2", "Bitte geben Sie eine Abteilung an."},
-        {v->EditAngebotName, "Anfrage.Meldung4", "Bitte geben Sie einen Namen an."},
-        {v->EditAngebotStr, "Anfrage.Meldung5", "Bitte geben Sie eine Straße an."},
-        {v->EditAngebotPLZ, "Anfrage.Meldung6", "Bitte geben Sie eine Postleitzahl an."},
-        {v->EditAngebotOrt, "Anfrage.Meldung7", "Bitte geben Sie einen Ort an."},
-        {v->EditAngebotLand, "Anfrage.Meldung8", "Bitte geben Sie ein Land an."},
-        {v->EditAngebotTelefon, "Anfrage.Meldung9", "Bitte geben Sie eine Telefonnummer an."},
-    };
-    for (const auto& field : mandatory) {
+    for (const TMandatoryField& field : MandatoryFields()) {
         if (field.Box->text().isEmpty()) {
-            ShowMessage(TextOf(field.Message, field.Key));
+            ShowMessage(TextOf(field.Message));
             field.Box->setFocus();
             return;
         }
@@ -161,6 +149,20 @@ void TStepAngebot::Store(TKolmaris& config)
         config.Remarks << cleaned;
     }
     ContactValid = true;
+}
+
+std::array<TStepAngebot::TMandatoryField, 8> TStepAngebot::MandatoryFields() const
+{
+    return {{
+        {View->EditAngebotFirma, {"Bitte geben Sie einen Firmennamen an.", "Anfrage.Meldung1"}},
+        {View->EditAngebotAbt, {"Bitte geben Sie eine Abteilung an.", "Anfrage.Meldung2"}},
+        {View->EditAngebotName, {"Bitte geben Sie einen Namen an.", "Anfrage.Meldung4"}},
+        {View->EditAngebotStr, {"Bitte geben Sie eine Straße an.", "Anfrage.Meldung5"}},
+        {View->EditAngebotPLZ, {"Bitte geben Sie eine Postleitzahl an.", "Anfrage.Meldung6"}},
+        {View->EditAngebotOrt, {"Bitte geben Sie einen Ort an.", "Anfrage.Meldung7"}},
+        {View->EditAngebotLand, {"Bitte geben Sie ein Land an.", "Anfrage.Meldung8"}},
+        {View->EditAngebotTelefon, {"Bitte geben Sie eine Telefonnummer an.", "Anfrage.Meldung9"}},
+    }};
 }
 
 std::array<TCoolEdit*, 11> TStepAngebot::ContactBoxes() const

@@ -28,6 +28,12 @@ private:
     bool ContactReady() const;
     // The contact boxes in the order of the configuration's contact fields.
     std::array<TCoolEdit*, 11> ContactBoxes() const;
+    // The boxes that must not stay empty, in the order they are checked, with the message for each.
+    struct TMandatoryField {
+        TCoolEdit* Box;
+        TText Message;
+    };
+    std::array<TMandatoryField, 8> MandatoryFields() const;
 
     // The form passed the check at the last Store.
     bool ContactValid = false;

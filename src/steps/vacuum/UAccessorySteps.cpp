@@ -1,5 +1,6 @@
 #include "UAccessorySteps.h"
 
+#include "UAccessibility.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UPictureIds.h"
@@ -146,6 +147,7 @@ void TAccessoryFamily::EnterAccessories(std::initializer_list<TAccessory> checke
         box->SetChecked(std::find(checked.begin(), checked.end(), accessory) != checked.end());
     }
     WarnOnDeselect = Box(TAccessory::Valve)->isChecked() || Box(TAccessory::Woulff)->isChecked();
+    DescribeExclusiveBoxes(Box(TAccessory::Valve), Box(TAccessory::Woulff));
     Step.ProgressCaption = VacuumProgressCaption();
 }
 

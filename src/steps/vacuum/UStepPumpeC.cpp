@@ -1,5 +1,6 @@
 #include "UStepPumpeC.h"
 
+#include "UAccessibility.h"
 #include "UKolmaris.h"
 #include "UPictureIds.h"
 #include "UPumpSheets.h"
@@ -50,6 +51,7 @@ void TStepPumpeC::Enter(TKolmaris& config)
     View->CheckPumpeCControl->SetChecked(true);
     CheckPumpeCControlClick();
     View->CheckPumpeCTec->SetChecked(false);
+    DescribeExclusiveBoxes(View->CheckPumpeCControl, View->CheckPumpeCTec);
     RefreshPumpInfo();
     ProgressCaption = VacuumProgressCaption();
 }

@@ -1,5 +1,6 @@
 #include "UStepPumpeED.h"
 
+#include "UAccessibility.h"
 #include "UKolmaris.h"
 #include "UMessages.h"
 #include "UPictureIds.h"
@@ -38,6 +39,7 @@ void TStepPumpeED::Enter(TKolmaris& config)
     View->PnPumpeEDPic->hide();
     View->CheckPumpeEDValve->SetChecked(true);
     CheckPumpeEDValveClick();
+    DescribeExclusiveBoxes(View->CheckPumpeEDValve, View->CheckPumpeEDValveTec);
     ProgressCaption = VacuumProgressCaption();
 }
 
