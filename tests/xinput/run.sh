@@ -18,14 +18,22 @@ trap 'kill $WM_PID $XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
 
 source "$here/../../scripts/xvfb.sh"
 start_display "$work" 1280x1024x24 || exit 1
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 if [[ -n $wm ]]; then
-    # Its own settings, none of the user's.
-    HOME=$work XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/openbox.log" 2>&1 & WM_PID=$!
-    for _ in $(seq 150); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.2
+    # Its own settings, none of the user's. On a loaded machine it now and then fails to open a
+    # display that has just started: it is started again.
+    for attempt in 1 2 3; do
+        HOME=$work XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/openbox.log" 2>&1 & WM_PID=$!
+        for _ in $(seq 150); do
+            wm_ready && break
+            kill -0 $WM_PID 2>/dev/null || break
+            sleep 0.2
+        done
+        wm_ready && break
+        kill $WM_PID 2>/dev/null
+        wait $WM_PID 2>/dev/null
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/openbox.log"; exit 1; }
+    wm_ready || { cat "$work/openbox.log"; exit 1; }
 fi
 # ROTA_TEST_WM tells the suite whether a window manager activates its windows. A busy machine
 # stretches a suite of real input past Qt Test's five minutes per function.

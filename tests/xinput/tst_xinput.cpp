@@ -138,6 +138,7 @@ public:
     explicit TKeyReleases(int key) : Key(key) { qApp->installEventFilter(this); }
     int Count = 0;
     int Presses = 0;
+    QStringList Trail; // the focused control at each press (* a press Qt marks repeated), runs once
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -147,8 +148,14 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Key && event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
                 ++Count;
-            if (key->key() == Key && event->type() == QEvent::KeyPress)
+            if (key->key() == Key && event->type() == QEvent::KeyPress) {
                 ++Presses;
+                // Where the presses went, for a failure's message.
+                const QWidget* focus = QApplication::focusWidget();
+                const QString at = (focus ? focus->objectName() : QString("(none)")) + (key->isAutoRepeat() ? "*" : "");
+                if (Trail.isEmpty() || Trail.back() != at)
+                    Trail << at;
+            }
         }
         return false;
     }
@@ -568,7 +575,7 @@ void TestXInput::heldSpaceTogglesOnce()
     QVERIFY(box->isChecked());
     TabTo(w->Find("BtNext"));
     HoldKey(spaces, "space");
-    QCOMPARE(w->CurrentId(), TStepId(StepIds::NumVK));
+    QVERIFY2(w->CurrentId() == StepIds::NumVK, qPrintable(QString("on step %1; presses on %2").arg(w->CurrentId()).arg(spaces.Trail.join(' '))));
 }
 
 // Opens one of the program's windows and reads its title and place from X; "main" is the main
