@@ -332,17 +332,23 @@ private:
 
 } // namespace
 
+QFont PrintFont(const QFont& base)
+{
+    QFont font = base;
+    font.setPointSize(12);
+    // Ligatures would put one character (U+FB00) for "ff" into the text layer, and
+    // "Standardschliff" could not be found or copied from the printout; Latin text needs no
+    // other shaping.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::ForceOutline));
+    return font;
+}
+
 bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const TOrderList& list)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    QFont font = painter.font();
-    font.setPointSize(12);
-    // Ligatures would put one character (U+FB00) for "ff" into the text layer, and
-    // "Standardschliff" could not be found or copied from the printout; Latin text needs no
-    // other shaping.
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    const QFont font = PrintFont(painter.font());
     painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QFont;
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
@@ -59,7 +60,11 @@ QString MailBody(const TKolmaris& config, const TOrderList& list);
 // article number, CR LF.
 QString ClipboardText(const TOrderList& list);
 
-// Prints contact block, remarks and order table in the printer's default face at 12 points.
+// The printout's font: the face of base (the printer's default) at exactly 12 points, always an
+// outline face, so that no bitmap face of that name prints its few pixels at the printer's dots.
+QFont PrintFont(const QFont& base);
+
+// Prints contact block, remarks and order table in PrintFont of the printer's default face.
 // Every text wraps at its width (the text width, or its table column) and continues on the next
 // line and page, so nothing is cut at the paper's edge; a table header stays on one line. False
 // when the device could not be printed on.
