@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextLayout>
@@ -446,12 +447,18 @@ bool WritePrintFile(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-bool ExecPrintDialog(QPrinter& printer, QWidget* parent)
+TPrintChoice ExecPrintDialog(QPrinter& printer, QWidget* parent)
 {
     if (InstalledPrintDialog())
         return InstalledPrintDialog()(printer, parent);
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    // Qt's own dialog elsewhere always offers a PDF file; these list the system's printers alone,
+    // and Windows' returns at once, as if cancelled, when there is none.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        return TPrintChoice::NoPrinter;
+#endif
     QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return dialog.exec() == QDialog::Accepted ? TPrintChoice::Print : TPrintChoice::Cancelled;
 }
 
 TPrintDialog SetPrintDialog(TPrintDialog dialog)

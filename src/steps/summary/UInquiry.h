@@ -78,9 +78,11 @@ bool PrintInquiryTo(QPrinter& printer, const TKolmaris& config, const TOrderList
 // a device or FIFO as it is. False on any failed write, the file then left as it was where it can be.
 bool WritePrintFile(const QString& path, const QByteArray& bytes);
 
-// Lets the user choose and set up a printer, or a PDF file; false when cancelled. The system's
-// print dialog unless a test installed its own.
-using TPrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
-bool ExecPrintDialog(QPrinter& printer, QWidget* parent);
+// Lets the user choose and set up a printer, or a PDF file. The system's print dialog unless a test
+// installed its own; where the system's dialog offers printers only (Windows, macOS) and there is
+// none, it does not open.
+enum class TPrintChoice { Print, Cancelled, NoPrinter };
+using TPrintDialog = std::function<TPrintChoice(QPrinter& printer, QWidget* parent)>;
+TPrintChoice ExecPrintDialog(QPrinter& printer, QWidget* parent);
 // Installs a dialog and returns the one it replaces; an empty one restores the system's.
 TPrintDialog SetPrintDialog(TPrintDialog dialog);

@@ -187,8 +187,17 @@ void TStepAngebot::PrintInquiry()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(PrintDocumentName());
-    if (!ExecPrintDialog(printer, Owner))
+    switch (ExecPrintDialog(printer, Owner)) {
+    case TPrintChoice::Cancelled:
         return;
+    case TPrintChoice::NoPrinter:
+        ShowMessage(TextOf("Die Anfrage kann nicht gedruckt werden: Es ist kein Drucker eingerichtet. Richten Sie "
+                           "einen Drucker ein, oder senden Sie die Anfrage per Email.",
+                           "Anfrage.KeinDrucker"));
+        return;
+    case TPrintChoice::Print:
+        break;
+    }
     if (!PrintInquiryTo(printer, *Config, Config->BuildOrderList()))
         ShowMessage(TextOf("Die Anfrage konnte nicht gedruckt werden.", "Anfrage.DruckFehler"));
 }
