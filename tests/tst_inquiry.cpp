@@ -36,7 +36,7 @@ public:
     };
     QList<TSent> Sent;
     int Result = 0;
-    void Send(const QString& recipient, const QString& subject, const QString& body, TDone done) override
+    void Send(QWidget*, const QString& recipient, const QString& subject, const QString& body, TDone done) override
     {
         Sent << TSent{recipient, subject, body};
         done(Result);
