@@ -113,8 +113,8 @@ QString RegistryString(HKEY root, const QString& key, const wchar_t* value)
 {
     wchar_t text[1024];
     DWORD size = sizeof(text);
-    if (RegGetValueW(root, reinterpret_cast<const wchar_t*>(key.utf16()), value, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ,
-                     nullptr, text, &size)
+    // A REG_EXPAND_SZ comes expanded, as a REG_SZ.
+    if (RegGetValueW(root, reinterpret_cast<const wchar_t*>(key.utf16()), value, RRF_RT_REG_SZ, nullptr, text, &size)
         != ERROR_SUCCESS)
         return {};
     return QString::fromWCharArray(text);
