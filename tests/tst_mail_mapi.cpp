@@ -15,12 +15,12 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTimer>
 
 #include <atomic>
 #include <climits>
 #include <optional>
+#include <thread>
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
@@ -61,7 +61,7 @@ struct TFakeMapi : std::enable_shared_from_this<TFakeMapi> {
     QSemaphore Released;
     QMutex Lock;
     QList<TMessage> Calls;
-    QList<QThread*> Threads;
+    QList<std::thread::id> Threads;
     QList<quintptr> Parents;
     std::atomic<int> Returned = 0;
 
@@ -81,7 +81,7 @@ struct TFakeMapi : std::enable_shared_from_this<TFakeMapi> {
                 {
                     const QMutexLocker lock(&Lock);
                     Calls << TMessage{recipient, subject, body};
-                    Threads << QThread::currentThread();
+                    Threads << std::this_thread::get_id();
                     Parents << parent;
                 }
                 // A send window the user takes a while over; a send that blocked the window
@@ -188,7 +188,7 @@ void TestMailMapi::sentOffTheWindowsThread()
     QCOMPARE(w->Messages.Texts(), QStringList());
     QVERIFY(mapi.Mailto.isEmpty());
     const QMutexLocker lock(&mapi.Fake->Lock);
-    QVERIFY(mapi.Fake->Threads.front() != QThread::currentThread());
+    QVERIFY(mapi.Fake->Threads.front() != std::this_thread::get_id());
     QCOMPARE(mapi.Fake->Parents.front(), static_cast<quintptr>(w->Rota().winId()));
     const TMessage& sent = mapi.Fake->Calls.front();
     QCOMPARE(sent.Recipient, QString("anfrage@varnholt.de"));

@@ -161,7 +161,7 @@ unsigned long SystemSend(quintptr parentWindow, const QString& recipient, const 
     std::wstring name = recipient.toStdWString();
     std::wstring address = L"SMTP:" + name;
     std::wstring subjectText = subject.toStdWString();
-    std::wstring bodyText = CrLfLines(body).toStdWString();
+    std::wstring bodyText = body.toStdWString();
     mapi::RecipDescW to{};
     to.ulRecipClass = mapi::To;
     to.lpszName = name.data();
@@ -238,10 +238,13 @@ void TMapiMailClient::Send(QWidget* parent, const QString& recipient, const QStr
         QTimer::singleShot(0, Return->Target.get(), [done] { Report(done, Unsupported); });
         return;
     }
-    // The native window is made here, on the GUI thread, where it belongs.
+    // The native window is made here, on the GUI thread, where it belongs, and so are the line
+    // ends: the sending thread runs no Qt code but the report, since Qt would adopt the thread
+    // (a regular expression keeps its matching stack per thread) and clean up after it at its end.
     const quintptr window = parent ? static_cast<quintptr>(parent->window()->winId()) : 0;
-    std::thread([sender = Sender, back = Return, window, recipient, subject, body, done = std::move(done)]() mutable {
-        const int result = Result(sender(window, recipient, subject, body));
+    std::thread([sender = Sender, back = Return, window, recipient, subject, text = CrLfLines(body),
+                 done = std::move(done)]() mutable {
+        const int result = Result(sender(window, recipient, subject, text));
         const QMutexLocker lock(&back->Lock);
         if (back->Target)
             QMetaObject::invokeMethod(back->Target.get(), [done = std::move(done), result] { Report(done, result); },

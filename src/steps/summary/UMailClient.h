@@ -78,9 +78,9 @@ class TMapiMailClient : public TMailClient
 public:
     // Whether a Simple MAPI mail program is registered.
     using TRegistered = std::function<bool()>;
-    // Calls MAPISendMailW (one recipient "SMTP:<recipient>", subject, body with CR LF line ends,
-    // the program's own send window and logon) with the native window parentWindow as parent, and
-    // returns its result. Runs on the sending thread.
+    // Calls MAPISendMailW (one recipient "SMTP:<recipient>", subject, body, the program's own send
+    // window and logon) with the native window parentWindow as parent, and returns its result.
+    // Runs on the sending thread, with the body's lines ended by CR LF already.
     using TSender = std::function<unsigned long(quintptr parentWindow, const QString& recipient, const QString& subject,
                                                 const QString& body)>;
 
