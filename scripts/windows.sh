@@ -51,7 +51,12 @@ kept=settings.ini
 
 started=$SECONDS
 step() { printf '\n== %s (at %d s)\n' "$*" $((SECONDS - started)); }
-fail() { echo "windows.sh: $*" >&2; exit 1; }
+fail() {
+    echo "windows.sh: $*" >&2
+    # What the screen showed then.
+    [[ -n ${shots:-} && -n ${DISPLAY:-} ]] && import -window root "$shots/failure.png" 2>/dev/null
+    exit 1
+}
 as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
 
 step "packages"
@@ -133,8 +138,10 @@ fi
 # 2. The program for Windows
 # ---------------------------------------------------------------------------------------------
 
-# Both builds go through the compiler cache: a clean clone builds from it.
+# Both builds go through the compiler cache, with paths taken relative to the clone, so that
+# another clone (with its OUTDIR inside it, as by default) builds from it too.
 launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR=$repo
 
 step "the picture generator and the program for this machine"
 # The generator draws at build time, so it runs here; the Linux program walks the same keys as
@@ -289,8 +296,9 @@ cp /usr/share/wine/fonts/* "$fonts/"
 for face in Arial "Microsoft Sans Serif"; do
     reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Liberation Sans" /f || fail "no replacement for $face"
 done
-# Wine's faces of the name "MS Sans Serif", all bitmaps, for the printout without them.
-ms_sans_serif=(sserif*.fon ssee*.fon ssef*.fon ms_sans_serif.ttf)
+# Wine's faces of the name "MS Sans Serif", all bitmaps, for the printout without them (patterns
+# in the fonts folder).
+ms_sans_serif='sserif*.fon ssee*.fon ssef*.fon ms_sans_serif.ttf'
 # The installer in each language, by the locale Wine takes the system's language from.
 locales=$out/locales
 mkdir -p "$locales"
@@ -340,8 +348,13 @@ click() { # click WINDOW X Y: a real click at a point of the window's client are
 }
 
 title="Zuduzivozozevidadu Rotationsverdampfer"
-# The program's message windows, titled as the main window: those besides it.
-messages() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vx "$1" || true; }
+# The program's message windows, titled as the main window (in the language chosen): those
+# besides it.
+messages() {
+    local name
+    name=$(xdotool getwindowname "$1" 2>/dev/null) || return 0
+    xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | grep -vx "$1" || true
+}
 wait_message() { # wait_message MAIN: prints the id of the message window that opens
     local id
     for _ in $(seq 100); do
@@ -379,10 +392,12 @@ walk() { # walk LABEL LANGUAGE MAIL: drives the program started last; leaves the
     settle
     for _ in $(seq "$language"); do keys Down; done
     keys Return
-    main=$(wait_window "$title") || fail "$label: no main window after the language window"
+    # Titled in the language chosen, which keeps the made-up name.
+    main=$(wait_window ".*Zuduzivozozevidadu.*") || fail "$label: no main window after the language window"
     # Wine may take longer than a quarter second to act on the key.
     wait_gone "Configuration Tool" || fail "$label: the language window stays"
     settle
+    xdotool getwindowname "$main" >"$shots/$label.title"
     [[ $shoot ]] && shot "$shots/welcome.png" "$main"
     keys space
     [[ $shoot ]] && shot "$shots/advantages.png" "$main"
@@ -583,7 +598,7 @@ stop_program
 # The record against the message the Linux program hands its mail program on the same walk: the
 # call and its parent, the recipient, and subject and body byte for byte.
 check_mapi() { # check_mapi LABEL LINUX_LABEL
-    python3 - "$shots/$1.mapi" "$mail_dir/$2.url" "$title" <<'PY' || fail "$1: the mail program received another message than Linux's mail program"
+    python3 - "$shots/$1.mapi" "$mail_dir/$2.url" "$(cat "$shots/$1.title")" <<'PY' || fail "$1: the mail program received another message than Linux's mail program"
 import sys, urllib.parse
 record = open(sys.argv[1], "rb").read()
 url = open(sys.argv[2], encoding="utf-8").read()
@@ -690,7 +705,8 @@ export ROTA_PRINTOUT_PDF
 for case in with without; do
     if [[ $case == without ]]; then
         mkdir -p "$out/fonts-aside"
-        (cd "$fonts" && mv "${ms_sans_serif[@]}" "$out/fonts-aside/")
+        # shellcheck disable=SC2086 # the patterns expand in the fonts folder
+        (cd "$fonts" && mv $ms_sans_serif "$out/fonts-aside/")
     fi
     ROTA_PRINTOUT_PDF=$(to_windows "$shots/printout-$case-sserife.pdf")
     QT_QPA_PLATFORM=windows run_suite "tst_printfont-$case-sserife" tst_printfont
@@ -772,8 +788,9 @@ step "Wine: silent uninstall"
 ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its registry entry"
 echo "program folder with $kept, Start-menu entry and uninstaller entry removed"
 
-# The step screens side by side, as the README shows them.
-/usr/bin/convert "$shots/questions.png" "$shots/model.png" "$shots/glass-questions.png" "$shots/inquiry.png" \
-    "$shots/advantages.png" -resize 50% -background white -splice 6x0 +append -chop 6x0 "$shots/steps.png"
+# The screens of the walk at half their size, three a row, as the README shows them.
+/usr/bin/montage "$shots/welcome.png" "$shots/advantages.png" "$shots/questions.png" "$shots/model.png" \
+    "$shots/glass-questions.png" "$shots/inquiry.png" -resize 50% -tile 3x2 -geometry +3+3 -background white \
+    "$shots/steps.png"
 
 step "done in $((SECONDS - started)) s: $setup ($(du -h "$setup" | cut -f1)), $zip ($(du -h "$zip" | cut -f1)), screenshots in $shots"

@@ -47,6 +47,8 @@ BrandingText "${PUBLISHER}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE}"
 !define MUI_UNWELCOMEFINISHPAGE_BITMAP "${SIDE}"
 
+; The default subtitle names the product in full too, and takes three lines in German.
+!define MUI_PAGE_HEADER_SUBTEXT "$(DirectorySubtitle)"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 ; The default title names the product in full and is cut after two of its lines.
@@ -68,6 +70,10 @@ LangString FinishTitle ${LANG_GERMAN} "Installation abgeschlossen"
 LangString FinishTitle ${LANG_ENGLISH} "Setup complete"
 LangString FinishTitle ${LANG_FRENCH} "Installation terminée"
 LangString FinishTitle ${LANG_SPANISH} "Instalación completada"
+LangString DirectorySubtitle ${LANG_GERMAN} "Wählen Sie das Verzeichnis, in das Rotationsverdampfer installiert werden soll."
+LangString DirectorySubtitle ${LANG_ENGLISH} "Choose the folder in which to install Rotationsverdampfer."
+LangString DirectorySubtitle ${LANG_FRENCH} "Choisissez le dossier dans lequel installer Rotationsverdampfer."
+LangString DirectorySubtitle ${LANG_SPANISH} "Elija el directorio en el que instalar Rotationsverdampfer."
 LangString StartProgram ${LANG_GERMAN} "Rotationsverdampfer starten"
 LangString StartProgram ${LANG_ENGLISH} "Start Rotationsverdampfer"
 LangString StartProgram ${LANG_FRENCH} "Démarrer Rotationsverdampfer"
