@@ -239,8 +239,8 @@ void TMapiMailClient::Send(QWidget* parent, const QString& recipient, const QStr
         return;
     }
     // The native window is made here, on the GUI thread, where it belongs, and so are the line
-    // ends: the sending thread runs no Qt code but the report, since Qt would adopt the thread
-    // (a regular expression keeps its matching stack per thread) and clean up after it at its end.
+    // ends: nothing the sending thread runs may make Qt adopt it (a regular expression keeps a
+    // matching stack per thread), as Qt's clean-up after such a thread crashed the program under Wine.
     const quintptr window = parent ? static_cast<quintptr>(parent->window()->winId()) : 0;
     std::thread([sender = Sender, back = Return, window, recipient, subject, text = CrLfLines(body),
                  done = std::move(done)]() mutable {
