@@ -524,7 +524,8 @@ mapi_dir="$c_drive/Program Files/Rota Fake Mail"
 mkdir -p "$mapi_dir"
 cp "$cross/tests/rota_fakemapi.dll" "$mapi_dir/"
 mapi_record=$mail_dir/mapi-record.txt
-export ROTA_FAKE_MAPI_RECORD=$(to_windows "$mapi_record")
+ROTA_FAKE_MAPI_RECORD=$(to_windows "$mapi_record")
+export ROTA_FAKE_MAPI_RECORD
 
 start_wine() { # start_wine LABEL: the installed program, as the Start menu starts it
     (cd "$installed" && exec "$wine" "C:\\Program Files\\Varnholt\\Rotationsverdampfer\\rotationsverdampfer.exe") \
