@@ -18,10 +18,12 @@ test_packages+=(weston wl-clipboard appstream desktop-file-utils lintian)
 # The screen reader listening to the wizard, and a window manager for it to follow the focus.
 test_packages+=(orca openbox)
 
-# The Windows build (scripts/windows.sh): MinGW-w64 cross compilers, NSIS, Wine, Qt's translations
-# for the folder, dpkg-source for Qt's source package, and a display with X input for Wine.
-windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools nsis wine64 qt6-translations-l10n dpkg-dev
-                  xvfb xauth xdotool x11-utils xclip imagemagick)
+# The Windows build (scripts/windows.sh): MinGW-w64 cross compilers through the compiler cache,
+# NSIS, Wine with Wine's own fonts, Qt's translations for the folder, dpkg-source for Qt's source
+# package, a display with X input for Wine, the locales the installer's languages are tried in,
+# and poppler to read the printout back.
+windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools ccache nsis wine64 fonts-wine qt6-translations-l10n
+                  dpkg-dev xvfb xauth xdotool x11-utils xclip imagemagick locales poppler-utils)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in

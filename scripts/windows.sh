@@ -7,16 +7,25 @@
 #     qt6-base source package with the MinGW-w64 cross compilers into
 #     ~/.cache/rotationsverdampfer/qt-windows-6.4.2 (ROTA_WINDOWS_CACHE moves the cache). The first
 #     run takes about two and a half hours on two busy cores; later runs reuse it.
-#  2. The program cross-built: OUTDIR/Rotationsverdampfer is the folder that runs by itself
-#     (rotationsverdampfer.exe, ZirUvav.dll, Qt's DLLs and plugins, the MinGW runtime, Qt's
-#     translations, lng/, gfx/, catalog.ini, settings.ini).
+#  2. The program cross-built (through ccache): OUTDIR/Rotationsverdampfer is the folder that runs
+#     by itself (rotationsverdampfer.exe, ZirUvav.dll, Qt's DLLs and plugins, the MinGW runtime,
+#     Qt's translations, lng/, gfx/, catalog.ini, settings.ini); OUTDIR/files.txt lists its files,
+#     the one list the installer and the zip are made from.
 #  3. OUTDIR/Rotationsverdampfer-Setup-<version>.exe (NSIS) and
 #     OUTDIR/Rotationsverdampfer-<version>-windows-x64.zip.
-#  4. Under Wine on a private Xvfb display (skipped with ROTA_WINDOWS_WINE=0): the installer run
-#     silently, the installed program started and walked by X key presses, screenshots of the
-#     welcome screen, the model step and the inquiry step in OUTDIR/wine/, the order list copied to
-#     the clipboard and read back from X (compared with the Linux program's on the same walk), the
-#     platform-neutral Qt Test suites run as Windows programs, and the silent uninstall checked.
+#  4. Under Wine on a private Xvfb display (skipped with ROTA_WINDOWS_WINE=0), in a fresh prefix
+#     with Wine's own fonts in C:\windows\Fonts, as Windows has its own there, and Arial and
+#     "Microsoft Sans Serif" replaced by the metric-compatible Liberation Sans: the installer run
+#     silently, the installed program started and walked by X key presses, screenshots of six
+#     steps in OUTDIR/wine/, the order list copied to the clipboard and read back from X (compared
+#     with the Linux program's on the same walk), "Drucken" without a printer, the e-mail handed
+#     to the mailto: handler where no Simple MAPI mail program is registered, then to a fake one
+#     registered in the prefix (tests/mapi/FakeMapi.cpp), in German and in French (compared byte
+#     for byte with what the Linux program hands its mail program), the send window closed
+#     unsent; the platform-neutral Qt Test suites, the Simple MAPI suite and the printout's font
+#     with and without the bitmap "MS Sans Serif" (sserife.fon), its PDF read back; an update
+#     over an edited settings.ini, silent and clicked through in each of the four languages
+#     (screenshots of its pages), and the silent uninstall.
 #
 # Ends non-zero when any step fails. Needs root or sudo for missing packages and, on the first run,
 # for a deb-src entry of Debian's archive.
@@ -32,12 +41,22 @@ mingw=x86_64-w64-mingw32
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 # The suites that need no window of their own: record and order list, catalogue, text lookup,
-# blend, pictures (the catalogue's, and those the build draws, ZirUvav.dll's among them).
+# blend, pictures (the catalogue's, and those the build draws, ZirUvav.dll's among them); then
+# the Simple MAPI suite's parts that need no program folder, and the printout's font, which needs
+# Windows' own font database (the windows platform on the display).
 suites=(tst_kolmaris tst_catalog tst_textlookup tst_blend tst_pictures tst_pictures_generated)
+mapi_functions=(clientGoneWhileSending throughMapi32 mapi32Answers)
+# The file of the folder that belongs to the administrator: an update keeps it.
+kept=settings.ini
 
 started=$SECONDS
 step() { printf '\n== %s (at %d s)\n' "$*" $((SECONDS - started)); }
-fail() { echo "windows.sh: $*" >&2; exit 1; }
+fail() {
+    echo "windows.sh: $*" >&2
+    # What the screen showed then.
+    [[ -n ${shots:-} && -n ${DISPLAY:-} ]] && import -window root "$shots/failure.png" 2>/dev/null
+    exit 1
+}
 as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
 
 step "packages"
@@ -119,11 +138,17 @@ fi
 # 2. The program for Windows
 # ---------------------------------------------------------------------------------------------
 
+# Both builds go through the compiler cache, with paths taken relative to the clone, so that
+# another clone (with its OUTDIR inside it, as by default) builds from it too.
+launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR=$repo
+
 step "the picture generator and the program for this machine"
 # The generator draws at build time, so it runs here; the Linux program walks the same keys as
 # the Windows one under Wine, for the clipboard text to compare.
 host=$out/host
-cmake -S "$repo" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DROTA_BUILD_TESTS=OFF -DROTA_BUILD_BENCH=OFF >/dev/null
+cmake -S "$repo" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DROTA_BUILD_TESTS=OFF -DROTA_BUILD_BENCH=OFF \
+    "${launcher[@]}" >/dev/null
 nice -n 10 cmake --build "$host" -j"$jobs" --target rota_artgen rotationsverdampfer
 
 step "cross-building for Windows"
@@ -132,8 +157,10 @@ cmake -S "$repo" -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
     -DROTA_HOST_ARTGEN="$host/art/rota_artgen" -DROTA_BUILD_BENCH=OFF \
-    -DROTA_QT_TRANSLATIONS_DIR=/usr/share/qt6/translations >/dev/null
-nice -n 10 cmake --build "$cross" -j"$jobs" --target rotationsverdampfer ZirUvav rota_gfx rota_data "${suites[@]}"
+    -DROTA_QT_TRANSLATIONS_DIR=/usr/share/qt6/translations "${launcher[@]}" >/dev/null
+nice -n 10 cmake --build "$cross" -j"$jobs" --target rotationsverdampfer ZirUvav rota_gfx rota_data "${suites[@]}" \
+    tst_mail_mapi tst_printfont rota_fakemapi
+ccache --show-stats 2>/dev/null | grep -E 'Hits|Misses' | tr -s ' ' | paste -sd ';' || true
 
 step "the folder"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$cross/CMakeCache.txt")
@@ -187,17 +214,38 @@ echo "$folder: $(du -sh "$folder" | cut -f1), every imported DLL present"
 step "installer and zip"
 setup=$out/Rotationsverdampfer-Setup-$version.exe
 zip=$out/Rotationsverdampfer-$version-windows-x64.zip
-# The uninstaller removes exactly what the folder holds, deepest first.
-uninstall_list=$out/uninstall.nsh
+# The folder's files, one list for the installer, its uninstaller and the zip (and whatever
+# package is made from the folder next).
+files=$out/files.txt
+(cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) >"$files"
+grep -qxF "$kept" "$files" || fail "the folder lacks $kept"
+install_list=$out/install.nsh uninstall_list=$out/uninstall.nsh
+# The kept file is the installer's own business. NSIS names folders with backslashes.
 {
-    (cd "$folder" && find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\&"|')
+    last=-
+    while IFS= read -r file; do
+        dir=$(dirname "$file")
+        [[ $dir == . ]] && dir=
+        if [[ $dir != "$last" ]]; then
+            echo "SetOutPath \"\$INSTDIR${dir:+\\${dir//\//\\}}\""
+            last=$dir
+        fi
+        echo "File \"$folder/$file\""
+    done < <(grep -vxF "$kept" "$files")
+} >"$install_list"
+# The uninstaller removes exactly those files, then the folders, deepest first.
+{
+    grep -vxF "$kept" "$files" | sed 's|/|\\|g; s|.*|Delete "$INSTDIR\\&"|'
     (cd "$folder" && find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|')
 } >"$uninstall_list"
 rm -f "$setup"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DAPPDIR="$folder" -DUNINSTALL_LIST="$uninstall_list" \
-    -DICON="$cross/art/icon.ico" -DOUTFILE="$setup" "$repo/scripts/windows/installer.nsi"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DAPPDIR="$folder" -DINSTALL_LIST="$install_list" \
+    -DUNINSTALL_LIST="$uninstall_list" -DSETTINGS="$kept" -DICON="$cross/art/icon.ico" \
+    -DSIDE="$cross/art/installer/side.bmp" -DHEADER="$cross/art/installer/header.bmp" -DOUTFILE="$setup" \
+    "$repo/scripts/windows/installer.nsi"
 rm -f "$zip"
-(cd "$out" && cmake -E tar cf "$zip" --format=zip "$(basename "$folder")")
+(cd "$out" && sed "s|^|$(basename "$folder")/|" "$files" >"$out/zip-files.txt" \
+    && cmake -E tar cf "$zip" --format=zip --files-from="$out/zip-files.txt")
 ls -l "$setup" "$zip"
 
 if [[ ${ROTA_WINDOWS_WINE:-1} == 0 ]]; then
@@ -234,21 +282,30 @@ start_display "$XDG_RUNTIME_DIR" 1024x768x24
 "$wineserver" -w
 
 c_drive=$WINEPREFIX/drive_c
+fonts=$c_drive/windows/Fonts
 installed="$c_drive/Program Files/Varnholt/Rotationsverdampfer"
 shortcut="$c_drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Zuduzivozozevidadu Rotationsverdampfer.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Rotationsverdampfer'
+to_windows() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+reg() { "$wine" reg "$@" >/dev/null 2>&1; }
 
-step "Wine: silent install"
-"$wine" "$setup" /S >"$shots/install.log" 2>&1
-"$wineserver" -w
-[[ -f $installed/rotationsverdampfer.exe && -f $installed/ZirUvav.dll && -f $installed/Uninstall.exe ]] \
-    || fail "the silent install put no program into Program Files"
-diff -r "$folder" "$installed" -x Uninstall.exe >/dev/null || fail "the installed folder differs from $folder"
-[[ -f $shortcut ]] || fail "no Start-menu entry"
-"$wine" reg query "$uninstall_key" >"$shots/uninstall-key.txt" 2>&1 || fail "no uninstaller entry in the registry"
-grep -q 'DisplayName.*Zuduzivozozevidadu Rotationsverdampfer' "$shots/uninstall-key.txt" \
-    || fail "the uninstaller entry has no display name"
-echo "installed into C:\\Program Files\\Varnholt\\Rotationsverdampfer, Start-menu entry and uninstaller entry present"
+# Windows' fonts where Windows has them: Wine's own (Debian's fonts-wine; Debian's Wine does not
+# read them from its data folder), the bitmap "MS Sans Serif" of sserife.fon among them. Arial
+# and "Microsoft Sans Serif", which Wine lacks, are Liberation Sans, made to their metrics.
+cp /usr/share/wine/fonts/* "$fonts/"
+for face in Arial "Microsoft Sans Serif"; do
+    reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Liberation Sans" /f || fail "no replacement for $face"
+done
+# Wine's faces of the name "MS Sans Serif", all bitmaps, for the printout without them (patterns
+# in the fonts folder).
+ms_sans_serif='sserif*.fon ssee*.fon ssef*.fon ms_sans_serif.ttf'
+# The installer in each language, by the locale Wine takes the system's language from.
+locales=$out/locales
+mkdir -p "$locales"
+for locale in de_DE fr_FR es_ES en_US; do
+    [[ -d $locales/$locale.UTF-8 ]] || localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8" \
+        || fail "cannot make the locale $locale"
+done
 
 # Waits until a window titled exactly TITLE is mapped; prints its id.
 wait_window() {
@@ -256,6 +313,14 @@ wait_window() {
     for _ in $(seq 300); do
         id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | tail -n1 || true)
         [[ -n $id ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+# Waits until no window titled exactly TITLE is mapped.
+wait_gone() {
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
     return 1
@@ -283,46 +348,77 @@ click() { # click WINDOW X Y: a real click at a point of the window's client are
 }
 
 title="Zuduzivozozevidadu Rotationsverdampfer"
-# The walk, by keys from the language window: German; Next, Next; "Nein" to the display question
-# by mouse at (618, 207) (the model step, Kasto, follows at once); Next; "Nein", "Nein" to the
-# glass questions by mouse at (618, 178) and (618, 238); Next through the rest (vacuum with a
-# source, controlled, valve with Woulff bottle) to the inquiry; there "Zwischenablage" by mouse.
-# The answers go by mouse because Right moves from "Ja" to "Nein" with the Windows style only.
-walk() { # walk LABEL: drives the program started last and leaves the clipboard text in LABEL.txt
-    local label=$1 language main message
-    language=$(wait_window "Configuration Tool") || fail "$label: no language window"
-    settle
-    keys Return
-    main=$(wait_window "$title") || fail "$label: no main window after the language window"
-    # Wine may take longer than a quarter second to act on the key.
-    for _ in $(seq 300); do
-        xdotool search --onlyvisible --name "^Configuration Tool\$" >/dev/null 2>&1 || break
+# The program's message windows, titled as the main window (in the language chosen): those
+# besides it.
+messages() {
+    local name
+    name=$(xdotool getwindowname "$1" 2>/dev/null) || return 0
+    xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | grep -vx "$1" || true
+}
+wait_message() { # wait_message MAIN: prints the id of the message window that opens
+    local id
+    for _ in $(seq 100); do
+        id=$(messages "$1" | tail -n1)
+        [[ -n $id ]] && { echo "$id"; return 0; }
         sleep 0.1
     done
+    return 1
+}
+
+step "Wine: silent install"
+"$wine" "$setup" /S >"$shots/install.log" 2>&1
+"$wineserver" -w
+[[ -f $installed/rotationsverdampfer.exe && -f $installed/ZirUvav.dll && -f $installed/Uninstall.exe ]] \
+    || fail "the silent install put no program into Program Files"
+diff -r "$folder" "$installed" -x Uninstall.exe >/dev/null || fail "the installed folder differs from $folder"
+[[ -f $shortcut ]] || fail "no Start-menu entry"
+"$wine" reg query "$uninstall_key" >"$shots/uninstall-key.txt" 2>&1 || fail "no uninstaller entry in the registry"
+grep -q 'DisplayName.*Zuduzivozozevidadu Rotationsverdampfer' "$shots/uninstall-key.txt" \
+    || fail "the uninstaller entry has no display name"
+echo "installed into C:\\Program Files\\Varnholt\\Rotationsverdampfer, Start-menu entry and uninstaller entry present"
+
+# The walk, by keys from the language window (Down as often as the language is far from the
+# first, "Deutsch"); Next, Next; "Nein" to the display question by mouse at (618, 207) (the model
+# step, Kasto, follows at once); Next; "Nein", "Nein" to the glass questions by mouse at (618, 178)
+# and (618, 238); Next through the rest (vacuum with a source, controlled, valve with Woulff
+# bottle) to the inquiry; there "Zwischenablage" by mouse, the contact form typed in, "Email".
+# The answers go by mouse because Right moves from "Ja" to "Nein" with the Windows style only.
+# MAIL says where the e-mail goes: "mailto" (the mailto: handler, also "Drucken" without a
+# printer), "mapi" (the fake Simple MAPI mail program: sent, then the send window closed unsent).
+walk() { # walk LABEL LANGUAGE MAIL: drives the program started last; leaves the clipboard text in LABEL.txt
+    local label=$1 language=$2 mail=$3 main message shoot=
+    [[ $label == wine ]] && shoot=1
+    wait_window "Configuration Tool" >/dev/null || fail "$label: no language window"
     settle
-    [[ $label == wine ]] && shot "$shots/welcome.png" "$main"
-    keys space space
-    click "$main" 618 207
-    [[ $label == wine ]] && shot "$shots/model.png" "$main"
+    for _ in $(seq "$language"); do keys Down; done
     keys Return
+    # Titled in the language chosen, which keeps the made-up name.
+    main=$(wait_window ".*Zuduzivozozevidadu.*") || fail "$label: no main window after the language window"
+    # Wine may take longer than a quarter second to act on the key.
+    wait_gone "Configuration Tool" || fail "$label: the language window stays"
+    settle
+    xdotool getwindowname "$main" >"$shots/$label.title"
+    [[ $shoot ]] && shot "$shots/welcome.png" "$main"
+    keys space
+    [[ $shoot ]] && shot "$shots/advantages.png" "$main"
+    keys space
+    [[ $shoot ]] && shot "$shots/questions.png" "$main"
+    click "$main" 618 207
+    [[ $shoot ]] && shot "$shots/model.png" "$main"
+    keys Return
+    [[ $shoot ]] && shot "$shots/glass-questions.png" "$main"
     click "$main" 618 178
     click "$main" 618 238
     for _ in $(seq 13); do keys Return; done
-    [[ $label == wine ]] && shot "$shots/inquiry.png" "$main"
+    [[ $shoot ]] && shot "$shots/inquiry.png" "$main"
     # "Zwischenablage": at (596, 434) of the window's client area, 109 x 27.
     click "$main" 650 447
-    for _ in $(seq 100); do
-        message=$(xdotool search --onlyvisible --name "^$title\$" | grep -vx "$main" | tail -n1 || true)
-        [[ -n $message ]] && break
-        sleep 0.1
-    done
-    [[ -n $message ]] || fail "$label: no message after the clipboard copy"
-    [[ $label == wine ]] && shot "$shots/clipboard-message.png" "$message"
+    message=$(wait_message "$main") || fail "$label: no message after the clipboard copy"
+    [[ $shoot ]] && shot "$shots/clipboard-message.png" "$message"
     keys Return
     xclip -o -selection clipboard -t UTF8_STRING >"$shots/$label.txt" || fail "$label: nothing on the X clipboard"
-    # The contact form typed in; then "Email" at (475, 434), 109 x 27. Plain letters: Wine loses
-    # the umlauts xdotool types through keys it maps on the fly (reported apart, below); the
-    # message's own umlauts show the hand-off.
+    # The contact form typed in. Plain letters: Wine loses the umlauts xdotool types through keys
+    # it maps on the fly (reported apart, below); the message's own umlauts show the hand-off.
     click "$main" 217 157
     local field
     for field in "Varnholt Laborgeraete GmbH" "Analytik" "Juergen" "Mueller" "Hauptstrasse 12" "70173" "Stuttgart" \
@@ -330,17 +426,24 @@ walk() { # walk LABEL: drives the program started last and leaves the clipboard 
         xdotool type --delay 60 "$field"
         keys Tab
     done
-    [[ $label == wine ]] && shot "$shots/inquiry-filled.png" "$main"
-    click "$main" 529 447
-    for _ in $(seq 100); do [[ -s $mail_dir/$label.url ]] && break; sleep 0.1; done
-    [[ -s $mail_dir/$label.url ]] || fail "$label: no message reached the mail handler"
+    [[ $shoot ]] && shot "$shots/inquiry-filled.png" "$main"
+    if [[ $mail == mapi ]]; then
+        mail_mapi "$label" "$main"
+    else
+        # "Email" at (475, 434), 109 x 27.
+        click "$main" 529 447
+        for _ in $(seq 100); do [[ -s $mail_dir/$label.url ]] && break; sleep 0.1; done
+        [[ -s $mail_dir/$label.url ]] || fail "$label: no message reached the mail handler"
+        [[ $label == wine ]] && no_printer "$main"
+    fi
+    [[ $label == wine || $label == linux ]] || return 0
     # Umlauts typed by X keys into "Fax" (at (217, 413)), read back through the clipboard.
     local typed="Jürgen Müller, Hauptstraße" got
     click "$main" 217 413
     xdotool type --delay 60 "$typed"
     keys ctrl+a ctrl+c
     got=$(xclip -o -selection clipboard -t UTF8_STRING | tr -d '\r')
-    [[ $label == wine ]] && shot "$shots/typed-umlauts.png" "$main"
+    [[ $shoot ]] && shot "$shots/typed-umlauts.png" "$main"
     if [[ $got == "$typed" ]]; then
         echo "$label: typed umlauts arrive: $got"
     elif [[ $label == wine ]]; then
@@ -350,38 +453,107 @@ walk() { # walk LABEL: drives the program started last and leaves the clipboard 
     fi
 }
 
+# "Drucken" (at (354, 434)) where Windows has no printer: the user is told so, in the language of
+# the walk. Ctrl+C copies a Windows message box's text.
+no_printer() {
+    local main=$1 message text
+    click "$main" 408 447
+    message=$(wait_message "$main") || fail "no message from Drucken without a printer"
+    shot "$shots/no-printer.png" "$message"
+    keys ctrl+c
+    text=$(xclip -o -selection clipboard -t UTF8_STRING | tr -d '\r')
+    grep -qF "Die Anfrage kann nicht gedruckt werden: Es ist kein Drucker eingerichtet." <<<"$text" \
+        || fail "Drucken without a printer said: $text"
+    keys Return
+    wait_gone_message "$main" || fail "the message on Drucken stays"
+    echo "Drucken without a printer: $(sed -n 4p <<<"$text")"
+}
+wait_gone_message() {
+    for _ in $(seq 100); do [[ -z $(messages "$1") ]] && return 0; sleep 0.1; done
+    return 1
+}
+
+# "Email" to the fake Simple MAPI mail program: its send window opens, owned by the main window,
+# and OK sends; the record of that message is LABEL.mapi. Then Email again, and the send window
+# closed unsent (Escape): no message; the next Email opens the send window again, so the answer
+# was taken.
+mail_mapi() {
+    local label=$1 main=$2 send
+    rm -f "$mapi_record"
+    click "$main" 529 447
+    send=$(wait_window "Rota Fake Mail") || fail "$label: the mail program's send window did not open"
+    settle
+    [[ $label == wine-mapi ]] && import -window root "$shots/mapi-send-window.png"
+    cp "$mapi_record" "$shots/$label.mapi" || fail "$label: the mail program recorded nothing"
+    xdotool key --window "$send" Return
+    wait_gone "Rota Fake Mail" || fail "$label: the send window stays"
+    settle
+    [[ -z $(messages "$main") ]] || fail "$label: a message after the mail program sent the inquiry"
+    for answer in Escape Return; do
+        click "$main" 529 447
+        send=$(wait_window "Rota Fake Mail") || fail "$label: no send window for the next inquiry"
+        xdotool key --window "$send" "$answer"
+        wait_gone "Rota Fake Mail" || fail "$label: the send window stays"
+        settle
+        [[ -z $(messages "$main") ]] || fail "$label: a message after the send window answered $answer"
+    done
+    echo "$label: sent through the mail program's send window, closed unsent without a word"
+}
+
 # The mail handlers: each writes the mailto: address it was given. Windows (Wine) asks its registry
 # for the mailto: handler, which Wine points to winebrowser; winebrowser starts the first of its
 # "Mailers". Linux's xdg-open asks the desktop's default, set in private XDG folders.
 mail_dir=$XDG_RUNTIME_DIR/mail
 mkdir -p "$mail_dir/applications" "$mail_dir/config"
-for label in wine linux; do
+for label in wine linux linux-fr; do
     printf '#!/bin/sh\nprintf %%s "$1" > %s\n' "$mail_dir/$label.url" >"$mail_dir/$label.sh"
     chmod +x "$mail_dir/$label.sh"
 done
-"$wine" reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d "$mail_dir/wine.sh" /f >/dev/null
-printf '[Desktop Entry]\nType=Application\nName=Mail\nExec=%s %%u\nMimeType=x-scheme-handler/mailto;\n' \
-    "$mail_dir/linux.sh" >"$mail_dir/applications/rota-mail.desktop"
-XDG_DATA_HOME=$mail_dir XDG_CONFIG_HOME=$mail_dir/config xdg-mime default rota-mail.desktop x-scheme-handler/mailto
+reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d "$mail_dir/wine.sh" /f
+# Wine registers a Simple MAPI mail program of its own; as on a Windows without one, the
+# mailto: hand-off first.
+reg delete 'HKLM\Software\Clients\Mail' /ve /f || fail "cannot unregister Wine's own mail program"
+set_linux_mailer() {
+    printf '[Desktop Entry]\nType=Application\nName=Mail\nExec=%s %%u\nMimeType=x-scheme-handler/mailto;\n' \
+        "$mail_dir/$1.sh" >"$mail_dir/applications/rota-mail.desktop"
+    XDG_DATA_HOME=$mail_dir XDG_CONFIG_HOME=$mail_dir/config xdg-mime default rota-mail.desktop x-scheme-handler/mailto
+}
+# The fake Simple MAPI mail program, installed as a mail program is and registered once the mailto:
+# walks are done.
+mapi_dir="$c_drive/Program Files/Rota Fake Mail"
+mkdir -p "$mapi_dir"
+cp "$cross/tests/rota_fakemapi.dll" "$mapi_dir/"
+mapi_record=$mail_dir/mapi-record.txt
+ROTA_FAKE_MAPI_RECORD=$(to_windows "$mapi_record")
+export ROTA_FAKE_MAPI_RECORD
+
+start_wine() { # start_wine LABEL: the installed program, as the Start menu starts it
+    (cd "$installed" && exec "$wine" "C:\\Program Files\\Varnholt\\Rotationsverdampfer\\rotationsverdampfer.exe") \
+        >"$shots/$1-program.log" 2>&1 &
+    program_pid=$!
+}
+start_linux() {
+    XDG_DATA_HOME=$mail_dir XDG_CONFIG_HOME=$mail_dir/config XDG_DATA_DIRS=$mail_dir XDG_CONFIG_DIRS=$mail_dir \
+        XDG_CURRENT_DESKTOP= BROWSER=false QT_QPA_PLATFORM=xcb "$host/app/rotationsverdampfer" >"$shots/$1-program.log" 2>&1 &
+    program_pid=$!
+}
+stop_program() {
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    "$wineserver" -k 2>/dev/null || true
+}
 
 step "Wine: the installed program, walked by keys"
-(cd "$installed" && exec "$wine" "C:\\Program Files\\Varnholt\\Rotationsverdampfer\\rotationsverdampfer.exe") \
-    >"$shots/program.log" 2>&1 &
-program_pid=$!
-walk wine
-kill "$program_pid" 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
-program_pid=
-"$wineserver" -k 2>/dev/null || true
+start_wine wine
+walk wine 0 mailto
+stop_program
 
 step "the same walk with the Linux program"
-XDG_DATA_HOME=$mail_dir XDG_CONFIG_HOME=$mail_dir/config XDG_DATA_DIRS=$mail_dir XDG_CONFIG_DIRS=$mail_dir \
-    XDG_CURRENT_DESKTOP= BROWSER=false QT_QPA_PLATFORM=xcb "$host/app/rotationsverdampfer" >"$shots/linux-program.log" 2>&1 &
-program_pid=$!
-walk linux
-kill "$program_pid" 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
-program_pid=
+set_linux_mailer linux
+start_linux linux
+walk linux 0 mailto
+stop_program
 
 # Wine hands Windows' CR LF to X as LF.
 if ! diff <(tr -d '\r' <"$shots/linux.txt") <(tr -d '\r' <"$shots/wine.txt") >"$shots/clipboard.diff"; then
@@ -390,9 +562,9 @@ fi
 echo "clipboard under Wine, $(wc -l <"$shots/wine.txt") lines, as on Linux:"
 cat "$shots/wine.txt"
 
-# The e-mail: recipient, subject and body as the mail program receives them.
-for label in wine linux; do
-    python3 - "$mail_dir/$label.url" >"$shots/mail-$label.txt" <<'PY'
+# A mailto: address as the mail program receives it: recipient, subject, body.
+decode_mailto() {
+    python3 - "$1" <<'PY'
 import sys, urllib.parse
 url = open(sys.argv[1], encoding="utf-8").read()
 assert url.startswith("mailto:"), url
@@ -402,14 +574,72 @@ for field in query.split("&"):
     name, _, value = field.partition("=")
     print(name + ":", urllib.parse.unquote(value, errors="strict").replace("\r\n", "\n"))
 PY
-done
+}
+for label in wine linux; do decode_mailto "$mail_dir/$label.url" >"$shots/mail-$label.txt"; done
 diff "$shots/mail-linux.txt" "$shots/mail-wine.txt" >"$shots/mail.diff" \
     || fail "the e-mail under Wine differs from Linux's: $shots/mail.diff"
 echo "e-mail handed to the mailto: handler under Wine as on Linux:"
 cat "$shots/mail-wine.txt"
 
-step "Wine: the Qt Test suites as Windows programs (offscreen)"
-to_windows() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+step "Wine: the e-mail through the fake Simple MAPI mail program"
+reg add 'HKLM\Software\Clients\Mail' /ve /d "Rota Fake Mail" /f || fail "cannot register the fake mail program"
+reg add 'HKLM\Software\Clients\Mail\Rota Fake Mail' /v DLLPath /d "C:\\Program Files\\Rota Fake Mail\\rota_fakemapi.dll" /f \
+    || fail "cannot register the fake mail program's library"
+start_wine wine-mapi
+walk wine-mapi 0 mapi
+stop_program
+start_wine wine-mapi-fr
+walk wine-mapi-fr 3 mapi
+stop_program
+set_linux_mailer linux-fr
+start_linux linux-fr
+walk linux-fr 3 mailto
+stop_program
+
+# The record against the message the Linux program hands its mail program on the same walk: the
+# call and its parent, the recipient, and subject and body byte for byte.
+check_mapi() { # check_mapi LABEL LINUX_LABEL
+    python3 - "$shots/$1.mapi" "$mail_dir/$2.url" "$(cat "$shots/$1.title")" <<'PY' || fail "$1: the mail program received another message than Linux's mail program"
+import sys, urllib.parse
+record = open(sys.argv[1], "rb").read()
+url = open(sys.argv[2], encoding="utf-8").read()
+recipient, _, query = url[7:].partition("?")
+fields = dict(f.partition("=")[::2] for f in query.split("&"))
+expected = {"subject": urllib.parse.unquote_to_bytes(fields["subject"]), "body": urllib.parse.unquote_to_bytes(fields["body"])}
+head, at = [], 0
+while not record.startswith(b"subject: ", at):
+    end = record.index(b"\n", at)
+    head.append(record[at:end].decode("utf-8"))
+    at = end + 1
+got = {}
+for name in ("subject", "body"):
+    end = record.index(b"\n", at)
+    size = int(record[at:end].split(b" ")[1])
+    got[name] = record[end + 1:end + 1 + size]
+    at = end + 1 + size + 1
+address = urllib.parse.unquote(recipient)
+want = ["MAPISendMailW", "flags: 0x9", "session: 0", "parent: " + sys.argv[3], "parent's thread: another",
+        "recipients: 1", "recipient class: 1", "recipient name: " + address, "recipient address: SMTP:" + address,
+        "attachments: 0"]
+lines = [line for line in head if not line.startswith("module: ")]
+ok = lines == want and got == expected and b"\r\n" in got["body"] and b"\t" in got["body"]
+print("\n".join(head))
+for name in ("subject", "body"):
+    print("%s (%d bytes%s):" % (name, len(got[name]), ", as Linux's" if got[name] == expected[name] else ", NOT as Linux's"))
+    print(got[name].decode("utf-8").replace("\r\n", "\n"))
+if lines != want:
+    print("expected the call as", want)
+sys.exit(0 if ok else 1)
+PY
+}
+for pair in "wine-mapi linux" "wine-mapi-fr linux-fr"; do
+    set -- $pair
+    check_mapi "$1" "$2" >"$shots/$1.txt"
+    echo "the MAPI message of $1, as the mail program received it:"
+    cat "$shots/$1.txt"
+done
+
+step "Wine: the Qt Test suites as Windows programs"
 # Qt's DLLs from its own folder (it finds its plugins beside them), the MinGW runtime from the
 # compiler's folders (libwinpthread-1.dll lies apart from the others).
 WINEPATH=$(to_windows "$qt/bin")
@@ -420,30 +650,148 @@ for dir in $(for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; 
 done
 export WINEPATH
 failed=()
-for suite in "${suites[@]}"; do
-    log=$shots/$suite.txt
+run_suite() { # run_suite LOG SUITE [ARGUMENTS...]: offscreen unless QT_QPA_PLATFORM says otherwise
+    local log=$shots/$1.txt suite=$2
+    shift 2
     # Paths compiled into the suites are this machine's; Wine's drive Z: is its root. Qt Test's
     # output goes to a file: a console program's stdout does not reach a pipe under Wine 8.
-    if (cd "$cross/tests" && QT_QPA_PLATFORM=offscreen "$wine" "$suite.exe" -o "$(to_windows "$log"),txt" \
-            >"$shots/$suite-wine.log" 2>&1) && grep -q '^Totals:' "$log"; then
-        echo "$suite: $(grep -m1 '^Totals:' "$log")"
+    if (cd "$cross/tests" && QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$wine" "$suite.exe" \
+            -o "$(to_windows "$log"),txt" "$@" >"${log%.txt}-wine.log" 2>&1) && grep -q '^Totals:' "$log"; then
+        echo "${log##*/}: $(grep -m1 '^Totals:' "$log")"
         grep '^SKIP' "$log" || true
     else
-        echo "$suite: FAILED ($(grep -m1 '^Totals:' "$log" 2>/dev/null || echo "no totals"))"
-        grep -E '^(FAIL!|QFATAL|   Loc:)' "$log" | head -n 20 || true
-        grep -v winemenubuilder "$shots/$suite-wine.log" | head -n 10 || true
-        failed+=("$suite")
+        echo "${log##*/}: FAILED ($(grep -m1 '^Totals:' "$log" 2>/dev/null || echo "no totals"))"
+        grep -E '^(FAIL!|QFATAL|   Loc:|   Actual|   Expected)' "$log" | head -n 20 || true
+        grep -v winemenubuilder "${log%.txt}-wine.log" | head -n 10 || true
+        failed+=("${log##*/}")
+    fi
+}
+for suite in "${suites[@]}"; do run_suite "$suite" "$suite"; done
+# A mapi32.dll beside the program, found first by a plain LoadLibrary as on Windows, must never
+# receive the inquiry.
+cp "$cross/tests/rota_fakemapi.dll" "$cross/tests/mapi32.dll"
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mapi32=n,b" run_suite tst_mail_mapi tst_mail_mapi "${mapi_functions[@]}"
+rm -f "$cross/tests/mapi32.dll"
+# The 5,000-character inquiry as the mail program recorded it.
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mapi32=n,b" run_suite tst_mail_mapi-5000 tst_mail_mapi "throughMapi32:5,000 characters"
+cp "$mapi_record" "$shots/mapi-5000.mapi" || fail "no record of the 5,000-character inquiry"
+
+# The printout, glyphs read back from its PDF: the text's size, and the height of the capital H's
+# of its first line (the cap height, two thirds and more of the size in a sans face).
+measure_pdf() {
+    python3 - "$1" "$2" <<'PY'
+import re, subprocess, sys
+pdf, label = sys.argv[1], sys.argv[2]
+xml = subprocess.run(["pdftohtml", "-xml", "-i", "-stdout", "-zoom", "1", pdf], capture_output=True, text=True, check=True).stdout
+sizes = sorted({int(s) for s in re.findall(r'<fontspec [^>]*size="(\d+)"', xml)})
+faces = sorted(set(re.findall(r'<fontspec [^>]*family="([^"]*)"', xml)))
+dpi = 720
+pgm = subprocess.run(["pdftoppm", "-gray", "-r", str(dpi), "-f", "1", "-l", "1", "-x", "0", "-y", "0",
+                      "-W", str(dpi * 8), "-H", str(dpi), pdf], capture_output=True, check=True).stdout
+parts = pgm.split(b"\n", 3)
+width, height = map(int, parts[1].split())
+pixels = parts[3]
+rows = [any(b < 128 for b in pixels[y * width:(y + 1) * width]) for y in range(height)]
+first = rows.index(True) if True in rows else None
+cap = 0
+if first is not None:
+    while first + cap < height and rows[first + cap]:
+        cap += 1
+cap_pt = cap * 72 / dpi
+print("%s: text %s pt (%s), capital H %.2f pt high" % (label, ",".join(map(str, sizes)) or "none", ",".join(faces) or "no text", cap_pt))
+sys.exit(0 if sizes == [12] and 7.5 <= cap_pt <= 9.5 else 1)
+PY
+}
+export ROTA_PRINTOUT_PDF
+for case in with without; do
+    if [[ $case == without ]]; then
+        mkdir -p "$out/fonts-aside"
+        # shellcheck disable=SC2086 # the patterns expand in the fonts folder
+        (cd "$fonts" && mv $ms_sans_serif "$out/fonts-aside/")
+    fi
+    ROTA_PRINTOUT_PDF=$(to_windows "$shots/printout-$case-sserife.pdf")
+    QT_QPA_PLATFORM=windows run_suite "tst_printfont-$case-sserife" tst_printfont
+    measure_pdf "$shots/printout-$case-sserife.pdf" "printout $case sserife.fon" || failed+=("printout $case sserife.fon")
+done
+mv "$out/fonts-aside/"* "$fonts/" && rmdir "$out/fonts-aside"
+unset ROTA_PRINTOUT_PDF
+"$wineserver" -w
+[[ ${#failed[@]} -eq 0 ]] || fail "failing under Wine: ${failed[*]} (logs in $shots)"
+
+step "Wine: updates over an edited $kept"
+settings_file="$installed/$kept"
+edited="; Edited by the administrator
+[Inquiry]
+SalesAddress=einkauf@labor.example"
+printf '%s\r\n' "$edited" >"$settings_file"
+"$wine" "$setup" /S >"$shots/update.log" 2>&1
+"$wineserver" -w
+[[ $(tr -d '\r' <"$settings_file") == "$edited" ]] || fail "the silent update did not keep the edited $kept"
+diff -r "$folder" "$installed" -x Uninstall.exe -x "$kept" >/dev/null || fail "the silent update left another folder than $folder"
+echo "silent update: the edited $kept kept, every other file as shipped"
+
+# The setup clicked through in each language, as the system's language picks it: the folder page,
+# Return to install, the finish page, Return to close it with "start" ticked, which starts the
+# program. German updates the edited installation; the others install afresh.
+for language in de_DE:Deutsch fr_FR:Francais es_ES:Espanol en_US:English; do
+    locale=${language%%:*} name=${language#*:}
+    LOCPATH=$locales LANG=$locale.UTF-8 "$wine" "$setup" >"$shots/setup-$name.log" 2>&1 &
+    setup_pid=$!
+    page=
+    for _ in $(seq 300); do
+        page=$(xdotool search --onlyvisible --name "Rotationsverdampfer" 2>/dev/null | tail -n1 || true)
+        [[ -n $page ]] && break
+        sleep 0.1
+    done
+    [[ -n $page ]] || fail "$name: the setup shows no window"
+    settle
+    shot "$shots/setup-$name-folder.png" "$page"
+    touch "$out/setup-started"
+    xdotool key --window "$page" Return
+    # The finish page follows the files by itself, once the uninstaller is written.
+    for _ in $(seq 300); do
+        [[ $installed/Uninstall.exe -nt $out/setup-started ]] && break
+        sleep 0.2
+    done
+    [[ $installed/Uninstall.exe -nt $out/setup-started ]] || fail "$name: the setup installed nothing"
+    settle
+    shot "$shots/setup-$name-finish.png" "$page"
+    xdotool key --window "$page" Return
+    wait_window "Configuration Tool" >/dev/null || fail "$name: the finish page started no program"
+    wait "$setup_pid" 2>/dev/null || true
+    "$wineserver" -k 2>/dev/null || true
+    if [[ $name == Deutsch ]]; then
+        [[ $(tr -d '\r' <"$settings_file") == "$edited" ]] || fail "the update clicked through did not keep the edited $kept"
+        echo "$name: update clicked through, the edited $kept kept, the program started from the finish page"
+        "$wine" "C:\\Program Files\\Varnholt\\Rotationsverdampfer\\Uninstall.exe" /S >"$shots/uninstall.log" 2>&1
+        "$wineserver" -w
+        [[ ! -e $installed ]] || fail "the uninstaller left $(find "$installed" | head -n 5 | tr '\n' ' ')"
+    else
+        cmp -s "$folder/$kept" "$settings_file" || fail "$name: a fresh install did not write the shipped $kept"
+        echo "$name: installed afresh with the shipped $kept, the program started from the finish page"
+        "$wine" "C:\\Program Files\\Varnholt\\Rotationsverdampfer\\Uninstall.exe" /S >>"$shots/uninstall.log" 2>&1
+        "$wineserver" -w
     fi
 done
-"$wineserver" -w
-[[ ${#failed[@]} -eq 0 ]] || fail "suites failing under Wine: ${failed[*]} (logs in $shots)"
+# The pages of each language side by side.
+for name in Deutsch Francais Espanol English; do
+    /usr/bin/convert "$shots/setup-$name-folder.png" "$shots/setup-$name-finish.png" -background white -splice 8x0 +append \
+        -chop 8x0 "$shots/setup-$name.png"
+done
 
 step "Wine: silent uninstall"
-"$wine" "C:\\Program Files\\Varnholt\\Rotationsverdampfer\\Uninstall.exe" /S >"$shots/uninstall.log" 2>&1
+"$wine" "$setup" /S >>"$shots/install.log" 2>&1
+"$wineserver" -w
+"$wine" "C:\\Program Files\\Varnholt\\Rotationsverdampfer\\Uninstall.exe" /S >>"$shots/uninstall.log" 2>&1
 "$wineserver" -w
 [[ ! -e $installed ]] || fail "the uninstaller left $(find "$installed" | head -n 5 | tr '\n' ' ')"
 [[ ! -e $shortcut ]] || fail "the uninstaller left the Start-menu entry"
 ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its registry entry"
-echo "program folder, Start-menu entry and uninstaller entry removed"
+echo "program folder with $kept, Start-menu entry and uninstaller entry removed"
+
+# The screens of the walk at half their size, three a row, as the README shows them.
+/usr/bin/montage "$shots/welcome.png" "$shots/advantages.png" "$shots/questions.png" "$shots/model.png" \
+    "$shots/glass-questions.png" "$shots/inquiry.png" -resize 50% -tile 3x2 -geometry +3+3 -background white \
+    "$shots/steps.png"
 
 step "done in $((SECONDS - started)) s: $setup ($(du -h "$setup" | cut -f1)), $zip ($(du -h "$zip" | cut -f1)), screenshots in $shots"

@@ -36,7 +36,7 @@ public:
     };
     QList<TSent> Sent;
     int Result = 0;
-    void Send(const QString& recipient, const QString& subject, const QString& body, TDone done) override
+    void Send(QWidget*, const QString& recipient, const QString& subject, const QString& body, TDone done) override
     {
         Sent << TSent{recipient, subject, body};
         done(Result);
@@ -60,20 +60,22 @@ private:
     std::unique_ptr<TMailClient> Previous;
 };
 
-// Print dialog that prints to a PDF file, or is cancelled, and counts how often it was shown.
+// Print dialog that prints to a PDF file, or without one is cancelled (or finds no printer), and
+// counts how often it was shown.
 class TPrintScope
 {
 public:
-    explicit TPrintScope(QString pdfPath, QPageSize::PageSizeId paper = QPageSize::A4)
-        : Previous(SetPrintDialog([this, pdfPath, paper](QPrinter& printer, QWidget*) {
+    explicit TPrintScope(QString pdfPath, QPageSize::PageSizeId paper = QPageSize::A4,
+                         TPrintChoice withoutFile = TPrintChoice::Cancelled)
+        : Previous(SetPrintDialog([this, pdfPath, paper, withoutFile](QPrinter& printer, QWidget*) {
             ++Shown;
             DocName = printer.docName();
             if (pdfPath.isEmpty())
-                return false;
+                return withoutFile;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath);
             printer.setPageSize(QPageSize(paper));
-            return true;
+            return TPrintChoice::Print;
         }))
     {
     }
@@ -308,6 +310,8 @@ private slots:
     void printoutOfManyPages();
     void printoutRepeatsTheTableHeader();
     void printCancelled();
+    void noPrinter_data();
+    void noPrinter();
     void printFailing_data();
     void printFailing();
     void enteringAgainKeepsTheForm();
@@ -1260,6 +1264,33 @@ void TestInquiry::printCancelled()
     QCOMPARE(cancelled.Shown, 1);
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(w->Messages.Texts().isEmpty());
+}
+
+void TestInquiry::noPrinter_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("German") << "Deutsch"
+                            << "Die Anfrage kann nicht gedruckt werden: Es ist kein Drucker eingerichtet. Richten Sie "
+                               "einen Drucker ein, oder senden Sie die Anfrage per Email.";
+    QTest::newRow("French") << "Francais"
+                            << QString::fromUtf8("La demande ne peut pas être imprimée\u00a0: aucune imprimante n'est "
+                                                 "configurée. Configurez une imprimante ou envoyez la demande par e-mail.");
+}
+
+// Where the print dialog cannot open for want of a printer, the user is told so in their language,
+// and nothing is printed.
+void TestInquiry::noPrinter()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    auto w = StartAt(StepIds::Angebot, {.Language = language});
+    QVERIFY(w);
+    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
+    const TPrintScope none({}, QPageSize::A4, TPrintChoice::NoPrinter);
+    Press(*w, "BtAngebotDruck");
+    QCOMPARE(none.Shown, 1);
+    QCOMPARE(w->Messages.Texts(), QStringList{message});
 }
 
 void TestInquiry::printFailing_data()

@@ -130,9 +130,10 @@ class TWatchedXdg : public TXdgMailClient
 {
 public:
     explicit TWatchedXdg(QList<int>& reports) : Reports(reports) {}
-    void Send(const QString& recipient, const QString& subject, const QString& body, TDone done) override
+    void Send(QWidget* parent, const QString& recipient, const QString& subject, const QString& body,
+              TDone done) override
     {
-        TXdgMailClient::Send(recipient, subject, body, [this, done](int result) {
+        TXdgMailClient::Send(parent, recipient, subject, body, [this, done](int result) {
             Reports << result;
             done(result);
         });
@@ -146,7 +147,7 @@ private:
 int SendAndWait(const QString& recipient, const QString& subject, const QString& body)
 {
     std::optional<int> result;
-    TXdgMailClient().Send(recipient, subject, body, [&](int r) { result = r; });
+    TXdgMailClient().Send(nullptr, recipient, subject, body, [&](int r) { result = r; });
     if (!QTest::qWaitFor([&] { return result.has_value(); }, 60000)) {
         QTest::qFail("no report from xdg-open", __FILE__, __LINE__);
         return -1;
@@ -217,7 +218,7 @@ void TestMailXdg::sendDoesNotWait()
 {
     const TXdgScope xdg("while [ ! -e '@DIR@/go' ]; do sleep 0.05; done");
     std::optional<int> result;
-    TXdgMailClient().Send("a@b.de", "s", "b", [&](int r) { result = r; });
+    TXdgMailClient().Send(nullptr, "a@b.de", "s", "b", [&](int r) { result = r; });
     QVERIFY(!result.has_value());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(xdg.ArgsPath()), 60000);
     QVERIFY(!result.has_value());

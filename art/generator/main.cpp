@@ -1,18 +1,20 @@
 // Draws every product picture. Run by the build:
 //
 //   rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE
-//               --list FILE [--icons DIR --icon-sizes N,...] [--ico FILE]
+//               --list FILE [--icons DIR --icon-sizes N,...] [--ico FILE] [--installer DIR]
 //
 // --gfx receives the picture folder's bitmaps, --design the program's own pictures, --library
 // the packed pictures of the picture library and --library2x the same at twice the size, --sheet
 // a contact sheet of everything for review, --icons (optional) the desktop's icons: icon.svg and
 // icon-<size>.png for each of --icon-sizes (a comma-separated list of pixel sizes), --ico
-// (optional) the Windows icon of the executable, at the sizes Windows shows. Every file
+// (optional) the Windows icon of the executable, at the sizes Windows shows, --installer
+// (optional) the pictures of the Windows setup, side.bmp and header.bmp. Every file
 // picture is also drawn at twice its size as "NAME@2x.bmp" beside "NAME.bmp". --list receives
 // the names of the files written to --gfx, one a line, for the build. The picture folder's names
 // come from the program's own table (UPictureFiles.h); one left undrawn is an error.
 
 #include "Bmp.h"
+#include "Installer.h"
 #include "Lz4Block.h"
 #include "Paint.h"
 #include "Pictures.h"
@@ -36,7 +38,7 @@
 namespace {
 
 struct Options {
-    QString gfx, design, library, library2x, sheet, list, icons, iconSizes, ico;
+    QString gfx, design, library, library2x, sheet, list, icons, iconSizes, ico, installer;
 };
 
 bool Parse(const QStringList& args, Options& options)
@@ -54,6 +56,7 @@ bool Parse(const QStringList& args, Options& options)
                    : arg == QLatin1String("--icons") ? &options.icons
                    : arg == QLatin1String("--icon-sizes") ? &options.iconSizes
                    : arg == QLatin1String("--ico") ? &options.ico
+                   : arg == QLatin1String("--installer") ? &options.installer
                                                       : nullptr;
             if (!target)
                 return false;
@@ -275,7 +278,7 @@ int main(int argc, char** argv)
     Options options;
     if (!Parse(QCoreApplication::arguments(), options))
         return Fail(QStringLiteral("usage: rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE "
-                                   "--list FILE [--icons DIR --icon-sizes N,...] [--ico FILE]"));
+                                   "--list FILE [--icons DIR --icon-sizes N,...] [--ico FILE] [--installer DIR]"));
 
     const std::vector<art::Picture> pictures = art::AllPictures();
     QStringList drawn;
@@ -331,6 +334,15 @@ int main(int argc, char** argv)
 
     if (!options.ico.isEmpty() && !WriteWindowsIcon(options.ico))
         return Fail(QStringLiteral("cannot write %1").arg(options.ico));
+    if (!options.installer.isEmpty()) {
+        QDir().mkpath(options.installer);
+        for (const auto& [name, picture] : {std::pair{"side.bmp", art::InstallerSide()}, std::pair{"header.bmp", art::InstallerHeader()}}) {
+            sheet[0].items.push_back({QStringLiteral("setup %1").arg(QLatin1String(name)), picture});
+            if (!art::WriteFile(QDir(options.installer).filePath(QLatin1String(name)),
+                                art::EncodeBmp24(picture.convertToFormat(QImage::Format_RGB888))))
+                return Fail(QStringLiteral("cannot write %1").arg(QLatin1String(name)));
+        }
+    }
 
     // The overlays as the vacuum summary shows them.
     for (int at : {0, 1})

@@ -1,12 +1,15 @@
 ; The Windows installer, made by scripts/windows.sh with makensis:
 ;
-;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DAPPDIR=<folder> -DUNINSTALL_LIST=<file.nsh>
-;            -DICON=<file.ico> -DOUTFILE=<setup.exe> installer.nsi
+;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DAPPDIR=<folder> -DINSTALL_LIST=<file.nsh>
+;            -DUNINSTALL_LIST=<file.nsh> -DSETTINGS=<file> -DICON=<file.ico> -DSIDE=<file.bmp>
+;            -DHEADER=<file.bmp> -DOUTFILE=<setup.exe> installer.nsi
 ;
 ; Installs the program folder for every user of the machine into Program Files, with an entry in
 ; the Start menu and one in Add/Remove Programs; "/S" installs and uninstalls without a question.
-; The uninstaller removes exactly the files the installer wrote (UNINSTALL_LIST, made from the
-; folder), so nothing else in a folder the user chose is touched.
+; INSTALL_LIST and UNINSTALL_LIST write and remove exactly the files of the folder (both made from
+; its one file list), so nothing else in a folder the user chose is touched. SETTINGS, the sales
+; address, is the administrator's: an update keeps the one installed, a fresh install writes the
+; shipped one, and only removing the program removes it.
 
 Unicode true
 ; A 64-bit installer: the program is 64-bit, and it writes the 64-bit registry and Program Files
@@ -37,9 +40,22 @@ BrandingText "${PUBLISHER}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${HEADER}"
+!define MUI_HEADERIMAGE_UNBITMAP "${HEADER}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${SIDE}"
 
+; The default subtitle names the product in full too, and takes three lines in German.
+!define MUI_PAGE_HEADER_SUBTEXT "$(DirectorySubtitle)"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; The default title names the product in full and is cut after two of its lines.
+!define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "$(StartProgram)"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -50,6 +66,19 @@ BrandingText "${PUBLISHER}"
 !insertmacro MUI_LANGUAGE "French"
 !insertmacro MUI_LANGUAGE "Spanish"
 
+LangString FinishTitle ${LANG_GERMAN} "Installation abgeschlossen"
+LangString FinishTitle ${LANG_ENGLISH} "Setup complete"
+LangString FinishTitle ${LANG_FRENCH} "Installation terminée"
+LangString FinishTitle ${LANG_SPANISH} "Instalación completada"
+LangString DirectorySubtitle ${LANG_GERMAN} "Wählen Sie das Verzeichnis, in das Rotationsverdampfer installiert werden soll."
+LangString DirectorySubtitle ${LANG_ENGLISH} "Choose the folder in which to install Rotationsverdampfer."
+LangString DirectorySubtitle ${LANG_FRENCH} "Choisissez le dossier dans lequel installer Rotationsverdampfer."
+LangString DirectorySubtitle ${LANG_SPANISH} "Elija el directorio en el que instalar Rotationsverdampfer."
+LangString StartProgram ${LANG_GERMAN} "Rotationsverdampfer starten"
+LangString StartProgram ${LANG_ENGLISH} "Start Rotationsverdampfer"
+LangString StartProgram ${LANG_FRENCH} "Démarrer Rotationsverdampfer"
+LangString StartProgram ${LANG_SPANISH} "Iniciar Rotationsverdampfer"
+
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
 VIAddVersionKey /LANG=${LANG_GERMAN} "ProductName" "${PRODUCT}"
@@ -58,6 +87,8 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "FileDescription" "${PRODUCT} Setup"
 VIAddVersionKey /LANG=${LANG_GERMAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "Copyright (C) ${PUBLISHER}"
+
+Var KeptSettings
 
 Function .onInit
     ${IfNot} ${RunningX64}
@@ -73,19 +104,40 @@ Function un.onInit
     SetShellVarContext all
 FunctionEnd
 
+; The setup runs with administrator rights, which the program must not inherit: the shell starts
+; it as the user who is logged on.
+Function StartProgram
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\${EXE}"'
+FunctionEnd
+
 Section "${PRODUCT}"
-    ; An installed version goes first, so that no file it had and this one lacks stays behind.
+    ; An installed version goes first, so that no file it had and this one lacks stays behind. Its
+    ; settings are saved beforehand: the uninstallers of earlier versions remove them.
+    StrCpy $KeptSettings ""
     ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+    ${AndIf} ${FileExists} "$0\${SETTINGS}"
+        InitPluginsDir
+        CopyFiles /SILENT "$0\${SETTINGS}" "$PLUGINSDIR\${SETTINGS}"
+        ${If} ${FileExists} "$PLUGINSDIR\${SETTINGS}"
+            StrCpy $KeptSettings "$PLUGINSDIR\${SETTINGS}"
+        ${EndIf}
+    ${EndIf}
     ${If} $0 != ""
     ${AndIf} ${FileExists} "$0\${UNINSTALLER}"
         ; _? runs it in place and waits; it leaves itself and its folder behind then.
-        ExecWait '"$0\${UNINSTALLER}" /S _?=$0'
+        ExecWait '"$0\${UNINSTALLER}" /S /UPDATE _?=$0'
         Delete "$0\${UNINSTALLER}"
         RMDir "$0"
     ${EndIf}
 
+    !include "${INSTALL_LIST}"
     SetOutPath "$INSTDIR"
-    File /r "${APPDIR}/*"
+    ${If} $KeptSettings != ""
+        CopyFiles /SILENT "$KeptSettings" "$INSTDIR"
+    ${Else}
+        File "${APPDIR}/${SETTINGS}"
+    ${EndIf}
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
     ; Started from the Start menu with the installation folder as working folder.
@@ -107,6 +159,13 @@ Section "${PRODUCT}"
 SectionEnd
 
 Section "Uninstall"
+    ; "/UPDATE": the setup of a newer version replaces this one and keeps the settings.
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/UPDATE" $1
+    ${If} ${Errors}
+        Delete "$INSTDIR\${SETTINGS}"
+    ${EndIf}
     Delete "${SHORTCUT}"
     !include "${UNINSTALL_LIST}"
     Delete "$INSTDIR\${UNINSTALLER}"

@@ -1,7 +1,7 @@
+#include "UScale.h"
 #include "UStartup.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QList>
 
 #include <cstdio>
@@ -56,9 +56,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("rotationsverdampfer"));
     // Known to the desktop by these; no display name, which Qt would append to every window title.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.varnholt.Rotationsverdampfer"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
+    UseDesignFont();
 
     const std::unique_ptr<TProgram> program = StartProgram(QApplication::applicationDirPath());
     if (!program)

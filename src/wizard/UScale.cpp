@@ -2,13 +2,28 @@
 
 #include "UControls.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QFont>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+
+void UseDesignFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+#if defined(Q_OS_WIN)
+    // Qt prefers a face of the exact name, bitmap or not; a face that must be an outline skips the
+    // bitmap one and comes to the substitute. Every control inherits the strategy, since the forms
+    // set family and size only.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"));
+    font.setStyleStrategy(QFont::ForceOutline);
+#endif
+    QApplication::setFont(font);
+}
 
 void ScaleControls(QWidget* container, int screenDpi)
 {

@@ -2,6 +2,12 @@
 
 class QWidget;
 
+// Makes the design's font, "MS Sans Serif" at 13 pixels, the application's. On Windows that name is
+// the bitmap face of sserife.fon, drawn at a few pixel sizes only and never smoothed: there it
+// resolves to the outline face that succeeded it, "Microsoft Sans Serif", on screen and on paper,
+// while the designed forms keep the name.
+void UseDesignFont();
+
 // Undoes scaling of a designed window on a screen whose dots per inch differ from the 96 of its
 // design, so that layouts stay pixel-exact to their bitmaps. Panels and group boxes of the control
 // pack are descended into, other containers are not.

@@ -538,7 +538,7 @@ void TestXInput::heldReturnMailsOnce()
     {
     public:
         explicit TCountingMail(int& sends) : Sends(sends) {}
-        void Send(const QString&, const QString&, const QString&, TDone done) override
+        void Send(QWidget*, const QString&, const QString&, const QString&, TDone done) override
         {
             ++Sends;
             QTimer::singleShot(0, [done] { done(0); });

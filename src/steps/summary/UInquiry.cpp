@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextLayout>
@@ -356,17 +357,23 @@ private:
 
 } // namespace
 
+QFont PrintFont(const QFont& base)
+{
+    QFont font = base;
+    font.setPointSize(12);
+    // Ligatures would put one character (U+FB00) for "ff" into the text layer, and
+    // "Standardschliff" could not be found or copied from the printout; Latin text needs no
+    // other shaping.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::ForceOutline));
+    return font;
+}
+
 bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const TOrderList& list)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    QFont font = painter.font();
-    font.setPointSize(12);
-    // Ligatures would put one character (U+FB00) for "ff" into the text layer, and
-    // "Standardschliff" could not be found or copied from the printout; Latin text needs no
-    // other shaping.
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    const QFont font = PrintFont(painter.font());
     painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
 
@@ -463,12 +470,18 @@ bool WritePrintFile(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-bool ExecPrintDialog(QPrinter& printer, QWidget* parent)
+TPrintChoice ExecPrintDialog(QPrinter& printer, QWidget* parent)
 {
     if (InstalledPrintDialog())
         return InstalledPrintDialog()(printer, parent);
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    // Qt's own dialog elsewhere always offers a PDF file; these list the system's printers alone,
+    // and Windows' returns at once, as if cancelled, when there is none.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        return TPrintChoice::NoPrinter;
+#endif
     QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return dialog.exec() == QDialog::Accepted ? TPrintChoice::Print : TPrintChoice::Cancelled;
 }
 
 TPrintDialog SetPrintDialog(TPrintDialog dialog)

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QFont;
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
@@ -59,7 +60,11 @@ QString MailBody(const TKolmaris& config, const TOrderList& list);
 // article number, CR LF.
 QString ClipboardText(const TOrderList& list);
 
-// Prints contact block, remarks and order table in the printer's default face at 12 points.
+// The printout's font: the face of base (the printer's default) at exactly 12 points, always an
+// outline face, so that no bitmap face of that name prints its few pixels at the printer's dots.
+QFont PrintFont(const QFont& base);
+
+// Prints contact block, remarks and order table in PrintFont of the printer's default face.
 // Every text wraps at its width (the text width, or its table column) and continues on the next
 // line and page, so nothing is cut at the paper's edge; a table header stays on one line. False
 // when the device could not be printed on.
@@ -73,9 +78,11 @@ bool PrintInquiryTo(QPrinter& printer, const TKolmaris& config, const TOrderList
 // a device or FIFO as it is. False on any failed write, the file then left as it was where it can be.
 bool WritePrintFile(const QString& path, const QByteArray& bytes);
 
-// Lets the user choose and set up a printer, or a PDF file; false when cancelled. The system's
-// print dialog unless a test installed its own.
-using TPrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
-bool ExecPrintDialog(QPrinter& printer, QWidget* parent);
+// Lets the user choose and set up a printer, or a PDF file. The system's print dialog unless a test
+// installed its own; where the system's dialog offers printers only (Windows, macOS) and there is
+// none, it does not open.
+enum class TPrintChoice { Print, Cancelled, NoPrinter };
+using TPrintDialog = std::function<TPrintChoice(QPrinter& printer, QWidget* parent)>;
+TPrintChoice ExecPrintDialog(QPrinter& printer, QWidget* parent);
 // Installs a dialog and returns the one it replaces; an empty one restores the system's.
 TPrintDialog SetPrintDialog(TPrintDialog dialog);

@@ -189,8 +189,17 @@ void TStepAngebot::PrintInquiry()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(PrintDocumentName());
-    if (!ExecPrintDialog(printer, Owner))
+    switch (ExecPrintDialog(printer, Owner)) {
+    case TPrintChoice::Cancelled:
         return;
+    case TPrintChoice::NoPrinter:
+        ShowMessage(TextOf("Die Anfrage kann nicht gedruckt werden: Es ist kein Drucker eingerichtet. Richten Sie "
+                           "einen Drucker ein, oder senden Sie die Anfrage per E-Mail.",
+                           "Anfrage.KeinDrucker"));
+        return;
+    case TPrintChoice::Print:
+        break;
+    }
     if (!PrintInquiryTo(printer, *Config, Config->BuildOrderList()))
         ShowMessage(TextOf("Die Anfrage konnte nicht gedruckt werden.", "Anfrage.DruckFehler"));
 }
@@ -214,9 +223,12 @@ void TStepAngebot::MailInquiry()
         ShowMessage(text);
         return;
     }
-    const QString subject = MailSubject();
-    const QString body = MailBody(*Config, Config->BuildOrderList());
-    if (MailClient().MayCut(recipient, subject, body)) {
+    HandOff(MailClient(), recipient, MailSubject(), MailBody(*Config, Config->BuildOrderList()));
+}
+
+void TStepAngebot::HandOff(TMailClient& client, const QString& recipient, const QString& subject, const QString& body)
+{
+    if (client.MayCut(recipient, subject, body)) {
         // The customer can paste the whole text should the mail program show it cut.
         QGuiApplication::clipboard()->setText(body);
         ShowMessage(TextOf("Die Anfrage ist so lang, dass manche Email-Programme sie gekürzt übernehmen. Der "
@@ -227,11 +239,16 @@ void TStepAngebot::MailInquiry()
     // The mail program may answer after this step is gone.
     QPointer<QWidget> alive(Frame.get());
     Mailing = true;
-    MailClient().Send(recipient, subject, body, [this, alive](int result) {
+    client.Send(Owner, recipient, subject, body, [this, alive, &client, recipient, subject, body](int result) {
         if (!alive)
             return;
         Mailing = false;
-        if (result != 0)
+        if (result == TMailClient::Unsupported && client.Fallback()) {
+            HandOff(*client.Fallback(), recipient, subject, body);
+            return;
+        }
+        // The user who closed the mail program's window unsent knows it was not sent.
+        if (result != TMailClient::Sent && result != TMailClient::Cancelled)
             ShowMessage(TextOf("Die Email konnte nicht gesendet werden.", "Anfrage.Meldung11"));
     });
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 class TCoolEdit;
+class TMailClient;
 
 // The contact form: checks the mandatory fields and sends the inquiry to the printer or the
 // mail program, or copies the order list to the clipboard.
@@ -21,6 +22,8 @@ public:
 private:
     void PrintInquiry();
     void MailInquiry();
+    // Gives the message to client, and to its fallback should it have no way to send it.
+    void HandOff(TMailClient& client, const QString& recipient, const QString& subject, const QString& body);
     void CopyOrderList();
     void RemarksChanged();
     // Cuts what was just typed or pasted into the remarks box to what still fits.
