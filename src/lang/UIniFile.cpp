@@ -97,46 +97,121 @@ QByteArray TIniFile::EncodeWindows1252(const QString& text)
     return bytes;
 }
 
-void TIniFile::Parse(QStringView rest)
+namespace {
+
+// One line of an INI file: a section header, a key line, or anything else (skipped).
+struct TLine {
+    enum { Other, Section, Key } Kind = Other;
+    QStringView Name, Value;
+};
+
+TLine ParseLine(QStringView line)
+{
+    if (line.isEmpty() || line[0] == u';')
+        return {};
+    if (line[0] == u'[') {
+        const qsizetype close = line.indexOf(u']');
+        // A header without its bracket ends the section before it: its keys belong nowhere.
+        return close < 0 ? TLine{TLine::Section, {}, {}} : TLine{TLine::Section, TrimBlanks(line.sliced(1, close - 1)), {}};
+    }
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq <= 0)
+        return {};
+    const QStringView key = TrimBlanks(line.first(eq));
+    if (key.isEmpty())
+        return {};
+    QStringView value = TrimBlanks(line.sliced(eq + 1));
+    if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') && value.back() == value[0])
+        value = value.sliced(1, value.size() - 2);
+    return {TLine::Key, key, value};
+}
+
+// Calls line(parsed) for each line of text.
+template <class TVisit>
+void ForEachLine(QStringView rest, TVisit&& visit)
 {
     const auto isLineEnd = [](QChar c) { return c == u'\n' || c == u'\r'; };
-    Section* current = nullptr;
     while (!rest.isEmpty()) {
         qsizetype end = 0;
         while (end < rest.size() && !isLineEnd(rest[end]))
             ++end;
-        const QStringView line = TrimBlanks(rest.first(end));
+        const TLine line = ParseLine(TrimBlanks(rest.first(end)));
         rest = rest.sliced(end);
         while (!rest.isEmpty() && isLineEnd(rest[0]))
             rest = rest.sliced(1);
+        visit(line);
+    }
+}
 
-        if (line.isEmpty() || line[0] == u';')
-            continue;
-        if (line[0] == u'[') {
-            const qsizetype close = line.indexOf(u']');
-            if (close < 0) {
-                current = nullptr;
-                continue;
-            }
-            current = &Sections[Fold(TrimBlanks(line.sliced(1, close - 1)).toString())];
-            continue;
+} // namespace
+
+template <class TEntry>
+bool TIniFile::ForEachEntry(QStringView text, TEntry&& entry)
+{
+    // Counted first, over views only, so that a file beyond the bounds costs no more than its text.
+    int sections = 0, keys = 0;
+    bool inSection = false;
+    ForEachLine(text, [&](const TLine& line) {
+        if (line.Kind == TLine::Section) {
+            ++sections;
+            inSection = !line.Name.isNull();
+        } else if (line.Kind == TLine::Key && inSection) {
+            ++keys;
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (!current || eq <= 0)
-            continue;
-        const QStringView key = TrimBlanks(line.first(eq));
-        if (key.isEmpty())
-            continue;
-        QStringView value = TrimBlanks(line.sliced(eq + 1));
-        if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') && value.back() == value[0])
-            value = value.sliced(1, value.size() - 2);
+    });
+    if (sections > MaxSections || keys > MaxKeys)
+        return false;
+    QStringView section;
+    ForEachLine(text, [&](const TLine& line) {
+        if (line.Kind == TLine::Section)
+            section = line.Name;
+        else if (line.Kind == TLine::Key && !section.isNull())
+            entry(section, line.Name, line.Value);
+    });
+    return true;
+}
 
+void TIniFile::Parse(QStringView text)
+{
+    QStringView sectionName;
+    Section* current = nullptr;
+    const bool within = ForEachEntry(text, [&](QStringView section, QStringView key, QStringView value) {
+        if (!current || section.data() != sectionName.data()) {
+            sectionName = section;
+            current = &Sections[Fold(section.toString())];
+        }
         const QString folded = Fold(key.toString());
         if (current->Values.contains(folded))
-            continue;
+            return;
         current->Keys.append(key.toString());
         current->Values.insert(folded, value.toString());
+    });
+    if (!within)
+        Result = TReadResult::TooMany;
+}
+
+TReadResult TIniFile::ReadOne(const QString& path, qint64 maxBytes, const QString& section, const QString& key,
+                              QString& value)
+{
+    value.clear();
+    QByteArray bytes;
+    const TReadResult result = ReadDataFile(path, maxBytes, bytes);
+    if (result != TReadResult::Ok)
+        return result;
+    const QString wantedSection = Fold(section), wantedKey = Fold(key);
+    bool found = false;
+    const bool within = ForEachEntry(Decode(bytes), [&](QStringView s, QStringView k, QStringView v) {
+        // The first occurrence wins, as in a full read.
+        if (!found && Fold(k.toString()) == wantedKey && Fold(s.toString()) == wantedSection) {
+            found = true;
+            value = v.toString();
+        }
+    });
+    if (!within) {
+        value.clear();
+        return TReadResult::TooMany;
     }
+    return TReadResult::Ok;
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const

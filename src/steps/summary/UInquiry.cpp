@@ -73,9 +73,37 @@ int RemarksLength(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        length += text[i] == u'\n' ? 2 : 1;
+        // A selection of the box writes its paragraph breaks as U+2029.
+        const bool lineBreak = text[i] == u'\n' || text[i] == QChar::ParagraphSeparator || text[i] == QChar::LineSeparator;
+        length += lineBreak ? 2 : 1;
     }
     return static_cast<int>(length);
+}
+
+QString RemarksFitting(const QString& text, int room)
+{
+    qsizetype end = 0;
+    int cost = 0;
+    while (end < text.size()) {
+        const QChar c = text[end];
+        const QChar next = end + 1 < text.size() ? text[end + 1] : QChar();
+        qsizetype length = 1;
+        int charCost = 1;
+        if (c == u'\r' && next == u'\n') {
+            length = 2;
+            charCost = 2;
+        } else if (IsLineBreak(c) || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1) {
+            // The document makes a frame mark a paragraph break, too.
+            charCost = 2;
+        } else if (c.isHighSurrogate() && next.isLowSurrogate()) {
+            length = 2;
+        }
+        if (cost + charCost > room)
+            break;
+        cost += charCost;
+        end += length;
+    }
+    return text.first(end);
 }
 
 QString TameTypedText(const QString& text)

@@ -48,6 +48,11 @@ TStepAngebot::TStepAngebot(QWidget* owner, TStepId id)
                          ChangePosition = position;
                          ChangeAdded = added;
                      });
+    // A paste or drop brings only what still fits: the text it replaces is given back first.
+    View->MemoAngebotAnmerkungen->FitInsertion = [memo = View->MemoAngebotAnmerkungen](const QString& text) {
+        const int kept = RemarksLength(memo->toPlainText()) - RemarksLength(memo->textCursor().selectedText());
+        return RemarksFitting(text, RemarksLimit - kept);
+    };
 }
 
 void TStepAngebot::Enter(TKolmaris& config)
