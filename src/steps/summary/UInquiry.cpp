@@ -291,6 +291,13 @@ QStringList WrapText(const QString& text, const QFont& font, const QPaintDevice*
     return lines;
 }
 
+// Whether the font has glyphs for text at all; with no font installed it has none.
+bool RendersText(const QFontMetrics& metrics)
+{
+    const QString sample = QStringLiteral("Kolmaris");
+    return std::all_of(sample.begin(), sample.end(), [&](QChar c) { return metrics.inFont(c); });
+}
+
 // Writes lines and table rows down the pages. A full page is followed by a new one only when
 // something is printed on it, so the printout never ends with an empty sheet.
 class TPageWriter
@@ -373,6 +380,14 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
     font.setStyleStrategy(QFont::PreferNoShaping);
     painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
+    if (!RendersText(metrics)) {
+        // Without a font the paint engine draws every character as a box: a printout of black
+        // bars with no text in it is no success.
+        if (auto* printer = dynamic_cast<QPrinter*>(&device))
+            printer->abort();
+        painter.end();
+        return false;
+    }
 
     // Page geometry in device units, integer arithmetic throughout.
     const int height = device.height();

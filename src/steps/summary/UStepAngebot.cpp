@@ -1,5 +1,6 @@
 #include "UStepAngebot.h"
 
+#include "UClipboard.h"
 #include "UInquiry.h"
 #include "UIniLang.h"
 #include "UKolmaris.h"
@@ -222,10 +223,16 @@ void TStepAngebot::MailInquiry()
     if (MailClient().MayCut(recipient, subject, body)) {
         // The customer can paste the whole text should the mail program show it cut.
         QGuiApplication::clipboard()->setText(body);
-        ShowMessage(TextOf("Die Anfrage ist so lang, dass manche Email-Programme sie gekürzt übernehmen. Der "
-                      "vollständige Text liegt deshalb auch in der Zwischenablage: Fehlt in der Email etwas, "
-                      "ersetzen Sie den Text dort durch den aus der Zwischenablage.",
-                      "Anfrage.LangeEmail"));
+        ShowMessage(ClipboardOutlivesProgram()
+                        ? TextOf("Die Anfrage ist so lang, dass manche Email-Programme sie gekürzt übernehmen. Der "
+                                 "vollständige Text liegt deshalb auch in der Zwischenablage: Fehlt in der Email etwas, "
+                                 "ersetzen Sie den Text dort durch den aus der Zwischenablage.",
+                                 "Anfrage.LangeEmail")
+                        : TextOf("Die Anfrage ist so lang, dass manche Email-Programme sie gekürzt übernehmen. Der "
+                                 "vollständige Text liegt deshalb auch in der Zwischenablage, solange dieses Programm "
+                                 "geöffnet ist: Fehlt in der Email etwas, ersetzen Sie den Text dort durch den aus der "
+                                 "Zwischenablage, bevor Sie das Programm schließen.",
+                                 "Anfrage.LangeEmailOffen"));
     }
     // The mail program may answer after this step is gone.
     QPointer<QWidget> alive(Frame.get());
@@ -245,5 +252,10 @@ void TStepAngebot::CopyOrderList()
     const QString text = ClipboardText(Config->BuildOrderList());
     clipboard->clear();
     clipboard->setText(text);
-    ShowMessage(TextOf("Die Liste wurde in die Zwischenablage kopiert.", "Anfrage.Meldung12"));
+    // Where the clipboard ends with the program, the customer is told to paste before closing it.
+    ShowMessage(ClipboardOutlivesProgram()
+                    ? TextOf("Die Liste wurde in die Zwischenablage kopiert.", "Anfrage.Meldung12")
+                    : TextOf("Die Liste wurde in die Zwischenablage kopiert. Sie bleibt dort, solange dieses Programm "
+                             "geöffnet ist: Fügen Sie sie ein, bevor Sie das Programm schließen.",
+                             "Anfrage.Meldung12Offen"));
 }
