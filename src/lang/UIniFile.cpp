@@ -198,6 +198,12 @@ TReadResult TIniFile::ReadOne(const QString& path, qint64 maxBytes, const QStrin
     const TReadResult result = ReadDataFile(path, maxBytes, bytes);
     if (result != TReadResult::Ok)
         return result;
+    return ReadOne(bytes, section, key, value) ? TReadResult::Ok : TReadResult::TooMany;
+}
+
+bool TIniFile::ReadOne(const QByteArray& bytes, const QString& section, const QString& key, QString& value)
+{
+    value.clear();
     const QString wantedSection = Fold(section), wantedKey = Fold(key);
     bool found = false;
     const bool within = ForEachEntry(Decode(bytes), [&](QStringView s, QStringView k, QStringView v) {
@@ -207,11 +213,9 @@ TReadResult TIniFile::ReadOne(const QString& path, qint64 maxBytes, const QStrin
             value = v.toString();
         }
     });
-    if (!within) {
+    if (!within)
         value.clear();
-        return TReadResult::TooMany;
-    }
-    return TReadResult::Ok;
+    return within;
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const

@@ -31,6 +31,8 @@ public:
     // rest of the file; value is empty unless the result is Ok.
     static TReadResult ReadOne(const QString& path, qint64 maxBytes, const QString& section, const QString& key,
                                QString& value);
+    // The same for a file's bytes: false for a file beyond the bounds.
+    static bool ReadOne(const QByteArray& bytes, const QString& section, const QString& key, QString& value);
 
     bool IsReadable() const { return Result == TReadResult::Ok; }
     TReadResult ReadResult() const { return Result; }
