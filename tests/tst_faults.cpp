@@ -44,6 +44,14 @@
 
 Q_DECLARE_METATYPE(TReadResult)
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ROTA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROTA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 // Ends the test program when a case outlives its time, so that a hang fails the run instead of
@@ -717,7 +725,9 @@ const QStringList kWalkToInquiry = [] {
 // list; it used to reserve a gigabyte for arenas and thread stacks and died on the way.
 void TestFaults::tightAddressSpace()
 {
-#if defined(Q_OS_UNIX)
+#if defined(ROTA_ADDRESS_SANITIZER)
+    QSKIP("the address sanitizer reserves terabytes of shadow memory");
+#elif defined(Q_OS_UNIX)
     const QString display = Display();
     if (display.isEmpty() || QStandardPaths::findExecutable("xclip").isEmpty())
         QSKIP("Xvfb, xdotool and xclip are needed");

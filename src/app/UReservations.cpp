@@ -24,6 +24,11 @@ void BoundReservations()
 #if defined(__GLIBC__)
     // Two arenas: the main thread's and one the other threads share; they allocate little.
     mallopt(M_ARENA_MAX, 2);
+    // Blocks of a megabyte or more are mapped for themselves and go back to the system when freed.
+    // Left to itself the C library raises this bound to the largest block freed so far: after the
+    // first print the PDF writer's 4 MiB buffers came from the heap, and each print left the heap
+    // larger.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     pthread_attr_t attributes;
     if (pthread_getattr_default_np(&attributes) == 0) {
         std::size_t size = 0;

@@ -126,7 +126,7 @@ TLine ParseLine(QStringView line)
     return {TLine::Key, key, value};
 }
 
-// Calls line(parsed) for each line of text.
+// Calls visit(parsed) for each line of text.
 template <class TVisit>
 void ForEachLine(QStringView rest, TVisit&& visit)
 {

@@ -354,9 +354,6 @@ TCoolEdit::TCoolEdit(QWidget* parent)
 
 void TCoolEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Only a typed character reaches the filter: a printable one, or backspace. Editing keys and
-    // shortcuts carry control codes as their text on X (Delete U+007F, Ctrl+V U+0016) and are
-    // the edit box's own.
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         // Ctrl+Shift+Insert pastes the selection, as in Qt's own edit box.
         const bool selection = event->key() == Qt::Key_Insert && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
@@ -365,6 +362,9 @@ void TCoolEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Only a typed character reaches the filter: a printable one, or backspace. Editing keys and
+    // shortcuts carry control codes as their text on X (Delete U+007F, Ctrl+V U+0016) and are
+    // the edit box's own.
     const QString typed = event->text();
     const char16_t code = typed.isEmpty() ? 0 : typed.front().unicode();
     const bool controlKey = typed.size() == 1 && (code < 0x20 || code == 0x7F) && code != 8;
