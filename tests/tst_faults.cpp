@@ -645,7 +645,12 @@ void TestFaults::hugePaste()
         const QString text = edit->text();
         QCOMPARE(text.size(), kept.size() + 49 <= edit->maxLength() ? qsizetype(kept.size() + 49) : qsizetype(edit->maxLength()));
         QVERIFY(!text.back().isHighSurrogate());
-        // Ctrl+Z takes back the paste alone.
+        // Ctrl+Z takes back the paste alone, and what was typed after it is a step of its own.
+        if (text.size() < edit->maxLength()) {
+            QTest::keyClicks(target, "z");
+            QTest::keySequence(target, QKeySequence::Undo);
+            QCOMPARE(edit->text(), text);
+        }
         QTest::keySequence(target, QKeySequence::Undo);
         QCOMPARE(edit->text(), before);
     }

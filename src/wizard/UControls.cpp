@@ -405,14 +405,18 @@ void TCoolEdit::InsertFitting(const QString& text)
     const QString fitting = FittingStart(text, maxLength() - kept);
     if (fitting.isEmpty() && !hasSelectedText())
         return;
-    // A cursor move ends the undo step before, so that an undo takes back the paste alone, as
-    // Qt's own paste does.
-    if (!hasSelectedText() && !this->text().isEmpty()) {
+    // A cursor move ends an undo step: so an undo takes back the paste alone, and typing after it
+    // is a step of its own, as with Qt's own paste. A selection ends the step before by itself.
+    const auto endUndoStep = [this] {
+        if (hasSelectedText() || this->text().isEmpty())
+            return;
         const int at = cursorPosition();
         setCursorPosition(at > 0 ? at - 1 : at + 1);
         setCursorPosition(at);
-    }
+    };
+    endUndoStep();
     insert(fitting);
+    endUndoStep();
 }
 
 void TCoolEdit::PasteFrom(QClipboard::Mode mode)
