@@ -126,7 +126,7 @@ TLine ParseLine(QStringView line)
     return {TLine::Key, key, value};
 }
 
-// Calls visit(parsed) for each line of text.
+// Calls visit(parsed) for each line of text, until it returns false.
 template <class TVisit>
 void ForEachLine(QStringView rest, TVisit&& visit)
 {
@@ -139,7 +139,8 @@ void ForEachLine(QStringView rest, TVisit&& visit)
         rest = rest.sliced(end);
         while (!rest.isEmpty() && isLineEnd(rest[0]))
             rest = rest.sliced(1);
-        visit(line);
+        if (!visit(line))
+            return;
     }
 }
 
@@ -148,27 +149,23 @@ void ForEachLine(QStringView rest, TVisit&& visit)
 template <class TEntry>
 bool TIniFile::ForEachEntry(QStringView text, TEntry&& entry)
 {
-    // Counted first, over views only, so that a file beyond the bounds costs no more than its text.
+    // Stops at the first section or key beyond the bounds, so that such a file costs no more than
+    // a file at them.
     int sections = 0, keys = 0;
-    bool inSection = false;
+    QStringView section;
+    bool within = true;
     ForEachLine(text, [&](const TLine& line) {
         if (line.Kind == TLine::Section) {
-            ++sections;
-            inSection = !line.Name.isNull();
-        } else if (line.Kind == TLine::Key && inSection) {
-            ++keys;
-        }
-    });
-    if (sections > MaxSections || keys > MaxKeys)
-        return false;
-    QStringView section;
-    ForEachLine(text, [&](const TLine& line) {
-        if (line.Kind == TLine::Section)
             section = line.Name;
-        else if (line.Kind == TLine::Key && !section.isNull())
-            entry(section, line.Name, line.Value);
+            within = ++sections <= MaxSections;
+        } else if (line.Kind == TLine::Key && !section.isNull()) {
+            within = ++keys <= MaxKeys;
+            if (within)
+                entry(section, line.Name, line.Value);
+        }
+        return within;
     });
-    return true;
+    return within;
 }
 
 void TIniFile::Parse(QStringView text)
@@ -186,8 +183,10 @@ void TIniFile::Parse(QStringView text)
         current->Keys.append(key.toString());
         current->Values.insert(folded, value.toString());
     });
-    if (!within)
+    if (!within) {
+        Sections.clear();
         Result = TReadResult::TooMany;
+    }
 }
 
 TReadResult TIniFile::ReadOne(const QString& path, qint64 maxBytes, const QString& section, const QString& key,
@@ -206,9 +205,18 @@ bool TIniFile::ReadOne(const QByteArray& bytes, const QString& section, const QS
     value.clear();
     const QString wantedSection = Fold(section), wantedKey = Fold(key);
     bool found = false;
+    // Each section's name is compared once, at its first key, and only its keys are looked at.
+    const QChar* lastSection = nullptr;
+    bool inWanted = false;
     const bool within = ForEachEntry(Decode(bytes), [&](QStringView s, QStringView k, QStringView v) {
+        if (found)
+            return;
+        if (s.data() != lastSection) {
+            lastSection = s.data();
+            inWanted = Fold(s.toString()) == wantedSection;
+        }
         // The first occurrence wins, as in a full read.
-        if (!found && Fold(k.toString()) == wantedKey && Fold(s.toString()) == wantedSection) {
+        if (inWanted && Fold(k.toString()) == wantedKey) {
             found = true;
             value = v.toString();
         }

@@ -52,8 +52,8 @@ public:
 private:
     TIniFile() = default;
     void Parse(QStringView text);
-    // Calls entry(section, key, value) for every key line of a section, in file order, after
-    // checking the file's counts against the bounds; false, without a call, for a file beyond them.
+    // Calls entry(section, key, value) for every key line of a section, in file order; false for a
+    // file beyond the bounds, whose entries up to them have been given.
     template <class TEntry>
     static bool ForEachEntry(QStringView text, TEntry&& entry);
 
