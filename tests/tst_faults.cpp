@@ -226,6 +226,7 @@ private slots:
     void tightAddressSpace();
     void printWithoutFonts();
     void clipboardEndingWithProgram();
+    void outOfMemoryInAHandler();
     void specialFiles_data();
     void specialFiles();
     void installedProgramDoesNotHang_data();
@@ -823,6 +824,22 @@ void TestFaults::clipboardEndingWithProgram()
                                                             "long as this program is open: paste it before you close the program."});
         QVERIFY(QGuiApplication::clipboard()->text().contains("\t481-"));
     }
+}
+
+// An allocation that fails in a handler (a huge paste in a tight address space) ends in a message
+// of the program's language, not in one of the C++ library's words, nor in an abort.
+void TestFaults::outOfMemoryInAHandler()
+{
+    const auto started = StartAt(StepIds::Angebot, {.Language = "English"});
+    QVERIFY(started);
+    auto* remarks = qobject_cast<TCoolMemo*>(started->Find<QPlainTextEdit>("MemoAngebotAnmerkungen"));
+    QVERIFY(remarks);
+    remarks->FitInsertion = [](const QString&) -> QString { throw std::bad_alloc(); };
+    QGuiApplication::clipboard()->setText("Bitte bis Freitag.");
+    started->Messages.Messages.clear();
+    QTest::keySequence(remarks, QKeySequence(Qt::CTRL | Qt::Key_V));
+    QCOMPARE(started->Messages.Texts(), QStringList{"There is not enough memory for this. Your entries are kept."});
+    QCOMPARE(remarks->toPlainText(), QString());
 }
 
 void TestFaults::specialFiles_data()
