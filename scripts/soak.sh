@@ -62,7 +62,8 @@ fi
 [[ -x $app/rotationsverdampfer ]] || { echo "no program in $app" >&2; exit 2; }
 # A sanitizer's shadow memory and quarantine grow by design: its builds are not held to the bound.
 growth_mib=${SOAK_GROWTH_MIB:-32}
-if nm -D "$app/rotationsverdampfer" 2>/dev/null | grep -q ' __asan_init'; then
+# (grep reads all of nm's output: with -q it would stop early, and pipefail take nm's SIGPIPE for no.)
+if nm -D "$app/rotationsverdampfer" 2>/dev/null | grep ' __asan_init$' >/dev/null; then
     growth_mib=0
 fi
 
