@@ -11,13 +11,16 @@
 # BUILD is a build folder, installed into a private folder first (build-asan: the sanitizer
 # build), or a folder holding an installed program. Prints the actions, the restarts after the
 # user's own "Abbrechen" (counted apart from crashes), the crashes, the sanitizer reports and the
-# resident memory at start and end; exits non-zero on any crash or report.
+# resident memory each minute; exits non-zero on any crash or report, and when a process of a
+# build without sanitizers grows beyond its resident size at start by more than the bound below.
 #   SOAK_KEEP=1    never presses "Abbrechen" (no Tab, no completed left click on it, the language
 #                  window only answered with Return; presses slid off it and other buttons' clicks
 #                  there stay): one process runs the whole soak, for its memory over time
 #   SOAK_SEED=n    the random choices of an earlier run (it prints its seed)
 #   SOAK_OUT=dir   keeps logs, reports and memory samples there (default: a temporary folder,
 #                  kept when the soak fails)
+#   SOAK_GROWTH_MIB=n  the bound of a process's growth (default 32: every picture decoded at 1x,
+#                  23.4 MiB, the step frames and windows built, and Qt's caches); 0 checks none
 #
 # Everything stays inside: input goes only to the private Xvfb; the program runs with a private
 # home, desktop settings and D-Bus address, e-mail goes to a fake mail handler that only records
@@ -57,6 +60,12 @@ else
     cmake --install "$build" --prefix "$app" >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; exit 2; }
 fi
 [[ -x $app/rotationsverdampfer ]] || { echo "no program in $app" >&2; exit 2; }
+# A sanitizer's shadow memory and quarantine grow by design: its builds are not held to the bound.
+growth_mib=${SOAK_GROWTH_MIB:-32}
+# (grep reads all of nm's output: with -q it would stop early, and pipefail take nm's SIGPIPE for no.)
+if nm -D "$app/rotationsverdampfer" 2>/dev/null | grep ' __asan_init$' >/dev/null; then
+    growth_mib=0
+fi
 
 source scripts/xvfb.sh
 start_display "$work" 1280x1024x24 || exit 2
@@ -87,7 +96,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=$work/reports/u
 
 actions=0 clicks=0 keys=0 pastes=0 typed=0 clipboards=0 answered=0
 slides=0 holds=0 backnext=0 closeboxes=0
-starts=0 cancels=0 crashes=0 strays=0
+starts=0 cancels=0 crashes=0 strays=0 overgrown=0
 # When the last action was sent that may press "Abbrechen" (a completed click on it; Return, the
 # keypad's Enter or Space while Tab may have put the focus there), and whether Tab came before.
 cancel_sent=-100 tabbed=0
@@ -246,7 +255,15 @@ while (( SECONDS < end )); do
     fi
     if (( SECONDS >= next_sample )); then
         rss=$(rss_of "$program")
-        [[ -n $rss ]] && echo "$(( (SECONDS - end + minutes * 60) / 60 )) $program $((SECONDS - started_at)) $rss" >>"$memlog"
+        if [[ -n $rss ]]; then
+            minute=$(( (SECONDS - end + minutes * 60) / 60 ))
+            echo "$minute $program $((SECONDS - started_at)) $rss" >>"$memlog"
+            echo "minute $minute: resident $(mib "$rss") (process $program, $((SECONDS - started_at)) s old)"
+            if (( growth_mib > 0 )) && [[ -n $start_rss ]] && (( rss > start_rss + growth_mib * 1024 )); then
+                overgrown=$((overgrown + 1))
+                echo "memory: $(mib "$rss") is more than $growth_mib MiB above the $(mib "$start_rss") at its start" >&2
+            fi
+        fi
         next_sample=$((SECONDS + 60))
     fi
 
@@ -367,6 +384,11 @@ done
 if [[ -n $program ]] && kill -0 "$program" 2>/dev/null; then
     last_rss=$(rss_of "$program")
     echo "$minutes $program $((SECONDS - started_at)) $last_rss" >>"$memlog"
+    echo "minute $minutes: resident $(mib "$last_rss") (process $program, $((SECONDS - started_at)) s old)"
+    if (( growth_mib > 0 )) && [[ -n $start_rss && -n $last_rss ]] && (( last_rss > start_rss + growth_mib * 1024 )); then
+        overgrown=$((overgrown + 1))
+        echo "memory: $(mib "$last_rss") is more than $growth_mib MiB above the $(mib "$start_rss") at its start" >&2
+    fi
     age=$((SECONDS - started_at))
     kill -TERM "$program" 2>/dev/null
     wait "$program" 2>/dev/null
@@ -396,7 +418,10 @@ echo "printed to PDF files: $prints; e-mails to the fake mail handler: $mails"
 if [[ -n $first_rss ]]; then
     echo "resident memory: $(mib "$first_rss") at the first start; $(mib "${start_rss:-0}") at the start and $(mib "${last_rss:-0}") at the end of the last process (alive ${age:-0} s); every minute in $memlog"
 fi
-if (( crashes > 0 || reports > 0 || strays > 0 )); then
+if (( growth_mib > 0 )); then
+    echo "samples more than $growth_mib MiB above their process's start: $overgrown"
+fi
+if (( crashes > 0 || reports > 0 || strays > 0 || overgrown > 0 )); then
     failed=1
     echo "FAILED: logs in $work" >&2
     exit 1

@@ -1,12 +1,14 @@
 // The program folder with a part missing or broken: each case ends in the specified or a clear
 // behaviour, never a crash or a hang, and where the program runs it runs to the last step.
 #include "UArticles.h"
+#include "UClipboard.h"
 #include "UControls.h"
 #include "UFormLanguage.h"
 #include "UFormRota.h"
 #include "UFormWarenkorb.h"
 #include "UFormDetails.h"
 #include "UFrameBase.h"
+#include "UInquiry.h"
 #include "UPictures.h"
 #include "UReadFile.h"
 #include "USettings.h"
@@ -16,16 +18,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocument>
 
 #include <condition_variable>
 #include <cstdio>
@@ -33,10 +38,19 @@
 #include <thread>
 
 #if defined(Q_OS_UNIX)
+#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
 Q_DECLARE_METATYPE(TReadResult)
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ROTA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROTA_ADDRESS_SANITIZER 1
+#endif
+#endif
 
 namespace {
 
@@ -204,6 +218,15 @@ private slots:
     void hugeBadValues_data();
     void hugeBadValues();
     void pasteWithoutClipboard();
+    void hugePaste_data();
+    void hugePaste();
+    void languageFileOfManyEntries_data();
+    void languageFileOfManyEntries();
+    void controlCharactersInLanguageNames();
+    void tightAddressSpace();
+    void printWithoutFonts();
+    void clipboardEndingWithProgram();
+    void outOfMemoryInAHandler();
     void specialFiles_data();
     void specialFiles();
     void installedProgramDoesNotHang_data();
@@ -539,6 +562,284 @@ void TestFaults::pasteWithoutClipboard()
     QGuiApplication::clipboard()->setText("Bitte bis Freitag.");
     QTest::keySequence(remarks, QKeySequence(Qt::CTRL | Qt::Key_V));
     QCOMPARE(remarks->toPlainText(), QString("Bitte bis Freitag."));
+}
+
+void TestFaults::hugePaste_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("remarks, Ctrl+V") << "MemoAngebotAnmerkungen" << "paste" << "";
+    QTest::newRow("remarks, Ctrl+V over a selection") << "MemoAngebotAnmerkungen" << "paste over" << "Erste Zeile\nzweite";
+    QTest::newRow("remarks, a drop") << "MemoAngebotAnmerkungen" << "drop" << "Schon da\n";
+    QTest::newRow("remarks, three characters left") << "MemoAngebotAnmerkungen" << "paste" << QString(497, 'r');
+    QTest::newRow("department, Ctrl+V") << "EditAngebotAbt" << "paste" << "";
+    QTest::newRow("department, Ctrl+V over a selection") << "EditAngebotAbt" << "paste over" << "Einkauf";
+    QTest::newRow("department, a drop") << "EditAngebotAbt" << "drop" << "Labor ";
+}
+
+// 10 MB of text pasted or dropped into a box reach the document only as far as the box takes
+// them: the remarks their characters left, a line break counting two; a contact box its own
+// limit, never half of a character outside the basic plane.
+void TestFaults::hugePaste()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, how);
+    QFETCH(QString, before);
+    const auto started = StartAt(StepIds::Angebot, {.Language = "Deutsch"});
+    QVERIFY(started);
+    TWizard& w = *started;
+    QWidget* target = w.Find<QWidget>(box);
+    auto* memo = qobject_cast<QPlainTextEdit*>(target);
+    auto* edit = qobject_cast<QLineEdit*>(target);
+    QVERIFY(memo || edit);
+    // Lines of CR LF, with a character outside the basic plane where the contact box's limit falls.
+    QString huge = QString(49, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80");
+    while (huge.size() < 10'000'000)
+        huge += QStringLiteral("Zeile mit Text \xE4\r\n");
+    auto* mime = new QMimeData;
+    mime->setText(huge);
+
+    qsizetype added = 0;
+    if (memo) {
+        memo->setPlainText(before);
+        memo->moveCursor(QTextCursor::End);
+        QObject::connect(memo->document(), &QTextDocument::contentsChange, memo,
+                         [&](int, int, int charsAdded) { added += charsAdded; });
+    } else {
+        edit->setText(before);
+    }
+    if (how == "paste over") {
+        if (memo)
+            memo->selectAll();
+        else
+            edit->selectAll();
+    }
+    QWidget* receiver = memo ? memo->viewport() : target;
+    if (how == "drop") {
+        // After the text there.
+        const QPoint at = memo ? QPoint(receiver->width() / 2, receiver->height() - 4) : QPoint(target->width() - 2, target->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(receiver, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(receiver, &move);
+        QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(receiver, &drop);
+        delete mime;
+    } else {
+        QGuiApplication::clipboard()->setMimeData(mime);
+        QTest::keySequence(target, QKeySequence(Qt::CTRL | Qt::Key_V));
+    }
+
+    const QString kept = before.left(how == "paste over" ? 0 : before.size());
+    if (memo) {
+        // Whatever was there before stays; the paste fills exactly what was left.
+        const QString text = memo->toPlainText();
+        const int room = RemarksLimit - RemarksLength(kept);
+        QVERIFY2(added <= room, qPrintable(QString("%1 characters went into the document for %2 left").arg(added).arg(room)));
+        QCOMPARE(RemarksLength(text), RemarksLimit);
+        QVERIFY(text.startsWith(kept));
+        QVERIFY(text.contains("Zeile mit Text \u00E4\n") || room < 60);
+        QVERIFY(!text.contains('\r'));
+        QCOMPARE(w.Find<QLabel>("LblAngebotAnmerkungen")->text(), QString("Anmerkungen (noch 0 Zeichen):"));
+    } else {
+        const QString text = edit->text();
+        QCOMPARE(text.size(), kept.size() + 49 <= edit->maxLength() ? qsizetype(kept.size() + 49) : qsizetype(edit->maxLength()));
+        QVERIFY(!text.back().isHighSurrogate());
+        // Ctrl+Z takes back the paste alone, and what was typed after it is a step of its own.
+        if (text.size() < edit->maxLength()) {
+            QTest::keyClicks(target, "z");
+            QTest::keySequence(target, QKeySequence::Undo);
+            QCOMPARE(edit->text(), text);
+        }
+        QTest::keySequence(target, QKeySequence::Undo);
+        QCOMPARE(edit->text(), before);
+    }
+}
+
+void TestFaults::languageFileOfManyEntries_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("350,000 sections of a key each, 4 MiB") << 350000 << 1 << false;
+    QTest::newRow("one section of 25,000 keys") << 1 << 25000 << false;
+    QTest::newRow("2,000 sections, 20,000 keys") << TIniFile::MaxSections - 1 << TIniFile::MaxKeys / (TIniFile::MaxSections - 1) << true;
+}
+
+// A language file of more sections or keys than any real one has counts as unusable, however
+// few bytes it takes: each section would cost a table of its own.
+void TestFaults::languageFileOfManyEntries()
+{
+    QFETCH(int, sections);
+    QFETCH(int, keys);
+    QFETCH(bool, usable);
+    QByteArray bytes = "[Language]\nName=Viele\n";
+    const auto name = [](int n) { return QByteArray::number(n, 36); };
+    for (int s = 0; s < sections; ++s) {
+        bytes += '[' + name(s) + "]\n";
+        for (int k = 0; k < keys; ++k)
+            bytes += name(k) + "=1\n";
+    }
+    QVERIFY(bytes.size() <= MaxLanguageFileBytes);
+    TMessageRecorder messages;
+    TAppFolder folder({"Deutsch"});
+    folder.Write("lng/Viele.lng", bytes);
+    QCOMPARE(TIniFile(folder.Path() + "/lng/Viele.lng", MaxLanguageFileBytes).ReadResult(),
+             usable ? TReadResult::Ok : TReadResult::TooMany);
+    QStringList names;
+    for (const TKolmarisLanguage& language : DiscoverLanguages(folder.Path() + "/lng"))
+        names << language.DisplayName;
+    QCOMPARE(names, usable ? QStringList({"Deutsch", "Viele"}) : QStringList{"Deutsch"});
+}
+
+// A NUL in a language's name goes like any other control character; a file that starts with one
+// is no language file, as one that starts with any other byte that is no text.
+void TestFaults::controlCharactersInLanguageNames()
+{
+    TAppFolder folder;
+    QVERIFY(QDir(folder.Path()).mkdir("lng"));
+    const QList<QPair<QString, QByteArray>> files = {
+        {"A.lng", QByteArray("[Language]\r\nName=Deu\0tsch\x01\r\n", 28)},
+        {"B.lng", QByteArray("[Language]\r\nName=\0\x7F\x81\r\n", 22)},
+        {"C.lng", QByteArray("\0[Language]\r\nName=Null vorn\r\n", 29)},
+        {"D.lng", QByteArray("\x02[Language]\r\nName=Zwei vorn\r\n")},
+        {"E.lng", QByteArray("[Language]\r\nName=\0Null im Namen\r\n", 33)},
+    };
+    for (const auto& [file, bytes] : files)
+        folder.Write("lng/" + file, bytes);
+    QStringList names;
+    for (const TKolmarisLanguage& language : DiscoverLanguages(folder.Path() + "/lng"))
+        names << language.DisplayName;
+    QCOMPARE(names, (QStringList{"Deutsch", "Null im Namen"}));
+}
+
+namespace {
+
+// The keys that walk the program from its welcome screen to the inquiry, with Deutsch alone:
+// Next, the base questions answered, Next, the glass questions answered, then Next on every step.
+const QStringList kWalkToInquiry = [] {
+    QStringList keys = {"Return", "Return", "space", "Tab", "Right", "space", "Return", "Return", "space", "Tab", "space"};
+    for (int i = 0; i < 12; ++i)
+        keys << "Return";
+    return keys;
+}();
+
+} // namespace
+
+// In an address space of 600 MB the installed program walks to the inquiry and copies its order
+// list; it used to reserve a gigabyte for arenas and thread stacks and died on the way.
+void TestFaults::tightAddressSpace()
+{
+#if defined(ROTA_ADDRESS_SANITIZER)
+    QSKIP("the address sanitizer reserves terabytes of shadow memory");
+#elif defined(Q_OS_UNIX)
+    const QString display = Display();
+    if (display.isEmpty() || QStandardPaths::findExecutable("xclip").isEmpty())
+        QSKIP("Xvfb, xdotool and xclip are needed");
+    const QString installed = Installed();
+    QVERIFY(!installed.isEmpty());
+    TInstalledRun run(installed, display);
+    run.Program.setChildProcessModifier([] {
+        const rlimit limit{600'000'000, 600'000'000};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    run.Start();
+    const QString window = run.WaitForWindow();
+    QVERIFY2(!window.isEmpty(), "the main window did not appear");
+    run.Tool("xdotool", {"mousemove", "--window", window, "20", "20"});
+    for (const QString& key : kWalkToInquiry)
+        run.Tool("xdotool", {"key", "--window", window, key});
+    // "Zwischenablage", until the order list is on the clipboard.
+    QByteArray copied;
+    QVERIFY(QTest::qWaitFor([&] {
+        if (run.Program.state() == QProcess::NotRunning)
+            return true;
+        run.Tool("xdotool", {"mousemove", "--window", window, "646", "447", "click", "1"});
+        copied = run.Tool("xclip", {"-o", "-selection", "clipboard"});
+        return copied.contains("\t481-");
+    }, 60000));
+    QVERIFY2(run.Program.state() == QProcess::Running, qPrintable(QString::fromLocal8Bit(run.Program.readAllStandardError())));
+    QVERIFY(copied.contains("\t481-"));
+    run.Program.kill();
+#else
+    QSKIP("an address-space limit of the system's own");
+#endif
+}
+
+// With no font at all printing reports that it failed, instead of a printout of black bars taken
+// for printed. A program of its own, since a process reads the fonts once.
+void TestFaults::printWithoutFonts()
+{
+    if (qEnvironmentVariableIsSet("ROTA_TEST_NO_FONTS")) {
+        const auto started = StartAt(StepIds::Angebot, {.Language = "Deutsch"});
+        QVERIFY(started);
+        FillMandatory(*started);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("Anfrage.pdf");
+        const TPrintDialog previous = SetPrintDialog([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        started->Messages.Messages.clear();
+        started->Click("BtAngebotDruck");
+        SetPrintDialog(previous);
+        QCOMPARE(started->Messages.Texts(), QStringList{"Die Anfrage konnte nicht gedruckt werden."});
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
+    QTemporaryDir dir;
+    QFile config(dir.filePath("fonts.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><cachedir>"
+                 + dir.filePath("cache").toUtf8() + "</cachedir></fontconfig>\n");
+    config.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ROTA_TEST_NO_FONTS", "1");
+    env.insert("FONTCONFIG_FILE", config.fileName());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"printWithoutFonts"});
+    QVERIFY(child.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+    QVERIFY2(output.contains("PASS   : TestFaults::printWithoutFonts()"), qPrintable(output));
+}
+
+// Where the clipboard ends with the program, its notice says to paste while the program is open.
+void TestFaults::clipboardEndingWithProgram()
+{
+    const auto started = StartAt(StepIds::Angebot, {.Language = "English"});
+    QVERIFY(started);
+    TWizard& w = *started;
+    for (const bool outlives : {true, false}) {
+        const auto previous = SetClipboardOutlivesProgram([outlives] { return outlives; });
+        w.Messages.Messages.clear();
+        w.Click("BtAngebotZwischenablage");
+        SetClipboardOutlivesProgram(previous);
+        QCOMPARE(w.Messages.Texts(), QStringList{outlives ? "The list has been copied to the clipboard."
+                                                          : "The list has been copied to the clipboard. It stays there as "
+                                                            "long as this program is open: paste it before you close the program."});
+        QVERIFY(QGuiApplication::clipboard()->text().contains("\t481-"));
+    }
+}
+
+// An allocation that fails in a handler (a huge paste in a tight address space) ends in a message
+// of the program's language, not in one of the C++ library's words, nor in an abort.
+void TestFaults::outOfMemoryInAHandler()
+{
+    const auto started = StartAt(StepIds::Angebot, {.Language = "English"});
+    QVERIFY(started);
+    auto* remarks = qobject_cast<TCoolMemo*>(started->Find<QPlainTextEdit>("MemoAngebotAnmerkungen"));
+    QVERIFY(remarks);
+    remarks->FitInsertion = [](const QString&) -> QString { throw std::bad_alloc(); };
+    QGuiApplication::clipboard()->setText("Bitte bis Freitag.");
+    started->Messages.Messages.clear();
+    QTest::keySequence(remarks, QKeySequence(Qt::CTRL | Qt::Key_V));
+    QCOMPARE(started->Messages.Texts(), QStringList{"There is not enough memory for this. Your entries are kept."});
+    QCOMPARE(remarks->toPlainText(), QString());
 }
 
 void TestFaults::specialFiles_data()

@@ -143,8 +143,7 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
     // Reading the language files takes a moment; meanwhile the welcome screen shows.
     LetPaint(program->Rota.get());
     SetProgramIcon();
-    std::vector<TIniFile> read;
-    Languages = DiscoverLanguages(appDir + QStringLiteral("/lng"), &read);
+    Languages = DiscoverLanguages(appDir + QStringLiteral("/lng"));
     // One language is used as it is, without a window to choose in.
     int chosen = Languages.isEmpty() ? -1 : 0;
     if (Languages.size() > 1) {
@@ -152,8 +151,8 @@ std::unique_ptr<TProgram> StartProgram(const QString& appDir, int screenDpi)
         chosen = program->Language->SelectedLanguage();
     }
     if (chosen >= 0) {
-        // The file as discovery read it (read holds one file per language found); the others are dropped.
-        program->LanguageFileObject = std::make_unique<TIniFile>(std::move(read[chosen]));
+        // Read whole only now, and only this one: discovery kept nothing but the names.
+        program->LanguageFileObject = std::make_unique<TIniFile>(Languages[chosen].Path, MaxLanguageFileBytes);
         LanguageFile = program->LanguageFileObject.get();
     }
     InstallQtTranslation(QtLocaleOf(LanguageFile), appDir);

@@ -1,3 +1,4 @@
+#include "UReservations.h"
 #include "UScale.h"
 #include "UStartup.h"
 
@@ -40,6 +41,7 @@ void WhileConnecting(QtMsgType type, const QMessageLogContext& context, const QS
 
 int main(int argc, char* argv[])
 {
+    BoundReservations();
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // A platform named explicitly (offscreen, say) needs no display of the desktop's.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")

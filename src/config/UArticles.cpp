@@ -134,6 +134,8 @@ TArticleCatalog TArticleCatalog::Load(const QString& path)
         throw EError(QStringLiteral("Die Artikeldatei \"%1\" wurde nicht gefunden.").arg(file));
     case TReadResult::TooLarge:
         throw EError(QStringLiteral("Die Artikeldatei \"%1\" ist größer als %2 MiB.").arg(file, QString::number(MaxFileBytes >> 20)));
+    case TReadResult::TooMany:
+        throw EError(QStringLiteral("Die Artikeldatei \"%1\" hat mehr Abschnitte oder Einträge, als eine Artikeldatei haben kann.").arg(file));
     case TReadResult::NotAFile:
     case TReadResult::Unreadable:
         break;

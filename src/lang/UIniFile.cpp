@@ -97,46 +97,133 @@ QByteArray TIniFile::EncodeWindows1252(const QString& text)
     return bytes;
 }
 
-void TIniFile::Parse(QStringView rest)
+namespace {
+
+// One line of an INI file: a section header, a key line, or anything else (skipped).
+struct TLine {
+    enum { Other, Section, Key } Kind = Other;
+    QStringView Name, Value;
+};
+
+TLine ParseLine(QStringView line)
+{
+    if (line.isEmpty() || line[0] == u';')
+        return {};
+    if (line[0] == u'[') {
+        const qsizetype close = line.indexOf(u']');
+        // A header without its bracket ends the section before it: its keys belong nowhere.
+        return close < 0 ? TLine{TLine::Section, {}, {}} : TLine{TLine::Section, TrimBlanks(line.sliced(1, close - 1)), {}};
+    }
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq <= 0)
+        return {};
+    const QStringView key = TrimBlanks(line.first(eq));
+    if (key.isEmpty())
+        return {};
+    QStringView value = TrimBlanks(line.sliced(eq + 1));
+    if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') && value.back() == value[0])
+        value = value.sliced(1, value.size() - 2);
+    return {TLine::Key, key, value};
+}
+
+// Calls visit(parsed) for each line of text, until it returns false.
+template <class TVisit>
+void ForEachLine(QStringView rest, TVisit&& visit)
 {
     const auto isLineEnd = [](QChar c) { return c == u'\n' || c == u'\r'; };
-    Section* current = nullptr;
     while (!rest.isEmpty()) {
         qsizetype end = 0;
         while (end < rest.size() && !isLineEnd(rest[end]))
             ++end;
-        const QStringView line = TrimBlanks(rest.first(end));
+        const TLine line = ParseLine(TrimBlanks(rest.first(end)));
         rest = rest.sliced(end);
         while (!rest.isEmpty() && isLineEnd(rest[0]))
             rest = rest.sliced(1);
+        if (!visit(line))
+            return;
+    }
+}
 
-        if (line.isEmpty() || line[0] == u';')
-            continue;
-        if (line[0] == u'[') {
-            const qsizetype close = line.indexOf(u']');
-            if (close < 0) {
-                current = nullptr;
-                continue;
-            }
-            current = &Sections[Fold(TrimBlanks(line.sliced(1, close - 1)).toString())];
-            continue;
+} // namespace
+
+template <class TEntry>
+bool TIniFile::ForEachEntry(QStringView text, TEntry&& entry)
+{
+    // Stops at the first section or key beyond the bounds, so that such a file costs no more than
+    // a file at them.
+    int sections = 0, keys = 0;
+    QStringView section;
+    bool within = true;
+    ForEachLine(text, [&](const TLine& line) {
+        if (line.Kind == TLine::Section) {
+            section = line.Name;
+            within = ++sections <= MaxSections;
+        } else if (line.Kind == TLine::Key && !section.isNull()) {
+            within = ++keys <= MaxKeys;
+            if (within)
+                entry(section, line.Name, line.Value);
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (!current || eq <= 0)
-            continue;
-        const QStringView key = TrimBlanks(line.first(eq));
-        if (key.isEmpty())
-            continue;
-        QStringView value = TrimBlanks(line.sliced(eq + 1));
-        if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') && value.back() == value[0])
-            value = value.sliced(1, value.size() - 2);
+        return within;
+    });
+    return within;
+}
 
+void TIniFile::Parse(QStringView text)
+{
+    QStringView sectionName;
+    Section* current = nullptr;
+    const bool within = ForEachEntry(text, [&](QStringView section, QStringView key, QStringView value) {
+        if (!current || section.data() != sectionName.data()) {
+            sectionName = section;
+            current = &Sections[Fold(section.toString())];
+        }
         const QString folded = Fold(key.toString());
         if (current->Values.contains(folded))
-            continue;
+            return;
         current->Keys.append(key.toString());
         current->Values.insert(folded, value.toString());
+    });
+    if (!within) {
+        Sections.clear();
+        Result = TReadResult::TooMany;
     }
+}
+
+TReadResult TIniFile::ReadOne(const QString& path, qint64 maxBytes, const QString& section, const QString& key,
+                              QString& value)
+{
+    value.clear();
+    QByteArray bytes;
+    const TReadResult result = ReadDataFile(path, maxBytes, bytes);
+    if (result != TReadResult::Ok)
+        return result;
+    return ReadOne(bytes, section, key, value) ? TReadResult::Ok : TReadResult::TooMany;
+}
+
+bool TIniFile::ReadOne(const QByteArray& bytes, const QString& section, const QString& key, QString& value)
+{
+    value.clear();
+    const QString wantedSection = Fold(section), wantedKey = Fold(key);
+    bool found = false;
+    // Each section's name is compared once, at its first key, and only its keys are looked at.
+    const QChar* lastSection = nullptr;
+    bool inWanted = false;
+    const bool within = ForEachEntry(Decode(bytes), [&](QStringView s, QStringView k, QStringView v) {
+        if (found)
+            return;
+        if (s.data() != lastSection) {
+            lastSection = s.data();
+            inWanted = Fold(s.toString()) == wantedSection;
+        }
+        // The first occurrence wins, as in a full read.
+        if (inWanted && Fold(k.toString()) == wantedKey) {
+            found = true;
+            value = v.toString();
+        }
+    });
+    if (!within)
+        value.clear();
+    return within;
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const

@@ -9,6 +9,7 @@ enum class TReadResult {
     Missing,    // nothing of that name, or a link to nothing
     NotAFile,   // a folder, FIFO, socket or device
     TooLarge,   // more bytes than the caller's bound
+    TooMany,    // more sections or keys than any real file of its kind has (INI files)
     Unreadable, // no permission, or the read failed
 };
 

@@ -13,7 +13,17 @@
 
 QList<TKolmarisLanguage> Languages;
 
-QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder, std::vector<TIniFile>* read)
+QString LanguageDisplayName(const QString& name)
+{
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar c : name)
+        if (c.category() != QChar::Other_Control)
+            shown += c;
+    return shown.trimmed();
+}
+
+QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder)
 {
     QList<TKolmarisLanguage> found;
     const QDir dir(folder);
@@ -33,13 +43,15 @@ QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder, std::vector<TI
         if (!file.isFile() || file.size() > MaxLanguageFileBytes)
             continue;
         const QString path = file.absoluteFilePath();
-        TIniFile ini(path, MaxLanguageFileBytes);
-        const QString name = ini.ReadString(QStringLiteral("Language"), QStringLiteral("Name"), QString());
-        if (!path.isEmpty() && !name.isEmpty()) {
+        QString name;
+        // Nothing of a file but its name stays, so that many files, or huge ones, cost no memory
+        // beyond the one being looked at.
+        if (TIniFile::ReadOne(path, MaxLanguageFileBytes, QStringLiteral("Language"), QStringLiteral("Name"), name)
+            != TReadResult::Ok)
+            continue;
+        name = LanguageDisplayName(name);
+        if (!path.isEmpty() && !name.isEmpty())
             found.append({name, path});
-            if (read)
-                read->push_back(std::move(ini));
-        }
     }
     return found;
 }

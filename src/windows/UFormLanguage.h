@@ -6,9 +6,6 @@
 #include <QString>
 
 #include <memory>
-#include <vector>
-
-class TIniFile;
 
 namespace Ui {
 class FormLanguage;
@@ -29,9 +26,12 @@ extern QList<TKolmarisLanguage> Languages;
 constexpr qint64 MaxLanguageFileBytes = 4 << 20;
 
 // Finds "*.lng" files in folder whose section "Language" names them, sorted by file name without
-// regard to case; others are not offered. With read, the files offered as read, in the same order,
-// so that the chosen one need not be read again.
-QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder, std::vector<TIniFile>* read = nullptr);
+// regard to case; others are not offered, nor are files a full read would find unusable. Only the
+// name is kept of each; the chosen file is read when it is opened.
+QList<TKolmarisLanguage> DiscoverLanguages(const QString& folder);
+// A language's name as the list shows it and a screen reader says it: without control characters
+// (a NUL showed as a box and cut what a screen reader heard), blanks trimmed.
+QString LanguageDisplayName(const QString& name);
 
 // The modal language choice. It is never translated: no language is known yet.
 class TFormLanguage : public QDialog

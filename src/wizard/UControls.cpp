@@ -6,9 +6,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QMimeData>
 #include <QtMath>
@@ -394,6 +398,14 @@ TCoolEdit::TCoolEdit(QWidget* parent)
 
 void TCoolEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        // Ctrl+Shift+Insert pastes the selection, as in Qt's own edit box.
+        const bool selection = event->key() == Qt::Key_Insert && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                               && QGuiApplication::clipboard()->supportsSelection();
+        PasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     // Only a typed character reaches the filter: a printable one, or backspace. Editing keys and
     // shortcuts carry control codes as their text on X (Delete U+007F, Ctrl+V U+0016) and are
     // the edit box's own.
@@ -419,6 +431,92 @@ void TCoolEdit::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+QString FittingStart(const QString& text, qsizetype room)
+{
+    if (room <= 0)
+        return QString();
+    if (text.size() <= room)
+        return text;
+    qsizetype end = room;
+    if (text[end - 1].isHighSurrogate() && text[end].isLowSurrogate())
+        --end;
+    return text.first(end);
+}
+
+void TCoolEdit::InsertFitting(const QString& text)
+{
+    const qsizetype kept = this->text().size() - selectedText().size();
+    const QString fitting = FittingStart(text, maxLength() - kept);
+    if (fitting.isEmpty() && !hasSelectedText())
+        return;
+    // A cursor move ends an undo step: so an undo takes back the paste alone, and typing after it
+    // is a step of its own, as with Qt's own paste. A selection ends the step before by itself.
+    const auto endUndoStep = [this] {
+        if (hasSelectedText() || this->text().isEmpty())
+            return;
+        const int at = cursorPosition();
+        setCursorPosition(at > 0 ? at - 1 : at + 1);
+        setCursorPosition(at);
+    };
+    endUndoStep();
+    insert(fitting);
+    endUndoStep();
+}
+
+void TCoolEdit::PasteFrom(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    // Fetching a huge clipboard may fail for want of memory: a message then, not an end.
+    Guarded([&] {
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData(mode);
+        InsertFitting(mime && mime->hasText() ? mime->text() : QString());
+    });
+}
+
+void TCoolEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        PasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TCoolEdit::dropEvent(QDropEvent* event)
+{
+    const QMimeData* mime = event->mimeData();
+    // A move within the box keeps Qt's own handling, which takes the text from where it was.
+    if (isReadOnly() || event->source() == this || !mime || !mime->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    Guarded([&] {
+        const QString text = mime->text();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        event->acceptProposedAction();
+        InsertFitting(text);
+    });
+}
+
+void TCoolEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(paste)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
 TCoolMemo::TCoolMemo(QWidget* parent)
     : QPlainTextEdit(parent)
 {
@@ -437,30 +535,31 @@ void TCoolMemo::setTransparent(bool transparent)
     setPalette(pal);
 }
 
-namespace {
-
-// The text a paste or drop would insert; empty for anything else.
-QString PlainTextOf(const QMimeData* source)
-{
-    return source && source->hasText() ? source->text() : QString();
-}
-
-} // namespace
-
 bool TCoolMemo::canInsertFromMimeData(const QMimeData* source) const
 {
-    return !isReadOnly() && !PlainTextOf(source).isEmpty();
+    // Asked on every move of a drag and for the context menu: the formats only, since fetching
+    // the text of a huge clipboard takes a while.
+    return !isReadOnly() && source && source->hasText();
 }
 
 void TCoolMemo::insertFromMimeData(const QMimeData* source)
 {
-    const QString text = PlainTextOf(source);
-    if (isReadOnly() || text.isEmpty())
+    if (isReadOnly() || !source || !source->hasText())
         return;
-    QTextCursor cursor = textCursor();
-    cursor.insertText(text);
-    setTextCursor(cursor);
-    ensureCursorVisible();
+    // Fetching a huge clipboard may fail for want of memory: a message then, not an end.
+    Guarded([&] {
+        QString text = source->text();
+        // Inserted whole and cut back afterwards, 100 MB would take the document half a minute
+        // and a gigabyte.
+        if (FitInsertion)
+            text = FitInsertion(text);
+        if (text.isEmpty())
+            return;
+        QTextCursor cursor = textCursor();
+        cursor.insertText(text);
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    });
 }
 
 QStringList MemoLines(const QPlainTextEdit* memo)

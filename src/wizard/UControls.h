@@ -6,6 +6,7 @@
 // functions, so connecting one again replaces it, and every one runs inside Guarded.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -126,9 +127,14 @@ private:
     void MoveTabStop();
 };
 
+// The start of text that fits into room UTF-16 units, never half of a character outside the basic
+// plane.
+QString FittingStart(const QString& text, qsizetype room);
+
 // Single-line edit box with a key filter: the filter may replace the typed character; a
 // replacement by code 0 swallows it. Only keys that type a character (a printable one or
-// backspace) reach the filter.
+// backspace) reach the filter. A paste or drop (any key, the middle button, the context menu) puts
+// in only what the box still takes.
 class TCoolEdit : public QLineEdit
 {
     Q_OBJECT
@@ -138,6 +144,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void PasteFrom(QClipboard::Mode mode);
+    // Inserts at the cursor, in place of the selection, what of text the box still takes; an undo
+    // takes back just that.
+    void InsertFitting(const QString& text);
 };
 
 // Multi-line text box; "transparent" makes it borderless and draws the parent's background.
@@ -150,6 +165,9 @@ public:
     bool isTransparent() const { return Transparent; }
     void setTransparent(bool transparent);
     TNotify OnChange;
+    // Cuts what a paste or drop would insert to what the box still takes, before it reaches the
+    // document; unset, all of it goes in.
+    std::function<QString(const QString& text)> FitInsertion;
 
 protected:
     // Only plain text that is there is inserted: Qt 6.4 reads the first format of what it is

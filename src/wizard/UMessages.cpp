@@ -1,5 +1,6 @@
 #include "UMessages.h"
 
+#include "UIniLang.h"
 #include "UScale.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -153,6 +155,10 @@ void Guarded(const std::function<void()>& handler)
         handler();
     } catch (const EError& e) {
         ShowMessage(e.message());
+    } catch (const std::bad_alloc&) {
+        // A huge paste in a tight address space, say: the wizard stays where it was.
+        ShowMessage(TextOf("Dafür reicht der Arbeitsspeicher nicht. Ihre Eingaben bleiben erhalten.",
+                           "FormRota.ZuWenigSpeicher"));
     } catch (const std::exception& e) {
         ShowMessage(QString::fromUtf8(e.what()));
     }

@@ -20,5 +20,5 @@ TMessageHandler SetMessageHandler(TMessageHandler handler);
 void SetApplicationTitle(const QString& title);
 
 // Runs an entry point from Qt (a click, a key, a timer tick) so that an error becomes its message
-// instead of crossing into Qt's event loop.
+// instead of crossing into Qt's event loop; a failed allocation says that memory ran short.
 void Guarded(const std::function<void()>& handler);

@@ -40,7 +40,13 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     EnsureApplication();
-    const TIniFile ini = TIniFile::FromBytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const TIniFile ini = TIniFile::FromBytes(bytes);
+    // Discovery reads one value without keeping the file: it must find what a full read finds.
+    QString name;
+    const bool within = TIniFile::ReadOne(bytes, "Language", "Name", name);
+    if (within != ini.IsReadable() || name != ini.ReadString("Language", "Name", ""))
+        __builtin_trap();
     LanguageFile = &ini;
     for (const QString& key : ini.ReadSection("Misc"))
         (void)GetText("default", key);

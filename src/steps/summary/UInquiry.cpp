@@ -74,9 +74,37 @@ int RemarksLength(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        length += text[i] == u'\n' ? 2 : 1;
+        // A selection of the box writes its paragraph breaks as U+2029.
+        const bool lineBreak = text[i] == u'\n' || text[i] == QChar::ParagraphSeparator || text[i] == QChar::LineSeparator;
+        length += lineBreak ? 2 : 1;
     }
     return static_cast<int>(length);
+}
+
+QString RemarksFitting(const QString& text, int room)
+{
+    qsizetype end = 0;
+    int cost = 0;
+    while (end < text.size()) {
+        const QChar c = text[end];
+        const QChar next = end + 1 < text.size() ? text[end + 1] : QChar();
+        qsizetype length = 1;
+        int charCost = 1;
+        if (c == u'\r' && next == u'\n') {
+            length = 2;
+            charCost = 2;
+        } else if (IsLineBreak(c) || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1) {
+            // The document makes a frame mark a paragraph break, too.
+            charCost = 2;
+        } else if (c.isHighSurrogate() && next.isLowSurrogate()) {
+            length = 2;
+        }
+        if (cost + charCost > room)
+            break;
+        cost += charCost;
+        end += length;
+    }
+    return text.first(end);
 }
 
 QString TameTypedText(const QString& text)
@@ -264,6 +292,13 @@ QStringList WrapText(const QString& text, const QFont& font, const QPaintDevice*
     return lines;
 }
 
+// Whether the font has glyphs for text at all; with no font installed it has none.
+bool RendersText(const QFontMetrics& metrics)
+{
+    const QString sample = QStringLiteral("Kolmaris");
+    return std::all_of(sample.begin(), sample.end(), [&](QChar c) { return metrics.inFont(c); });
+}
+
 // Writes lines and table rows down the pages. A full page is followed by a new one only when
 // something is printed on it, so the printout never ends with an empty sheet.
 class TPageWriter
@@ -376,6 +411,14 @@ bool PrintInquiryPages(QPagedPaintDevice& device, const TKolmaris& config, const
     const QFont font = PrintFont(painter.font());
     painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
+    if (!RendersText(metrics)) {
+        // Without a font the paint engine draws every character as a box: a printout of black
+        // bars with no text in it is no success.
+        if (auto* printer = dynamic_cast<QPrinter*>(&device))
+            printer->abort();
+        painter.end();
+        return false;
+    }
 
     // Page geometry in device units, integer arithmetic throughout.
     const int height = device.height();

@@ -19,6 +19,10 @@ class QWidget;
 // split), a line break counting two (CR LF).
 constexpr int RemarksLimit = 500;
 int RemarksLength(const QString& text);
+// The start of a pasted text that costs at most room once in the remarks box, where every way of
+// writing a line break (CR LF, CR, LF, U+2028, U+2029) becomes one that counts two. Only that
+// start is looked at, however long the text.
+QString RemarksFitting(const QString& text, int room);
 
 // Marks a character may carry in the inquiry; real scripts use fewer.
 constexpr int MaxCombiningMarks = 4;

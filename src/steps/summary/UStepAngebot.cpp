@@ -1,5 +1,6 @@
 #include "UStepAngebot.h"
 
+#include "UClipboard.h"
 #include "UInquiry.h"
 #include "UIniLang.h"
 #include "UKolmaris.h"
@@ -48,6 +49,11 @@ TStepAngebot::TStepAngebot(QWidget* owner, TStepId id)
                          ChangePosition = position;
                          ChangeAdded = added;
                      });
+    // A paste or drop brings only what still fits: the text it replaces is given back first.
+    View->MemoAngebotAnmerkungen->FitInsertion = [memo = View->MemoAngebotAnmerkungen](const QString& text) {
+        const int kept = RemarksLength(memo->toPlainText()) - RemarksLength(memo->textCursor().selectedText());
+        return RemarksFitting(text, RemarksLimit - kept);
+    };
 }
 
 void TStepAngebot::Enter(TKolmaris& config)
@@ -231,10 +237,16 @@ void TStepAngebot::HandOff(TMailClient& client, const QString& recipient, const 
     if (client.MayCut(recipient, subject, body)) {
         // The customer can paste the whole text should the mail program show it cut.
         QGuiApplication::clipboard()->setText(body);
-        ShowMessage(TextOf("Die Anfrage ist so lang, dass manche Email-Programme sie gekürzt übernehmen. Der "
-                      "vollständige Text liegt deshalb auch in der Zwischenablage: Fehlt in der Email etwas, "
-                      "ersetzen Sie den Text dort durch den aus der Zwischenablage.",
-                      "Anfrage.LangeEmail"));
+        ShowMessage(ClipboardOutlivesProgram()
+                        ? TextOf("Die Anfrage ist so lang, dass manche Email-Programme sie gekürzt übernehmen. Der "
+                                 "vollständige Text liegt deshalb auch in der Zwischenablage: Fehlt in der Email etwas, "
+                                 "ersetzen Sie den Text dort durch den aus der Zwischenablage.",
+                                 "Anfrage.LangeEmail")
+                        : TextOf("Die Anfrage ist so lang, dass manche E-Mail-Programme sie gekürzt übernehmen. Der "
+                                 "vollständige Text liegt deshalb auch in der Zwischenablage, solange dieses Programm "
+                                 "geöffnet ist: Fehlt in der E-Mail etwas, ersetzen Sie den Text dort durch den aus der "
+                                 "Zwischenablage, bevor Sie das Programm schließen.",
+                                 "Anfrage.LangeEmailOffen"));
     }
     // The mail program may answer after this step is gone.
     QPointer<QWidget> alive(Frame.get());
@@ -259,5 +271,10 @@ void TStepAngebot::CopyOrderList()
     const QString text = ClipboardText(Config->BuildOrderList());
     clipboard->clear();
     clipboard->setText(text);
-    ShowMessage(TextOf("Die Liste wurde in die Zwischenablage kopiert.", "Anfrage.Meldung12"));
+    // Where the clipboard ends with the program, the customer is told to paste before closing it.
+    ShowMessage(ClipboardOutlivesProgram()
+                    ? TextOf("Die Liste wurde in die Zwischenablage kopiert.", "Anfrage.Meldung12")
+                    : TextOf("Die Liste wurde in die Zwischenablage kopiert. Sie bleibt dort, solange dieses Programm "
+                             "geöffnet ist: Fügen Sie sie ein, bevor Sie das Programm schließen.",
+                             "Anfrage.Meldung12Offen"));
 }
