@@ -780,7 +780,7 @@ void TestFaults::printWithoutFonts()
         const TPrintDialog previous = SetPrintDialog([&](QPrinter& printer, QWidget*) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            return true;
+            return TPrintChoice::Print;
         });
         started->Messages.Messages.clear();
         started->Click("BtAngebotDruck");
