@@ -1272,9 +1272,9 @@ void TestInquiry::noPrinter_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("German") << "Deutsch"
                             << "Die Anfrage kann nicht gedruckt werden: Es ist kein Drucker eingerichtet. Richten Sie "
-                               "einen Drucker ein, oder senden Sie die Anfrage per Email.";
+                               "einen Drucker ein, oder senden Sie die Anfrage per E-Mail.";
     QTest::newRow("French") << "Francais"
-                            << QString::fromUtf8("La demande ne peut pas être imprimée\u00a0: aucune imprimante n'est "
+                            << QString::fromUtf8("La demande ne peut pas être imprimée\u00a0: aucune imprimante n\u2019est "
                                                  "configurée. Configurez une imprimante ou envoyez la demande par e-mail.");
 }
 
