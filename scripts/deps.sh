@@ -5,8 +5,9 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
               fonts-dejavu-core fonts-liberation2 xdg-utils qt6-wayland)
-# The X server is asked whether a clipboard manager keeps the clipboard after the program ends.
-run_packages+=(libxcb1-dev)
+# The X server is asked whether a clipboard manager keeps the clipboard after the program ends,
+# and to send a held key as presses alone.
+run_packages+=(libxcb1-dev libxcb-xkb-dev)
 # Qt's own catalogues for its dialogs in the user's language, shipped in translations/.
 run_packages+=(qt6-translations-l10n)
 # The distribution's hardening flags (dpkg-buildflags) and the Debian package's dependencies.

@@ -48,6 +48,7 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
 {
     Q_INIT_RESOURCE(design);
     InstallAccessibility();
+    WatchKeyRepeats();
     PresentAsMainWindow(this);
     View->setupUi(this);
     ApplyDesignFonts(this);

@@ -27,6 +27,14 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(ROTA_HAVE_XCB)
+#include <xcb/xcb.h>
+// The header names a field "explicit".
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+#endif
+
 namespace {
 
 // The face drawn at twice its size serves high-density screens.
@@ -59,23 +67,69 @@ bool IsArrowKey(const QKeyEvent* event)
     }
 }
 
-// The time of each key's last release, for IsKeyRepeat.
-class TKeyReleases : public QObject
+// Which keys are down, and when each was last let go of, for IsKeyRepeat. Seen by the whole
+// application first, before any control handles the key.
+class TKeyStates : public QObject
 {
 public:
-    TKeyReleases() { qApp->installEventFilter(this); }
-    QHash<int, quint64> Times;
+    TKeyStates() { qApp->installEventFilter(this); }
+
+    struct TKey
+    {
+        bool Down = false;
+        quint64 Released = 0;
+    };
+    QHash<int, TKey> Keys;
+    // The press being delivered and what it was found to be: Qt hands one press to the window,
+    // the focused control, then maybe to each parent, through this filter every time.
+    const QKeyEvent* Press = nullptr;
+    quint64 PressTime = 0;
+    bool PressRepeats = false;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
             const auto* key = static_cast<const QKeyEvent*>(event);
-            Times.insert(key->key(), key->timestamp());
+            // A press from the system reaches the window first; the next press may take the
+            // same address.
+            if (key == Press && key->timestamp() == PressTime && !watched->isWindowType())
+                break;
+            TKey& state = Keys[key->key()];
+            // A held key repeats as presses alone where the X server is asked to (as Windows
+            // does), and else as a release and a press of the same time.
+            Press = key;
+            PressTime = key->timestamp();
+            PressRepeats = state.Down || (key->timestamp() != 0 && key->timestamp() == state.Released);
+            state.Down = true;
+            break;
+        }
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            TKey& state = Keys[key->key()];
+            state.Down = false;
+            state.Released = key->timestamp();
+            Press = nullptr;
+            break;
+        }
+        case QEvent::ApplicationDeactivate:
+            // A key let go of in another program is never seen here.
+            for (TKey& state : Keys)
+                state.Down = false;
+            Press = nullptr;
+            break;
+        default: break;
         }
         return false;
     }
 };
+
+TKeyStates*& KeyStates()
+{
+    static TKeyStates* states = nullptr;
+    return states;
+}
 
 // Dialog windows keep Qt's own keys.
 bool InDialog(const QWidget* control)
@@ -99,17 +153,37 @@ QWidget* ArrowTarget(QWidget* from, bool forward)
 
 } // namespace
 
+void WatchKeyRepeats()
+{
+    if (KeyStates())
+        return;
+    KeyStates() = new TKeyStates;
+#if defined(ROTA_HAVE_XCB)
+    // X reports a held key as a release and a press of the same time, which Qt tells from a real
+    // release by the events it already holds; a busy machine often has the press not yet read, and
+    // then a release is taken for real and a real press for a repeat. Asked to, the X server sends
+    // a held key as presses alone and one release at the end.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
+        const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection, &xcb_xkb_id);
+        if (xkb && xkb->present) {
+            const auto flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+            xcb_discard_reply(connection,
+                              xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0).sequence);
+            xcb_flush(connection);
+        }
+    }
+#endif
+}
+
 bool IsKeyRepeat(const QKeyEvent* event)
 {
-    // Started with the first key press: a key held then has a release to compare with from its
-    // first repeat on.
-    static TKeyReleases* const releases = new TKeyReleases;
-    if (event->isAutoRepeat())
-        return true;
-    // A held key repeats as a release and a press of the same time. Qt marks the press only when
-    // it already holds the press as it handles the release, which a busy machine often does not.
-    const auto released = releases->Times.constFind(event->key());
-    return event->timestamp() != 0 && released != releases->Times.cend() && *released == event->timestamp();
+    WatchKeyRepeats();
+    const TKeyStates* states = KeyStates();
+    // Qt's own mark is left aside: on X it also falls on real presses.
+    if (event->type() == QEvent::KeyPress && event == states->Press && event->timestamp() == states->PressTime)
+        return states->PressRepeats;
+    return event->isAutoRepeat();
 }
 
 void ApplyDesignFonts(QWidget* root)

@@ -23,7 +23,10 @@ class QPainter;
 
 using TNotify = std::function<void()>;
 
-// Whether a key press only repeats a key held down, also where Qt did not mark it so.
+// Starts telling the presses of a held key from real ones; before the first window shows.
+void WatchKeyRepeats();
+// Whether a key press only repeats a key held down, by what the application has seen of the key
+// (Qt's own mark is unreliable on a busy X display).
 bool IsKeyRepeat(const QKeyEvent* event);
 
 // Designed fonts are given in pixels (the dynamic property "fontPixels" in the forms), so that
