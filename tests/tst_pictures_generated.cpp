@@ -1,13 +1,16 @@
 // The pictures the build generates: the picture folder beside the executable, the picture
-// library and the program's design resource, checked as the program will read them. Every
+// library and the program's design resources, checked as the program will read them. Every
 // picture also comes at twice its size for high-density screens.
 
 #include "TestSupport.h"
+#include "UPictures.h"
+#include "UProgramIcon.h"
 
 #include <QTest>
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QLibrary>
@@ -86,6 +89,41 @@ QString Doubled(const QString& name)
     return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
 
+// The picture folder's partner: "NAME@2x.png" for "NAME.bmp".
+QString DoubledFile(const QString& name)
+{
+    return TPictureCatalog::DoubledName(name);
+}
+
+quint32 ReadBig32(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// Empty when the bytes are a PNG file of the given size in the form the program inflates
+// itself (eight-bit RGB, not interlaced) and Qt's reader reads the same pixels as the program;
+// otherwise what is wrong.
+QString PngProblem(const QString& path, const QByteArray& bytes, const QSize& size)
+{
+    if (!bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.size() < 33 || bytes.mid(12, 4) != "IHDR")
+        return QStringLiteral("not a PNG file");
+    const QSize stored(static_cast<int>(ReadBig32(bytes, 16)), static_cast<int>(ReadBig32(bytes, 20)));
+    if (stored != size)
+        return QStringLiteral("%1 x %2").arg(stored.width()).arg(stored.height());
+    if (bytes[24] != 8 || bytes[25] != 2 || bytes[28] != 0)
+        return QStringLiteral("depth %1, colour type %2, interlace %3").arg(int(bytes[24])).arg(int(bytes[25])).arg(int(bytes[28]));
+    QImage byQt = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB888);
+    if (byQt.isNull())
+        return QStringLiteral("Qt does not read it");
+    byQt.setDevicePixelRatio(1);
+    if (TPictureCatalog::ReadPictureFile(path) != byQt)
+        return QStringLiteral("the program reads other pixels than Qt");
+    return {};
+}
+
 QImage FromBytes(const unsigned char* bytes, unsigned int size)
 {
     return QImage::fromData(bytes, static_cast<int>(size), "BMP").convertToFormat(QImage::Format_RGB32);
@@ -149,6 +187,7 @@ private slots:
     void libraryWithoutBitmap();
 
     void designResource();
+    void windowIcon();
     void windowsIcon();
     void contactSheet();
 
@@ -194,13 +233,15 @@ void TestPicturesGenerated::pictureFolder()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    for (const auto& [file, expected] : {std::pair{name, size}, std::pair{Doubled(name), size * 2}}) {
-        QFile bitmap(AppDir() + QStringLiteral("/gfx/") + file);
-        QVERIFY2(bitmap.open(QIODevice::ReadOnly), qPrintable(bitmap.fileName()));
-        const QString problem = BitmapProblem(bitmap.readAll(), expected);
-        QVERIFY2(problem.isEmpty(), qPrintable(file + QStringLiteral(": ") + problem));
-    }
-    const QString problem = PartnerProblem(LoadGfx(name), LoadGfx(Doubled(name)));
+    QFile bitmap(AppDir() + QStringLiteral("/gfx/") + name);
+    QVERIFY2(bitmap.open(QIODevice::ReadOnly), qPrintable(bitmap.fileName()));
+    QString problem = BitmapProblem(bitmap.readAll(), size);
+    QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
+    QFile png(AppDir() + QStringLiteral("/gfx/") + DoubledFile(name));
+    QVERIFY2(png.open(QIODevice::ReadOnly), qPrintable(png.fileName()));
+    problem = PngProblem(png.fileName(), png.readAll(), size * 2);
+    QVERIFY2(problem.isEmpty(), qPrintable(png.fileName() + QStringLiteral(": ") + problem));
+    problem = PartnerProblem(LoadGfx(name), LoadGfx(DoubledFile(name)));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
@@ -221,7 +262,7 @@ void TestPicturesGenerated::overlaysAreTransparentAroundTheValve()
 {
     QFETCH(QString, overlay);
     QFETCH(int, scale);
-    const auto load = [scale](const QString& name) { return LoadGfx(scale == 1 ? name : Doubled(name)); };
+    const auto load = [scale](const QString& name) { return LoadGfx(scale == 1 ? name : DoubledFile(name)); };
     const QImage valve = load(overlay);
     QCOMPARE(valve.size(), QSize(321, 345) * scale);
     int transparent = 0, drawn = 0;
@@ -353,7 +394,7 @@ void TestPicturesGenerated::designResource()
     const struct {
         const char* path;
         QSize size;
-    } pictures[] = {{":/design/placeholder.bmp", {321, 377}}, {":/design/buttonface.bmp", {97, 25}}, {":/design/icon.png", {256, 256}}};
+    } pictures[] = {{":/design/placeholder.bmp", {321, 377}}, {":/design/buttonface.bmp", {97, 25}}};
     for (const auto& picture : pictures) {
         const QString path = QString::fromLatin1(picture.path);
         const QImage image(path), doubled(Doubled(path));
@@ -368,7 +409,21 @@ void TestPicturesGenerated::designResource()
         const QString problem = BitmapProblem(placeholder.readAll(), QImage(path).size());
         QVERIFY2(problem.isEmpty(), qPrintable(path + QStringLiteral(": ") + problem));
     }
-    QVERIFY(QImage(QStringLiteral(":/design/icon@2x.png")).hasAlphaChannel());
+}
+
+// The window icon is the desktop's icon at each size X11 desktops show, pixel for pixel, with
+// its transparent corners.
+void TestPicturesGenerated::windowIcon()
+{
+    const QIcon icon = ProgramIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    for (const int size : {48, 128}) {
+        const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, QImage(AppDir() + QStringLiteral("/../art/icons/icon-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32));
+    }
+    const QImage small = icon.pixmap(16).toImage();
+    QCOMPARE(qAlpha(small.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(small.pixel(8, 8)), 255);
 }
 
 // The icon in the Windows executable: every size Windows shows, each the icon as drawn for the
@@ -387,10 +442,8 @@ void TestPicturesGenerated::windowsIcon()
         sizes << entry.width();
         QCOMPARE(qAlpha(entry.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(entry.pixel(entry.width() / 2, entry.height() - entry.height() / 6)), 255);
-        const QString drawn = entry.width() == 256 ? QStringLiteral(":/design/icon.png")
-                                                   : icons + QStringLiteral("icons/icon-48.png");
         if (entry.width() == 48 || entry.width() == 256) {
-            Q_INIT_RESOURCE(design);
+            const QString drawn = icons + QStringLiteral("icons/icon-%1.png").arg(entry.width());
             QCOMPARE(entry, QImage(drawn).convertToFormat(QImage::Format_ARGB32));
         }
     }

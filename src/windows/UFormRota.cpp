@@ -45,6 +45,7 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     , View(std::make_unique<Ui::FormRota>())
 {
     Q_INIT_RESOURCE(design);
+    Q_INIT_RESOURCE(design_plain);
     InstallAccessibility();
     View->setupUi(this);
     ApplyDesignFonts(this);

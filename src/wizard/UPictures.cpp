@@ -7,6 +7,7 @@
 #include "UMessages.h"
 #include "UPictureFiles.h"
 #include "UPictureIds.h"
+#include "UPng.h"
 #include "UReadFile.h"
 
 #include <QElapsedTimer>
@@ -133,10 +134,16 @@ QImage TPictureCatalog::Load(const QString& fileName, qreal ratio)
 
 QImage TPictureCatalog::ReadPictureFile(const QString& path)
 {
-    QByteArray bytes;
-    if (ReadDataFile(path, MaxFileBytes, bytes) != TReadResult::Ok)
+    TDataFileReader file(path, MaxFileBytes);
+    if (file.Result() != TReadResult::Ok)
         return {};
-    return Decode(bytes);
+    const auto read = [&file](qint64 offset, void* target, qint64 size) { return file.Read(offset, target, size); };
+    // As their names say: the pictures at twice the size are PNG files, all others bitmaps.
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        QByteArray bytes(static_cast<qsizetype>(file.Size()), Qt::Uninitialized);
+        return read(0, bytes.data(), bytes.size()) ? Png::Decode(bytes) : QImage();
+    }
+    return Bitmap::Read(file.Size(), read);
 }
 
 QImage TPictureCatalog::ReadPictureFile(const QString& folder, const QString& fileName, qreal ratio)
@@ -164,7 +171,7 @@ QImage TPictureCatalog::ReadBuiltInPicture(const QString& resourcePath)
 QString TPictureCatalog::DoubledName(const QString& fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? fileName + QStringLiteral("@2x") : fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+    return (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral("@2x.png");
 }
 
 QImage TPictureCatalog::GetPicture(std::uint8_t number, qreal ratio)

@@ -28,7 +28,7 @@ extern int FadeSteps;
 // last in any image.
 //
 // On a high-density screen (device pixel ratio above 1) it serves the pictures drawn at twice the
-// size: "NAME@2x.bmp" beside each file and the library's "Bitmap2x", with device pixel ratio 2,
+// size: "NAME@2x.png" beside each file and the library's "Bitmap2x", with device pixel ratio 2,
 // each falling back to the picture at its own size where there is none. Images then hold their
 // pictures at the screen's pixels, so what is composed, faded and framed there stays sharp; at a
 // ratio between 1 and 2 the 2x picture is drawn into them scaled down smoothly. At ratio 1
@@ -92,12 +92,12 @@ public:
 
     // A picture file larger than this in either direction is treated as unreadable.
     static constexpr int MaxPictureSide = Bitmap::MaxSide;
-    static constexpr qint64 MaxFileBytes = 64 << 20;
+    static constexpr qint64 MaxFileBytes = Bitmap::MaxFileBytes;
 
     // The picture in a file of the picture folder, loaded once.
     QImage Load(const QString& fileName, qreal ratio = 1);
-    // The 24-bit picture in a bitmap file; null when it is missing, no regular file, larger than
-    // MaxFileBytes or no complete bitmap.
+    // The 24-bit picture in a bitmap file, or a PNG file where the name ends in ".png"; null when
+    // it is missing, no regular file, larger than MaxFileBytes or no complete picture.
     static QImage ReadPictureFile(const QString& path);
     // The picture of fileName in folder for a device pixel ratio: above 1 its "@2x" partner with
     // device pixel ratio 2 where that is readable, else the file itself; null when neither is.
@@ -107,7 +107,8 @@ public:
     // A bitmap built into the program (a Qt resource), decoded as picture files are; null when
     // there is none.
     static QImage ReadBuiltInPicture(const QString& resourcePath);
-    // "NAME@2x.bmp" for "NAME.bmp".
+    // "NAME@2x.png" for "NAME.bmp": the pictures at twice the size are PNG files, a tenth of a
+    // bitmap's size and as exact.
     static QString DoubledName(const QString& fileName);
 
 private:
