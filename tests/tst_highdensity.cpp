@@ -195,7 +195,7 @@ void TestHighDensity::modelStepAtTheScreensPixels()
             if (x < frame || y < frame || x >= expected.width() - frame || y >= expected.height() - frame)
                 expected.setPixel(x, y, qRgb(255, 255, 255));
     CompareCanvas(background, expected);
-    const QImage& fadeBackground = w.Rota().Pictures()->FadeBackground;
+    const QImage& fadeBackground = w.Rota().Pictures()->FadeBackground();
     QCOMPARE(fadeBackground.devicePixelRatio(), ScreenRatio());
     QCOMPARE(fadeBackground.size(), QSize(qCeil(321 * ScreenRatio()), qCeil(377 * ScreenRatio())));
 }

@@ -197,6 +197,7 @@ private slots:
     void liftFadeOnEveryScreen();
     void paintPictureFramesInWhite();
     void manyFadesKeepTheirMemory();
+    void picturesKeptWhileTheirStepAsks();
     void shippedPicturesDecodeAsQtDoes();
     void redBlueSwapAtEveryWidth();
 
@@ -512,10 +513,11 @@ void TestPictures::emptyPictureIsTheFadeBackground()
     QVERIFY(FadeSteps >= 10 && FadeSteps <= 16);
     // The region behind the pictures at the top-left corner, the rest the plain background, as
     // far as the fade image reaches: no picture shows more of it.
-    QCOMPARE(catalog.FadeBackground.size(), QSize(330, 380));
-    QCOMPARE(catalog.FadeBackground.pixelColor(0, 0), QColor(240, 241, 242));
-    QCOMPARE(catalog.FadeBackground.pixelColor(320, 376), QColor(240, 241, 242));
-    QCOMPARE(catalog.FadeBackground.pixelColor(325, 378), QColor(90, 90, 90));
+    const QImage& fadeBackground = catalog.FadeBackground();
+    QCOMPARE(fadeBackground.size(), QSize(330, 380));
+    QCOMPARE(fadeBackground.pixelColor(0, 0), QColor(240, 241, 242));
+    QCOMPARE(fadeBackground.pixelColor(320, 376), QColor(240, 241, 242));
+    QCOMPARE(fadeBackground.pixelColor(325, 378), QColor(90, 90, 90));
     QCOMPARE(fadeImage.Picture().pixelColor(0, 0), QColor(240, 241, 242));
 
     // 53 shows the fade background in a transition, though GetPicture loads "empty.bmp".
@@ -618,6 +620,42 @@ void TestPictures::manyFadesKeepTheirMemory()
     expected.resize(321, 377);
     expected.Draw(catalog.GetPicture(last));
     QCOMPARE(image.Picture(), expected.Picture());
+}
+
+// What a step shows stays decoded while it asks for pictures; once another step shows one, what
+// only earlier steps asked for goes, and comes back the same when asked for again. An image shows
+// the kept picture itself, and a fade blends into a copy of its own, never into a kept picture.
+void TestPictures::picturesKeptWhileTheirStepAsks()
+{
+    FadeSteps = 10;
+    TFadeFixture f(Gfx.path(), Placeholder);
+    const int first = 0, second = 0; // two steps, told apart by their addresses
+    const qint64 item = Plain(Qt::black).sizeInBytes(), lift = Plain(Qt::black, {261, 377}).sizeInBytes();
+    // The first step animates: black, the library's dark picture, black again.
+    for (const int number : {52, 6, 52, 6, 52})
+        f.Catalog.ShowPictureFaded(static_cast<std::uint8_t>(number), &f.Image, 1, &first);
+    const qint64 black = f.Catalog.GetPicture(52).cacheKey(), dark = f.Catalog.GetPicture(6).cacheKey();
+    QCOMPARE(f.Catalog.KeptBytes(), item + lift);
+    QCOMPARE(f.Image.Picture().cacheKey(), black);
+
+    // The second step fades from black to white: both stay, the dark picture goes.
+    f.Catalog.ShowPictureFaded(51, &f.Image, 4, &second);
+    QCOMPARE(f.Catalog.KeptBytes(), 2 * item);
+    f.Now = 40;
+    QTRY_COMPARE(f.Image.Picture().pixel(5, 5), Grey(127));
+    QCOMPARE(f.Catalog.GetPicture(52).pixel(5, 5), Grey(0));
+    QCOMPARE(f.Catalog.GetPicture(52).cacheKey(), black);
+    f.Now = 100;
+    QTRY_VERIFY(!f.Image.Fading());
+    QCOMPARE(f.Catalog.GetPicture(51).pixel(5, 5), Grey(255));
+    QCOMPARE(f.Image.Picture().cacheKey(), f.Catalog.GetPicture(51).cacheKey());
+
+    // Back to the first step, switching at once: its picture decoded anew, the same pixels; black
+    // and white, which only the second step asked for, go.
+    f.Catalog.ShowPictureFaded(6, &f.Image, 1, &first);
+    QCOMPARE(f.Catalog.KeptBytes(), lift);
+    QVERIFY(f.Catalog.GetPicture(6).cacheKey() != dark);
+    QCOMPARE(f.Catalog.GetPicture(6), Plain(QColor(10, 20, 30), {261, 377}));
 }
 
 void TestPictures::shippedPicturesDecodeAsQtDoes()

@@ -20,6 +20,7 @@
 namespace {
 
 using BitmapFunction = const unsigned char* (*)(unsigned char, unsigned int*);
+using CopyFunction = unsigned int (*)(unsigned char, unsigned int, unsigned char*, unsigned int);
 
 const QRgb Transparent = qRgb(112, 175, 216);
 
@@ -195,6 +196,7 @@ private:
     QLibrary m_library;
     BitmapFunction m_bitmap = nullptr;
     BitmapFunction m_bitmap2x = nullptr; // the same numbers at twice the size
+    CopyFunction m_copy = nullptr;       // either, into the caller's memory
 };
 
 void TestPicturesGenerated::initTestCase()
@@ -203,8 +205,10 @@ void TestPicturesGenerated::initTestCase()
     QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
     m_bitmap = reinterpret_cast<BitmapFunction>(m_library.resolve("Bitmap"));
     m_bitmap2x = reinterpret_cast<BitmapFunction>(m_library.resolve("Bitmap2x"));
+    m_copy = reinterpret_cast<CopyFunction>(m_library.resolve("CopyBitmap"));
     QVERIFY(m_bitmap);
     QVERIFY(m_bitmap2x);
+    QVERIFY(m_copy);
 }
 
 void TestPicturesGenerated::pictureFolder_data()
@@ -331,6 +335,15 @@ void TestPicturesGenerated::libraryServesItsNumbers()
                 // The size is optional, and the picture stays where it is.
                 QCOMPARE(bitmap(static_cast<unsigned char>(number), nullptr), bytes);
                 pictures[scale - 1] = FromBytes(bytes, size);
+                // CopyBitmap tells the size, leaves a buffer too small untouched, and fills one
+                // large enough with the same bytes.
+                const auto n = static_cast<unsigned char>(number);
+                QCOMPARE(m_copy(n, static_cast<unsigned int>(scale), nullptr, 0), size);
+                QByteArray copied(static_cast<qsizetype>(size), '\x5A');
+                QCOMPARE(m_copy(n, static_cast<unsigned int>(scale), reinterpret_cast<unsigned char*>(copied.data()), size - 1), size);
+                QCOMPARE(copied, QByteArray(static_cast<qsizetype>(size), '\x5A'));
+                QCOMPARE(m_copy(n, static_cast<unsigned int>(scale), reinterpret_cast<unsigned char*>(copied.data()), size), size);
+                QVERIFY(copied == QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)));
             }
             const QString problem = PartnerProblem(pictures[0], pictures[1]);
             QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("picture %1: %2").arg(number).arg(problem)));
@@ -352,7 +365,12 @@ void TestPicturesGenerated::libraryServesNothingElse()
             QCOMPARE(size, 0u);
             QVERIFY(!bitmap(static_cast<unsigned char>(number), nullptr));
         }
+        for (const unsigned int scale : {1u, 2u})
+            QCOMPARE(m_copy(static_cast<unsigned char>(number), scale, nullptr, 0), 0u);
     }
+    // Scales but 1 and 2 are none of its.
+    for (const unsigned int scale : {0u, 3u})
+        QCOMPARE(m_copy(6, scale, nullptr, 0), 0u);
 }
 
 // The lift step cycles 6..16 (motor) and 17..27 (hand); from the last frame back to the

@@ -555,7 +555,9 @@ void TImage::Draw(const QImage& source)
     QImage& canvas = Picture();
     if (source.size() == canvas.size() && source.format() == canvas.format()
         && source.devicePixelRatio() == canvas.devicePixelRatio()) {
-        std::memcpy(canvas.bits(), source.constBits(), static_cast<std::size_t>(canvas.sizeInBytes()));
+        // The picture covers the image exactly: shared, not copied; whatever draws into the image
+        // later gets a copy of its own first.
+        canvas = source;
     } else {
         QPainter p(&canvas);
         DrawPicture(p, canvas, source);
