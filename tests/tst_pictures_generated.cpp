@@ -433,6 +433,9 @@ void TestPicturesGenerated::designResource()
 // its transparent corners.
 void TestPicturesGenerated::windowIcon()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("Windows shows the executable's icon resource (windowsIcon)");
+#endif
     const QIcon icon = ProgramIcon();
     QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
     for (const int size : {48, 128}) {

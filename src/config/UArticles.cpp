@@ -144,12 +144,15 @@ TArticleCatalog TArticleCatalog::Load(const QString& path)
 TArticleCatalog TArticleCatalog::FromIni(const TIniFile& ini, const QString& path)
 {
     const QString file = QDir::toNativeSeparators(path);
+    const QString section = QString::fromLatin1(Section);
+    // No value holds a line break, so this default tells a missing entry in one lookup.
+    const QString missing = QStringLiteral("\n");
     TArticleCatalog catalog;
     for (const TEntry& entry : Entries()) {
-        if (!ini.ValueExists(QLatin1String(Section), entry.Key))
+        const QString value = ini.ReadString(section, entry.Key, missing);
+        if (value == missing)
             throw EError(QStringLiteral("In der Artikeldatei \"%1\" fehlt der Eintrag \"%2\".")
                              .arg(file, Quoted(entry.Key)));
-        const QString value = ini.ReadString(QLatin1String(Section), entry.Key, QString());
         if (!HasForm(value, entry.Form))
             throw EError(QStringLiteral("In der Artikeldatei \"%1\" hat der Eintrag \"%2\" den Wert \"%3\"; "
                                         "erwartet wird die Form %4 (D steht für eine Ziffer).")
