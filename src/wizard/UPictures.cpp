@@ -21,6 +21,10 @@
 #include <chrono>
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int FadeSteps = 1;
 
 namespace {
@@ -277,8 +281,16 @@ void TPictureCatalog::ShowPictureFaded(std::uint8_t number, TImage* image, int b
     const auto dropEarlierRounds = qScopeGuard([&] {
         if (!newRound)
             return;
-        Files.removeIf([this](QHash<QString, TKept>::iterator kept) { return kept->Round != Round; });
-        LibraryPictures.removeIf([this](QHash<int, TKept>::iterator kept) { return kept->Round != Round; });
+        const qsizetype dropped = Files.removeIf([this](QHash<QString, TKept>::iterator kept) { return kept->Round != Round; })
+                                  + LibraryPictures.removeIf([this](QHash<int, TKept>::iterator kept) { return kept->Round != Round; });
+#if defined(__GLIBC__)
+        // The pictures lay amid the heap, whose free pages the allocator hands back to the system
+        // only at its top unless asked; asked once the move is over.
+        if (dropped > 0)
+            QTimer::singleShot(0, &FrameTimer, [] { malloc_trim(0); });
+#else
+        Q_UNUSED(dropped);
+#endif
     });
     if (!image)
         return;
