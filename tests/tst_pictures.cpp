@@ -41,13 +41,19 @@ QImage Plain(QColor color, QSize size = {321, 377})
     return image;
 }
 
-QByteArray Bmp(const QImage& image)
+// A picture's file as Qt writes it.
+QByteArray SavedByQt(const QImage& image, const char* format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray Bmp(const QImage& image)
+{
+    return SavedByQt(image, "BMP");
 }
 
 QByteArray Big32(quint32 value)
@@ -101,15 +107,6 @@ QByteArray Png(QSize size, const QByteArray& deflated)
 QByteArray Deflated(const QByteArray& bytes)
 {
     return qCompress(bytes).mid(4);
-}
-
-QByteArray SavedByQt(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
 }
 
 // Colours that change from pixel to pixel and row to row, so that every filter predicts
@@ -273,13 +270,7 @@ void TestPictures::badFiles_data()
     QTest::newRow("truncated header") << good.left(20);
     QTest::newRow("truncated pixels") << good.left(good.size() / 2);
     QTest::newRow("not a bitmap") << QByteArray("GIF89a this is something else entirely");
-    QTest::newRow("png with a bmp name") << [] {
-        QByteArray b;
-        QBuffer buf(&b);
-        buf.open(QIODevice::WriteOnly);
-        Plain(Qt::cyan).save(&buf, "PNG");
-        return b;
-    }();
+    QTest::newRow("png with a bmp name") << SavedByQt(Plain(Qt::cyan), "PNG");
 
     // A header that claims a picture of 60000 x 60000 pixels (10 GB), with hardly any data.
     QByteArray huge = good.left(54);
@@ -328,7 +319,7 @@ void TestPictures::pngFiles_data()
     QImage translucent = varied.convertToFormat(QImage::Format_ARGB32);
     translucent.setPixel(3, 3, qRgba(10, 20, 30, 40));
     for (const QImage& other : {translucent, varied.convertToFormat(QImage::Format_Indexed8), varied.convertToFormat(QImage::Format_Grayscale16)}) {
-        const QByteArray bytes = SavedByQt(other);
+        const QByteArray bytes = SavedByQt(other, "PNG");
         QTest::addRow("through Qt's reader, %d bits", other.depth()) << bytes
             << QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB888);
     }
