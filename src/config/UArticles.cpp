@@ -27,7 +27,7 @@ struct TPair {
 };
 
 // Joint, coating and spider variants of one article, as the catalogue lays them out.
-std::vector<TPair> VariantPairs()
+std::vector<TPair> MakeVariantPairs()
 {
     std::vector<TPair> pairs;
     const auto jointPair = [&](const QString& stem) {
@@ -53,6 +53,12 @@ std::vector<TPair> VariantPairs()
                          TRelation::LastGroupOnly});
     pairs.push_back({QStringLiteral("FoamBrake.Standard"), QStringLiteral("FoamBrake.NS2429"),
                      TRelation::SecondGroupLastDigit});
+    return pairs;
+}
+
+const std::vector<TPair>& VariantPairs()
+{
+    static const std::vector<TPair> pairs = MakeVariantPairs();
     return pairs;
 }
 
