@@ -188,7 +188,7 @@ QImage ContactSheet(const std::vector<SheetSection>& sections)
 }
 
 // The picture folder's file of a picture at a scale: at its size the bitmap the program's table
-// names, at twice it a PNG file ("NAME@2x.png"), a tenth of a bitmap's size and as exact.
+// names, at twice it a PNG file ("NAME@2x.png"), a twentieth of a bitmap's size and as exact.
 QString GfxName(const QString& name, int scale)
 {
     if (scale == 1)

@@ -113,7 +113,8 @@ public:
     static constexpr int MaxPictureSide = Bitmap::MaxSide;
     static constexpr qint64 MaxFileBytes = Bitmap::MaxFileBytes;
 
-    // The picture in a file of the picture folder, loaded once.
+    // The picture in a file of the picture folder, read when first asked for and then kept (see
+    // above).
     QImage Load(const QString& fileName, qreal ratio = 1);
     // The 24-bit picture in a bitmap file, or a PNG file where the name ends in ".png"; null when
     // it is missing, no regular file, larger than MaxFileBytes or no complete picture.
@@ -126,8 +127,8 @@ public:
     // A bitmap built into the program (a Qt resource), decoded as picture files are; null when
     // there is none.
     static QImage ReadBuiltInPicture(const QString& resourcePath);
-    // "NAME@2x.png" for "NAME.bmp": the pictures at twice the size are PNG files, a tenth of a
-    // bitmap's size and as exact.
+    // "NAME@2x.png" for "NAME.bmp": the pictures at twice the size are PNG files, a twentieth of
+    // a bitmap's size and as exact.
     static QString DoubledName(const QString& fileName);
 
 private:
