@@ -3,10 +3,14 @@
 // Both sides allocate what they fill, as the program does. Bars are ratios of medians of
 // processor time taken in the same run, repetitions interleaved at random, so a busy machine
 // slows both sides alike. Prints the bar with PASS or FAIL and exits non-zero when it fails.
+// Beside it, without a bar: the background at twice its size inflated from its PNG file, against
+// decoding the same picture as a bitmap, which is what the folder held before.
 #include "UBitmap.h"
+#include "UPng.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -40,6 +44,25 @@ void BmCopy(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * Bytes.size());
+}
+
+QByteArray Png2x;
+QByteArray Bmp2x;
+
+void BmPng2x(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QImage picture = Png::Decode(Png2x);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
+void BmBmp2x(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QImage picture = Bitmap::Decode(Bmp2x);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
 }
 
 // The rows alone turned around, by the vector kernel and byte by byte as the decoder did before it
@@ -87,6 +110,15 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The same background at twice its size, as shipped and as a bitmap file of its pixels.
+    QFile png(path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png"));
+    if (png.open(QIODevice::ReadOnly)) {
+        Png2x = png.readAll();
+        QBuffer buffer(&Bmp2x);
+        buffer.open(QIODevice::WriteOnly);
+        Png::Decode(Png2x).save(&buffer, "BMP");
+    }
+
     std::vector<char*> args(argv, argv + argc);
     if (args.size() > 1 && args[1][0] != '-')
         args.erase(args.begin() + 1);
@@ -101,6 +133,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&count, args.data());
     benchmark::RegisterBenchmark("decode", BmDecode)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("copy", BmCopy)->Unit(benchmark::kMicrosecond);
+    if (!Png2x.isEmpty() && !Bmp2x.isEmpty()) {
+        benchmark::RegisterBenchmark("twice/png", BmPng2x)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("twice/bitmap", BmBmp2x)->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark("rows/vector", BmRows, Bitmap::SwapRedBlue)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("rows/scalar", BmRows, Bitmap::SwapRedBlueScalar)->Unit(benchmark::kMicrosecond);
     MedianReporter reporter;
@@ -119,6 +155,10 @@ int main(int argc, char** argv)
     if (m.count("rows/vector") && m.count("rows/scalar"))
         std::printf("rows turned around: vector kernel %.1f us, byte by byte %.1f us\n", m.at("rows/vector") * 1e6,
                     m.at("rows/scalar") * 1e6);
+    if (m.count("twice/png") && m.count("twice/bitmap"))
+        std::printf("at twice the size: PNG (%lld bytes) inflated %.1f us, the same as a bitmap (%lld bytes) %.1f us\n",
+                    static_cast<long long>(Png2x.size()), m.at("twice/png") * 1e6, static_cast<long long>(Bmp2x.size()),
+                    m.at("twice/bitmap") * 1e6);
     std::printf("background decode: %.1f us, %.2f x a copy of its bytes (%.1f us) (bar: at most 2.00 x) %s\n",
                 m.at("decode") * 1e6, ratio, m.at("copy") * 1e6, pass ? "PASS" : "FAIL");
     return pass ? 0 : 1;

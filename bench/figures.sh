@@ -2,10 +2,10 @@
 # Prints the performance figures on this machine (its processor named first), each against its
 # yardstick measured in the same run and against its bar, with PASS or FAIL: start-up to the first
 # shown screen and peak memory against a minimal Qt Widgets program (under Xvfb), the first entry
-# into a step whose frame is not built yet (a fresh process per step and run, under Xvfb), the
-# median time of a Next, the program's CPU use and key latency on the animated lift step against
-# the welcome step (under Xvfb), the background decode against a copy of its bytes, and the
-# cross-fade bars. Exits non-zero when a bar fails.
+# into a step whose frame is not built yet (a fresh process per step and run, under Xvfb; also at
+# a device pixel ratio of 2, without a bar), the median time of a Next, the program's CPU use and
+# key latency on the animated lift step against the welcome step (under Xvfb), the background
+# decode against a copy of its bytes, and the cross-fade bars. Exits non-zero when a bar fails.
 #   bench/figures.sh [RUNS [ENTRY_RUNS]]   (from a built tree in build/)
 # RUNS start-ups of each program, interleaved (default 21: enough that two runs in a row agree
 # within 0.1 x on a quiet machine; the two halves of the runs are shown as a check), ENTRY_RUNS
@@ -94,6 +94,17 @@ echo "== first entry into a step not built yet ($(build/bench/bench_first_entry 
 report "the slowest first entry, step $entry_step: $entry_ms ms, repainted (bar: at most 16 ms, one frame at 60 Hz) $(verdict "$entry_ms" 16)"
 echo "the slowest in processor time of the program's thread (what a busy machine does not stretch): step $entry_cpu_step, $entry_cpu ms"
 echo "the slowest later entry into a built step, step $later_step: $later_ms ms (the Next bar below is measured welcome -> advantages)"
+# The same on a high-density screen, where the pictures at twice the size are inflated from their
+# PNG files: shown beside the bar, which holds at 1x.
+: >"$work/entries"
+for ((i = 0; i < entry_runs; i++)); do
+    for step in $(build/bench/bench_first_entry --list); do
+        QT_SCALE_FACTOR=2 build/bench/bench_first_entry "$step" "$app" >>"$work/entries"
+    done
+done
+read -r entry2x_ms entry2x_step <<<"$(slowest first_ms)"
+read -r entry2x_cpu entry2x_cpu_step <<<"$(slowest first_cpu_ms)"
+echo "the same at a device pixel ratio of 2 (QT_SCALE_FACTOR=2): the slowest first entry, step $entry2x_step: $entry2x_ms ms; in processor time step $entry2x_cpu_step, $entry2x_cpu ms"
 
 # Percent of one core the process used over the given seconds.
 cpu_percent() { # pid seconds

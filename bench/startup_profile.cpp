@@ -34,6 +34,13 @@ QByteArray PeakMemory()
     return "unknown";
 }
 
+// What the event loop's first pass paints once the screen is translated: what the translation
+// changed, not the whole window. Kept apart, so that the profile shows it.
+Q_NEVER_INLINE void PaintTranslated(QWidget* window)
+{
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -70,7 +77,7 @@ int main(int argc, char* argv[])
         return 1;
     // The translated screen reaches the display; then out at once, before the event loop would
     // build the other steps, and without tearing down what the program keeps until its end.
-    program->Rota->repaint();
+    PaintTranslated(program->Rota.get());
     if (!memory)
         std::_Exit(0);
 

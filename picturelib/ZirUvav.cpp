@@ -7,8 +7,10 @@
 //   blob's start, sizes 0 for a number that is not served; then each bitmap file as one LZ4
 //   block (Lz4Block.h).
 //
-// Held packed, the pictures take a tenth of the room; each is expanded when first asked for and
-// kept until the library is unloaded, which takes about a millisecond for the largest.
+// Held packed, the pictures take a tenth of the room; "Bitmap" and "Bitmap2x" expand each when
+// first asked for and keep it until the library is unloaded, which takes about a millisecond for
+// the largest. "CopyBitmap" expands a picture into the caller's memory and keeps nothing, so that
+// a program that drops the pictures it no longer shows gets their memory back.
 //
 // GCC and Clang embed the blobs with the assembler's .incbin, which costs no compile time
 // however large they are. On Windows the blobs go into the DLL as RCDATA resources (ZirUvav.rc,
@@ -114,32 +116,49 @@ std::uint32_t ReadLittleEndian32(const unsigned char* bytes)
 std::mutex Expanding;
 std::unique_ptr<unsigned char[]> Expanded[2][TableEntries];
 
+// Where a picture's block lies in its blob; false for a number not served.
+struct TBlock {
+    const unsigned char* Packed = nullptr;
+    std::uint32_t PackedBytes = 0;
+    std::uint32_t Bytes = 0;
+};
+
+bool FindBlock(bool doubled, unsigned char number, TBlock& block)
+{
+    std::size_t length = 0;
+    const unsigned char* blob = PictureBlob(doubled, &length);
+    if (!blob || length < TableBytes)
+        return false;
+    const unsigned char* entry = blob + std::size_t{number} * EntryBytes;
+    const std::uint32_t offset = ReadLittleEndian32(entry);
+    block.PackedBytes = ReadLittleEndian32(entry + 4);
+    block.Bytes = ReadLittleEndian32(entry + 8);
+    if (block.Bytes == 0 || block.PackedBytes == 0 || offset < TableBytes || offset > length
+        || block.PackedBytes > length - offset)
+        return false;
+    block.Packed = blob + offset;
+    return true;
+}
+
 const unsigned char* Lookup(bool doubled, unsigned char number, unsigned int* size)
 {
     if (size)
         *size = 0;
-    std::size_t length = 0;
-    const unsigned char* blob = PictureBlob(doubled, &length);
-    if (!blob || length < TableBytes)
-        return nullptr;
-    const unsigned char* entry = blob + std::size_t{number} * EntryBytes;
-    const std::uint32_t offset = ReadLittleEndian32(entry);
-    const std::uint32_t packed = ReadLittleEndian32(entry + 4);
-    const std::uint32_t bytes = ReadLittleEndian32(entry + 8);
-    if (bytes == 0 || packed == 0 || offset < TableBytes || offset > length || packed > length - offset)
+    TBlock block;
+    if (!FindBlock(doubled, number, block))
         return nullptr;
 
     const std::lock_guard<std::mutex> lock(Expanding);
     std::unique_ptr<unsigned char[]>& picture = Expanded[doubled ? 1 : 0][number];
     if (!picture) {
         // Out of memory or a damaged blob: no picture now, another try on the next request.
-        std::unique_ptr<unsigned char[]> expanded(new (std::nothrow) unsigned char[bytes]);
-        if (!expanded || !lz4::Expand(blob + offset, packed, expanded.get(), bytes))
+        std::unique_ptr<unsigned char[]> expanded(new (std::nothrow) unsigned char[block.Bytes]);
+        if (!expanded || !lz4::Expand(block.Packed, block.PackedBytes, expanded.get(), block.Bytes))
             return nullptr;
         picture = std::move(expanded);
     }
     if (size)
-        *size = bytes;
+        *size = block.Bytes;
     return picture.get();
 }
 
@@ -158,5 +177,19 @@ extern "C" ZIRUVAV_EXPORT const unsigned char* Bitmap(unsigned char number, unsi
 extern "C" ZIRUVAV_EXPORT const unsigned char* Bitmap2x(unsigned char number, unsigned int* size)
 {
     return Lookup(true, number, size);
+}
+
+// The size of the bitmap file of a picture at scale 1 or 2, 0 for a number not served (or another
+// scale). With a target of at least that many bytes the file is expanded into it, and nothing of
+// it is kept here; 0 then means the blob is damaged. Safe from any thread.
+extern "C" ZIRUVAV_EXPORT unsigned int CopyBitmap(unsigned char number, unsigned int scale, unsigned char* target,
+                                                  unsigned int capacity)
+{
+    TBlock block;
+    if ((scale != 1 && scale != 2) || !FindBlock(scale == 2, number, block))
+        return 0;
+    if (!target || capacity < block.Bytes)
+        return block.Bytes;
+    return lz4::Expand(block.Packed, block.PackedBytes, target, block.Bytes) ? block.Bytes : 0;
 }
 #endif

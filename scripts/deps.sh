@@ -12,6 +12,8 @@ run_packages+=(libxcb1-dev libxcb-xkb-dev)
 run_packages+=(qt6-translations-l10n)
 # The distribution's hardening flags (dpkg-buildflags) and the Debian package's dependencies.
 run_packages+=(dpkg-dev)
+# zlib, which inflates the pictures at twice the size (Qt uses the system's too).
+run_packages+=(zlib1g-dev)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils xclip imagemagick poppler-utils
                python3 python3-pyatspi dbus-daemon dbus-x11 at-spi2-core clang libclang-rt-14-dev)
 # The key latency figure injects keys and watches the window's pixels through X.

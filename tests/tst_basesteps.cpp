@@ -95,6 +95,7 @@ private slots:
     void liftFadeFrames();
     void liftAnimation();
     void liftAnimationStopsWhenHidden();
+    void liftFramesKeptWhileItAnimates();
     void liftStore_data();
     void liftStore();
     void kastoSkipsLift();
@@ -631,6 +632,40 @@ void TestBaseSteps::liftAnimationStopsWhenHidden()
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(5));
     QVERIFY(!timer->isActive());
+}
+
+// The lift's frames stay decoded while it animates, so that its second round decodes none, and go
+// once another step shows a picture.
+void TestBaseSteps::liftFramesKeptWhileItAnimates()
+{
+    // A clock fifty times too fast: the 100 ms ticks set the pace.
+    QElapsedTimer real;
+    real.start();
+    const auto fast = [&real](TWizard& w) { w.Rota().Pictures()->Clock = [&real] { return real.elapsed() * 50; }; };
+    const auto started = StartAt(StepIds::Basis, {.Model = BaseModels::Lumbra, .Prepare = {{StepIds::Welcome, fast}}});
+    QVERIFY(started);
+    TWizard& w = *started;
+    TPictureCatalog* pictures = w.Rota().Pictures();
+    w.Next();
+    QCOMPARE(w.CurrentId(), TStepId(6));
+    const qreal ratio = TPictureCatalog::RatioOf(w.Find<TImage>("ImageLift"));
+    const int start = w.PictureRequests.size();
+    QTRY_VERIFY_WITH_TIMEOUT(w.PictureRequests.size() >= start + 12, 15000);
+    const qint64 frame = pictures->GetPicture(6, ratio).sizeInBytes(), first = pictures->GetPicture(6, ratio).cacheKey();
+    const qint64 kept = pictures->KeptBytes();
+    QVERIFY2(kept >= 11 * frame, qPrintable(QString("%1 bytes kept").arg(kept)));
+    // Round the loop once more, to frame 6 again.
+    QTRY_VERIFY_WITH_TIMEOUT(w.PictureRequests.size() >= start + 23, 15000);
+    QCOMPARE(pictures->GetPicture(6, ratio).cacheKey(), first);
+    QCOMPARE(pictures->KeptBytes(), kept);
+
+    // The model step as it was left; another model's picture, faded to from the last frame.
+    w.Back();
+    QCOMPARE(w.CurrentId(), TStepId(5));
+    w.Click("RadioBasisOrvex");
+    QCOMPARE(int(w.PictureRequests.last()), 4);
+    QVERIFY2(pictures->KeptBytes() <= 2 * pictures->GetPicture(4, ratio).sizeInBytes(),
+             qPrintable(QString("%1 bytes kept").arg(pictures->KeptBytes())));
 }
 
 void TestBaseSteps::liftStore_data()

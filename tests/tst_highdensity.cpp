@@ -21,11 +21,11 @@ QString GfxPath(const QString& name)
     return BuiltAppDir() + "/gfx/" + name;
 }
 
-// A picture file as Qt reads it, 24-bit, with the device pixel ratio left at 1 (Qt's reader
+// A picture file as Qt reads it (by its name: bitmaps, and PNG at twice the size), 24-bit, with the device pixel ratio left at 1 (Qt's reader
 // takes 2 from an "@2x" name).
 QImage Read(const QString& path)
 {
-    QImage picture = QImage(path, "BMP").convertToFormat(QImage::Format_RGB888);
+    QImage picture = QImage(path).convertToFormat(QImage::Format_RGB888);
     if (picture.isNull())
         QTest::qFail(qPrintable("no picture " + path), __FILE__, __LINE__);
     picture.setDevicePixelRatio(1);
@@ -184,19 +184,19 @@ void TestHighDensity::modelStepAtTheScreensPixels()
     QCOMPARE(w.Rota().devicePixelRatioF(), ScreenRatio());
     QCOMPARE(w.PictureRequests.last(), std::uint8_t(3)); // Lumbra with motor lift
     auto* image = w.Find<TImage>("ImageBasis");
-    CompareCanvas(image->Picture(), AtScreen(Read(GfxPath("lumbra_ml.bmp")), Read(GfxPath("lumbra_ml@2x.bmp")),
+    CompareCanvas(image->Picture(), AtScreen(Read(GfxPath("lumbra_ml.bmp")), Read(GfxPath("lumbra_ml@2x.png")),
                                              image->size()));
 
     // The background, framed in white one of its pixels wide.
     const QImage& background = w.Find<TImage>("ImgBackground")->Picture();
-    QImage expected = AtScreen(Read(GfxPath("Hintergrund.bmp")), Read(GfxPath("Hintergrund@2x.bmp")), {775, 540});
+    QImage expected = AtScreen(Read(GfxPath("Hintergrund.bmp")), Read(GfxPath("Hintergrund@2x.png")), {775, 540});
     const int frame = qRound(ScreenRatio());
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
             if (x < frame || y < frame || x >= expected.width() - frame || y >= expected.height() - frame)
                 expected.setPixel(x, y, qRgb(255, 255, 255));
     CompareCanvas(background, expected);
-    const QImage& fadeBackground = w.Rota().Pictures()->FadeBackground;
+    const QImage& fadeBackground = w.Rota().Pictures()->FadeBackground();
     QCOMPARE(fadeBackground.devicePixelRatio(), ScreenRatio());
     QCOMPARE(fadeBackground.size(), QSize(qCeil(321 * ScreenRatio()), qCeil(377 * ScreenRatio())));
 }
@@ -231,7 +231,7 @@ void TestHighDensity::vacuumOverlayLinesUp()
         return picture;
     };
     const QImage single = composed("pumora-valve-contr-mit-kuehler.bmp", "vakuumventil-woulffsche-fl.bmp");
-    const QImage doubled = composed("pumora-valve-contr-mit-kuehler@2x.bmp", "vakuumventil-woulffsche-fl@2x.bmp");
+    const QImage doubled = composed("pumora-valve-contr-mit-kuehler@2x.png", "vakuumventil-woulffsche-fl@2x.png");
     CompareCanvas(image->Picture(), AtScreen(single, doubled, image->size()));
 }
 

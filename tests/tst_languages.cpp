@@ -124,6 +124,8 @@ private slots:
     void qtDialogsInChosenLanguage_data();
     void qtDialogsInChosenLanguage();
     void qtCatalogueFromProgramFolder();
+    void localeNames_data();
+    void localeNames();
 };
 
 void TestLanguages::shippedFiles_data()
@@ -316,6 +318,27 @@ void TestLanguages::qtCatalogueFromProgramFolder()
     QVERIFY(InstallQtTranslation("", app.path()));
     QCOMPARE(shipped, QString("Im&primer"));
     QCOMPARE(none, QString("&Print"));
+}
+
+void TestLanguages::localeNames_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<bool>("taken");
+    for (const char* name : {"de", "fil", "pt_BR", "sr_Latn", "zh_Hant_TW", "es_419"})
+        QTest::newRow(name) << QByteArray(name) << true;
+    for (const char* name : {"d", "deut", "DE", "de_", "de_br", "de_BRA", "es_41", "zh_hant", "zh_TW_Hant", "de_DE_x",
+                             "_DE", "../de", "de/../fr", "de DE", "de\\x"})
+        QTest::newRow(name) << QByteArray(name) << false;
+}
+
+// The locale becomes part of a file name: only a plain locale name is taken, anything else
+// leaves Qt's English.
+void TestLanguages::localeNames()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(bool, taken);
+    const TIniFile ini = TIniFile::FromBytes("[Misc]\r\nLocale=" + locale + "\r\n");
+    QCOMPARE(QtLocaleOf(&ini), taken ? QString::fromLatin1(locale) : QString());
 }
 
 QTEST_MAIN(TestLanguages)

@@ -19,6 +19,8 @@
 #include <malloc.h>
 #endif
 
+#include <zlib.h>
+
 namespace {
 
 // Bytes of the heap in use, taken from the allocator's own books; 0 where there are none.
@@ -39,13 +41,83 @@ QImage Plain(QColor color, QSize size = {321, 377})
     return image;
 }
 
-QByteArray Bmp(const QImage& image)
+// A picture's file as Qt writes it.
+QByteArray SavedByQt(const QImage& image, const char* format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray Bmp(const QImage& image)
+{
+    return SavedByQt(image, "BMP");
+}
+
+QByteArray Big32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>(value >> (24 - 8 * i));
+    return bytes;
+}
+
+QByteArray Chunk(const char* type, const QByteArray& data)
+{
+    const QByteArray typed = QByteArray(type, 4) + data;
+    const auto crc = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), static_cast<uInt>(typed.size())));
+    return Big32(static_cast<quint32>(data.size())) + typed + Big32(crc);
+}
+
+// A picture's rows as eight-bit RGB, each behind its filter type and filtered with it: row y with
+// filters[y % filters.size()], the five types as the PNG standard defines them.
+QByteArray FilteredRows(const QImage& picture, const QList<int>& filters)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const int bytes = rgb.width() * 3;
+    QByteArray rows;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const int filter = filters[y % filters.size()];
+        const uchar* row = rgb.constScanLine(y);
+        const uchar* up = y > 0 ? rgb.constScanLine(y - 1) : nullptr;
+        rows.append(static_cast<char>(filter));
+        for (int i = 0; i < bytes; ++i) {
+            const int a = i >= 3 ? row[i - 3] : 0, b = up ? up[i] : 0, c = up && i >= 3 ? up[i - 3] : 0;
+            const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+            const int predicted[] = {0, a, b, (a + b) / 2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
+            rows.append(static_cast<char>(row[i] - predicted[std::min(filter, 4)]));
+        }
+    }
+    return rows;
+}
+
+// A PNG file of eight-bit RGB, not interlaced, with the given size in its header and the
+// deflated rows as its image data.
+QByteArray Png(QSize size, const QByteArray& deflated)
+{
+    return QByteArray("\x89PNG\r\n\x1a\n", 8)
+           + Chunk("IHDR", Big32(static_cast<quint32>(size.width())) + Big32(static_cast<quint32>(size.height()))
+                               + QByteArray("\x08\x02\x00\x00\x00", 5))
+           + Chunk("IDAT", deflated) + Chunk("IEND", {});
+}
+
+// qCompress is a zlib stream behind four bytes of Qt's own.
+QByteArray Deflated(const QByteArray& bytes)
+{
+    return qCompress(bytes).mid(4);
+}
+
+// Colours that change from pixel to pixel and row to row, so that every filter predicts
+// something different.
+QImage Varied(QSize size)
+{
+    QImage image(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 37 + y * 11) & 0xFF, (x * x + 3 * y) & 0xFF, (255 - x * y) & 0xFF));
+    return image;
 }
 
 // The library serves 34 (grey) and 6 (dark); everything else is not its.
@@ -110,6 +182,8 @@ private slots:
     void composedNamesFollowTheConfiguration();
     void badFiles_data();
     void badFiles();
+    void pngFiles_data();
+    void pngFiles();
     void libraryPictures();
     void fadePacedByTheClock();
     void immediateSwitch();
@@ -120,6 +194,7 @@ private slots:
     void liftFadeOnEveryScreen();
     void paintPictureFramesInWhite();
     void manyFadesKeepTheirMemory();
+    void picturesKeptWhileTheirStepAsks();
     void shippedPicturesDecodeAsQtDoes();
     void redBlueSwapAtEveryWidth();
 
@@ -195,13 +270,7 @@ void TestPictures::badFiles_data()
     QTest::newRow("truncated header") << good.left(20);
     QTest::newRow("truncated pixels") << good.left(good.size() / 2);
     QTest::newRow("not a bitmap") << QByteArray("GIF89a this is something else entirely");
-    QTest::newRow("png with a bmp name") << [] {
-        QByteArray b;
-        QBuffer buf(&b);
-        buf.open(QIODevice::WriteOnly);
-        Plain(Qt::cyan).save(&buf, "PNG");
-        return b;
-    }();
+    QTest::newRow("png with a bmp name") << SavedByQt(Plain(Qt::cyan), "PNG");
 
     // A header that claims a picture of 60000 x 60000 pixels (10 GB), with hardly any data.
     QByteArray huge = good.left(54);
@@ -229,6 +298,67 @@ void TestPictures::badFiles()
     QCOMPARE(catalog.GetPicture(48), Placeholder);
     // A missing file too.
     QCOMPARE(catalog.GetPicture(49), Placeholder);
+}
+
+void TestPictures::pngFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("expected"); // null: the file is unreadable
+    const QSize size(29, 7);
+    const QImage varied = Varied(size);
+    const QByteArray rows = FilteredRows(varied, {0});
+    const QByteArray good = Png(size, Deflated(rows));
+    QTest::newRow("as the generator writes") << good << varied;
+    QTest::newRow("every filter") << Png(size, Deflated(FilteredRows(varied, {0, 1, 2, 3, 4}))) << varied;
+    QTest::newRow("data in two chunks") << [&] {
+        const QByteArray deflated = Deflated(rows);
+        const qsizetype at = good.indexOf("IDAT") - 4;
+        return good.left(at) + Chunk("IDAT", deflated.left(40)) + Chunk("IDAT", deflated.mid(40)) + Chunk("IEND", {});
+    }() << varied;
+    // Other kinds go through Qt's reader.
+    QImage translucent = varied.convertToFormat(QImage::Format_ARGB32);
+    translucent.setPixel(3, 3, qRgba(10, 20, 30, 40));
+    for (const QImage& other : {translucent, varied.convertToFormat(QImage::Format_Indexed8), varied.convertToFormat(QImage::Format_Grayscale16)}) {
+        const QByteArray bytes = SavedByQt(other, "PNG");
+        QTest::addRow("through Qt's reader, %d bits", other.depth()) << bytes
+            << QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB888);
+    }
+
+    QTest::newRow("empty") << QByteArray() << QImage();
+    QTest::newRow("a bitmap named .png") << Bmp(varied) << QImage();
+    QTest::newRow("cut short in the image data") << good.left(good.indexOf("IDAT") + 30) << QImage();
+    QTest::newRow("image data altered") << [&] {
+        QByteArray bytes = good;
+        bytes[bytes.indexOf("IDAT") + 20] ^= 0x10;
+        return bytes;
+    }() << QImage();
+    QTest::newRow("header checksum wrong") << [&] {
+        QByteArray bytes = good;
+        bytes[29] ^= 0x01;
+        return bytes;
+    }() << QImage();
+    QTest::newRow("an unknown filter") << Png(size, Deflated(FilteredRows(varied, {0, 5}))) << QImage();
+    QTest::newRow("fewer rows than the header says") << Png({29, 8}, Deflated(rows)) << QImage();
+    QTest::newRow("more image data than rows") << Png({29, 6}, Deflated(rows)) << QImage();
+    QTest::newRow("image data without its end") << Png(size, Deflated(rows).chopped(4)) << QImage();
+    QTest::newRow("wider than a picture may be") << Png({5000, 1}, Deflated(QByteArray(1 + 5000 * 3, '\0'))) << QImage();
+    // A few kilobytes that inflate to many megabytes behind a header of four rows.
+    QTest::newRow("data that inflates without end") << Png({4, 4}, Deflated(QByteArray(32 << 20, '\0'))) << QImage();
+}
+
+// The pictures at twice the size: the generator's kind of PNG inflated by the program itself,
+// exactly; any other kind through Qt's reader; a broken or cut file never half shown.
+void TestPictures::pngFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QImage, expected);
+    Write("picture@2x.png", bytes);
+    const QImage read = TPictureCatalog::ReadPictureFile(Gfx.filePath("picture@2x.png"));
+    QCOMPARE(read.isNull(), expected.isNull());
+    if (!expected.isNull()) {
+        QCOMPARE(read.format(), QImage::Format_RGB888);
+        QCOMPARE(read, expected);
+    }
 }
 
 void TestPictures::libraryPictures()
@@ -374,10 +504,11 @@ void TestPictures::emptyPictureIsTheFadeBackground()
     QVERIFY(FadeSteps >= 10 && FadeSteps <= 16);
     // The region behind the pictures at the top-left corner, the rest the plain background, as
     // far as the fade image reaches: no picture shows more of it.
-    QCOMPARE(catalog.FadeBackground.size(), QSize(330, 380));
-    QCOMPARE(catalog.FadeBackground.pixelColor(0, 0), QColor(240, 241, 242));
-    QCOMPARE(catalog.FadeBackground.pixelColor(320, 376), QColor(240, 241, 242));
-    QCOMPARE(catalog.FadeBackground.pixelColor(325, 378), QColor(90, 90, 90));
+    const QImage& fadeBackground = catalog.FadeBackground();
+    QCOMPARE(fadeBackground.size(), QSize(330, 380));
+    QCOMPARE(fadeBackground.pixelColor(0, 0), QColor(240, 241, 242));
+    QCOMPARE(fadeBackground.pixelColor(320, 376), QColor(240, 241, 242));
+    QCOMPARE(fadeBackground.pixelColor(325, 378), QColor(90, 90, 90));
     QCOMPARE(fadeImage.Picture().pixelColor(0, 0), QColor(240, 241, 242));
 
     // 53 shows the fade background in a transition, though GetPicture loads "empty.bmp".
@@ -480,6 +611,42 @@ void TestPictures::manyFadesKeepTheirMemory()
     expected.resize(321, 377);
     expected.Draw(catalog.GetPicture(last));
     QCOMPARE(image.Picture(), expected.Picture());
+}
+
+// What a step shows stays decoded while it asks for pictures; once another step shows one, what
+// only earlier steps asked for goes, and comes back the same when asked for again. An image shows
+// the kept picture itself, and a fade blends into a copy of its own, never into a kept picture.
+void TestPictures::picturesKeptWhileTheirStepAsks()
+{
+    FadeSteps = 10;
+    TFadeFixture f(Gfx.path(), Placeholder);
+    const int first = 0, second = 0; // two steps, told apart by their addresses
+    const qint64 item = Plain(Qt::black).sizeInBytes(), lift = Plain(Qt::black, {261, 377}).sizeInBytes();
+    // The first step animates: black, the library's dark picture, black again.
+    for (const int number : {52, 6, 52, 6, 52})
+        f.Catalog.ShowPictureFaded(static_cast<std::uint8_t>(number), &f.Image, 1, &first);
+    const qint64 black = f.Catalog.GetPicture(52).cacheKey(), dark = f.Catalog.GetPicture(6).cacheKey();
+    QCOMPARE(f.Catalog.KeptBytes(), item + lift);
+    QCOMPARE(f.Image.Picture().cacheKey(), black);
+
+    // The second step fades from black to white: both stay, the dark picture goes.
+    f.Catalog.ShowPictureFaded(51, &f.Image, 4, &second);
+    QCOMPARE(f.Catalog.KeptBytes(), 2 * item);
+    f.Now = 40;
+    QTRY_COMPARE(f.Image.Picture().pixel(5, 5), Grey(127));
+    QCOMPARE(f.Catalog.GetPicture(52).pixel(5, 5), Grey(0));
+    QCOMPARE(f.Catalog.GetPicture(52).cacheKey(), black);
+    f.Now = 100;
+    QTRY_VERIFY(!f.Image.Fading());
+    QCOMPARE(f.Catalog.GetPicture(51).pixel(5, 5), Grey(255));
+    QCOMPARE(f.Image.Picture().cacheKey(), f.Catalog.GetPicture(51).cacheKey());
+
+    // Back to the first step, switching at once: its picture decoded anew, the same pixels; black
+    // and white, which only the second step asked for, go.
+    f.Catalog.ShowPictureFaded(6, &f.Image, 1, &first);
+    QCOMPARE(f.Catalog.KeptBytes(), lift);
+    QVERIFY(f.Catalog.GetPicture(6).cacheKey() != dark);
+    QCOMPARE(f.Catalog.GetPicture(6), Plain(QColor(10, 20, 30), {261, 377}));
 }
 
 void TestPictures::shippedPicturesDecodeAsQtDoes()

@@ -1,13 +1,16 @@
 // The pictures the build generates: the picture folder beside the executable, the picture
-// library and the program's design resource, checked as the program will read them. Every
+// library and the program's design resources, checked as the program will read them. Every
 // picture also comes at twice its size for high-density screens.
 
 #include "TestSupport.h"
+#include "UPictures.h"
+#include "UProgramIcon.h"
 
 #include <QTest>
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QLibrary>
@@ -17,6 +20,7 @@
 namespace {
 
 using BitmapFunction = const unsigned char* (*)(unsigned char, unsigned int*);
+using CopyFunction = unsigned int (*)(unsigned char, unsigned int, unsigned char*, unsigned int);
 
 const QRgb Transparent = qRgb(112, 175, 216);
 
@@ -86,6 +90,41 @@ QString Doubled(const QString& name)
     return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
 
+// The picture folder's partner: "NAME@2x.png" for "NAME.bmp".
+QString DoubledFile(const QString& name)
+{
+    return TPictureCatalog::DoubledName(name);
+}
+
+quint32 ReadBig32(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// Empty when the bytes are a PNG file of the given size in the form the program inflates
+// itself (eight-bit RGB, not interlaced) and Qt's reader reads the same pixels as the program;
+// otherwise what is wrong.
+QString PngProblem(const QString& path, const QByteArray& bytes, const QSize& size)
+{
+    if (!bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.size() < 33 || bytes.mid(12, 4) != "IHDR")
+        return QStringLiteral("not a PNG file");
+    const QSize stored(static_cast<int>(ReadBig32(bytes, 16)), static_cast<int>(ReadBig32(bytes, 20)));
+    if (stored != size)
+        return QStringLiteral("%1 x %2").arg(stored.width()).arg(stored.height());
+    if (bytes[24] != 8 || bytes[25] != 2 || bytes[28] != 0)
+        return QStringLiteral("depth %1, colour type %2, interlace %3").arg(int(bytes[24])).arg(int(bytes[25])).arg(int(bytes[28]));
+    QImage byQt = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB888);
+    if (byQt.isNull())
+        return QStringLiteral("Qt does not read it");
+    byQt.setDevicePixelRatio(1);
+    if (TPictureCatalog::ReadPictureFile(path) != byQt)
+        return QStringLiteral("the program reads other pixels than Qt");
+    return {};
+}
+
 QImage FromBytes(const unsigned char* bytes, unsigned int size)
 {
     return QImage::fromData(bytes, static_cast<int>(size), "BMP").convertToFormat(QImage::Format_RGB32);
@@ -151,6 +190,7 @@ private slots:
     void libraryWithoutBitmap();
 
     void designResource();
+    void windowIcon();
     void windowsIcon();
     void contactSheet();
 
@@ -158,6 +198,7 @@ private:
     QLibrary m_library;
     BitmapFunction m_bitmap = nullptr;
     BitmapFunction m_bitmap2x = nullptr; // the same numbers at twice the size
+    CopyFunction m_copy = nullptr;       // either, into the caller's memory
 };
 
 void TestPicturesGenerated::initTestCase()
@@ -166,8 +207,10 @@ void TestPicturesGenerated::initTestCase()
     QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
     m_bitmap = reinterpret_cast<BitmapFunction>(m_library.resolve("Bitmap"));
     m_bitmap2x = reinterpret_cast<BitmapFunction>(m_library.resolve("Bitmap2x"));
+    m_copy = reinterpret_cast<CopyFunction>(m_library.resolve("CopyBitmap"));
     QVERIFY(m_bitmap);
     QVERIFY(m_bitmap2x);
+    QVERIFY(m_copy);
 }
 
 void TestPicturesGenerated::pictureFolder_data()
@@ -196,13 +239,15 @@ void TestPicturesGenerated::pictureFolder()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    for (const auto& [file, expected] : {std::pair{name, size}, std::pair{Doubled(name), size * 2}}) {
-        QFile bitmap(AppDir() + QStringLiteral("/gfx/") + file);
-        QVERIFY2(bitmap.open(QIODevice::ReadOnly), qPrintable(bitmap.fileName()));
-        const QString problem = BitmapProblem(bitmap.readAll(), expected);
-        QVERIFY2(problem.isEmpty(), qPrintable(file + QStringLiteral(": ") + problem));
-    }
-    const QString problem = PartnerProblem(LoadGfx(name), LoadGfx(Doubled(name)));
+    QFile bitmap(AppDir() + QStringLiteral("/gfx/") + name);
+    QVERIFY2(bitmap.open(QIODevice::ReadOnly), qPrintable(bitmap.fileName()));
+    QString problem = BitmapProblem(bitmap.readAll(), size);
+    QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
+    QFile png(AppDir() + QStringLiteral("/gfx/") + DoubledFile(name));
+    QVERIFY2(png.open(QIODevice::ReadOnly), qPrintable(png.fileName()));
+    problem = PngProblem(png.fileName(), png.readAll(), size * 2);
+    QVERIFY2(problem.isEmpty(), qPrintable(png.fileName() + QStringLiteral(": ") + problem));
+    problem = PartnerProblem(LoadGfx(name), LoadGfx(DoubledFile(name)));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
@@ -223,7 +268,7 @@ void TestPicturesGenerated::overlaysAreTransparentAroundTheValve()
 {
     QFETCH(QString, overlay);
     QFETCH(int, scale);
-    const auto load = [scale](const QString& name) { return LoadGfx(scale == 1 ? name : Doubled(name)); };
+    const auto load = [scale](const QString& name) { return LoadGfx(scale == 1 ? name : DoubledFile(name)); };
     const QImage valve = load(overlay);
     QCOMPARE(valve.size(), QSize(321, 345) * scale);
     int transparent = 0, drawn = 0;
@@ -322,6 +367,15 @@ void TestPicturesGenerated::libraryServesItsNumbers()
                 // The size is optional, and the picture stays where it is.
                 QCOMPARE(bitmap(static_cast<unsigned char>(number), nullptr), bytes);
                 pictures[scale - 1] = FromBytes(bytes, size);
+                // CopyBitmap tells the size, leaves a buffer too small untouched, and fills one
+                // large enough with the same bytes.
+                const auto n = static_cast<unsigned char>(number);
+                QCOMPARE(m_copy(n, static_cast<unsigned int>(scale), nullptr, 0), size);
+                QByteArray copied(static_cast<qsizetype>(size), '\x5A');
+                QCOMPARE(m_copy(n, static_cast<unsigned int>(scale), reinterpret_cast<unsigned char*>(copied.data()), size - 1), size);
+                QCOMPARE(copied, QByteArray(static_cast<qsizetype>(size), '\x5A'));
+                QCOMPARE(m_copy(n, static_cast<unsigned int>(scale), reinterpret_cast<unsigned char*>(copied.data()), size), size);
+                QVERIFY(copied == QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)));
             }
             const QString problem = PartnerProblem(pictures[0], pictures[1]);
             QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("picture %1: %2").arg(number).arg(problem)));
@@ -343,7 +397,12 @@ void TestPicturesGenerated::libraryServesNothingElse()
             QCOMPARE(size, 0u);
             QVERIFY(!bitmap(static_cast<unsigned char>(number), nullptr));
         }
+        for (const unsigned int scale : {1u, 2u})
+            QCOMPARE(m_copy(static_cast<unsigned char>(number), scale, nullptr, 0), 0u);
     }
+    // Scales but 1 and 2 are none of its.
+    for (const unsigned int scale : {0u, 3u})
+        QCOMPARE(m_copy(6, scale, nullptr, 0), 0u);
 }
 
 // The lift step cycles 6..16 (motor) and 17..27 (hand); from the last frame back to the
@@ -385,7 +444,7 @@ void TestPicturesGenerated::designResource()
     const struct {
         const char* path;
         QSize size;
-    } pictures[] = {{":/design/placeholder.bmp", {321, 377}}, {":/design/buttonface.bmp", {97, 25}}, {":/design/icon.png", {256, 256}}};
+    } pictures[] = {{":/design/placeholder.bmp", {321, 377}}, {":/design/buttonface.bmp", {97, 25}}};
     for (const auto& picture : pictures) {
         const QString path = QString::fromLatin1(picture.path);
         const QImage image(path), doubled(Doubled(path));
@@ -400,7 +459,24 @@ void TestPicturesGenerated::designResource()
         const QString problem = BitmapProblem(placeholder.readAll(), QImage(path).size());
         QVERIFY2(problem.isEmpty(), qPrintable(path + QStringLiteral(": ") + problem));
     }
-    QVERIFY(QImage(QStringLiteral(":/design/icon@2x.png")).hasAlphaChannel());
+}
+
+// The window icon is the desktop's icon at each size X11 desktops show, pixel for pixel, with
+// its transparent corners.
+void TestPicturesGenerated::windowIcon()
+{
+#if defined(Q_OS_WIN)
+    QSKIP("Windows shows the executable's icon resource (windowsIcon)");
+#endif
+    const QIcon icon = ProgramIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    for (const int size : {48, 128}) {
+        const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, QImage(AppDir() + QStringLiteral("/../art/icons/icon-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32));
+    }
+    const QImage small = icon.pixmap(16).toImage();
+    QCOMPARE(qAlpha(small.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(small.pixel(8, 8)), 255);
 }
 
 // The icon in the Windows executable: every size Windows shows, each the icon as drawn for the
@@ -419,10 +495,8 @@ void TestPicturesGenerated::windowsIcon()
         sizes << entry.width();
         QCOMPARE(qAlpha(entry.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(entry.pixel(entry.width() / 2, entry.height() - entry.height() / 6)), 255);
-        const QString drawn = entry.width() == 256 ? QStringLiteral(":/design/icon.png")
-                                                   : icons + QStringLiteral("icons/icon-48.png");
         if (entry.width() == 48 || entry.width() == 256) {
-            Q_INIT_RESOURCE(design);
+            const QString drawn = icons + QStringLiteral("icons/icon-%1.png").arg(entry.width());
             QCOMPARE(entry, QImage(drawn).convertToFormat(QImage::Format_ARGB32));
         }
     }

@@ -338,7 +338,7 @@ void TestSummary::overlayFiles()
         QDir().mkpath(gfx.path());
         // Its partner at twice the size goes too, so that a high-density screen shows the same.
         for (const QString& entry : built.entryList(QDir::Files))
-            if (entry != name && entry != "vakuumventil-woulffsche-fl@2x.bmp")
+            if (entry != name && entry != "vakuumventil-woulffsche-fl@2x.png")
                 QFile::link(built.filePath(entry), gfx.filePath(entry));
         if (file == "small")
             QVERIFY(small.save(gfx.filePath(name), "BMP"));

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QFile>
 
+#include <array>
+
 namespace art {
 
 namespace {
@@ -21,7 +23,62 @@ void Put32(QByteArray& out, quint32 value)
         out.append(static_cast<char>((value >> shift) & 0xFF));
 }
 
+void PutBig32(QByteArray& out, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(static_cast<char>((value >> shift) & 0xFF));
+}
+
+quint32 Crc32(QByteArrayView bytes)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t {};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 crc = ~0u;
+    for (const char byte : bytes)
+        crc = table[(crc ^ static_cast<uchar>(byte)) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+// Length, type, data, and the checksum of type and data.
+void PutChunk(QByteArray& out, const char* type, const QByteArray& data)
+{
+    PutBig32(out, static_cast<quint32>(data.size()));
+    const QByteArray typed = QByteArray(type, 4) + data;
+    out.append(typed);
+    PutBig32(out, Crc32(typed));
+}
+
 } // namespace
+
+QByteArray EncodePng24(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const qsizetype rowBytes = qsizetype(rgb.width()) * 3;
+    QByteArray rows;
+    rows.reserve((rowBytes + 1) * rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        rows.append('\0'); // filter: none
+        rows.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rowBytes);
+    }
+    QByteArray header;
+    PutBig32(header, static_cast<quint32>(rgb.width()));
+    PutBig32(header, static_cast<quint32>(rgb.height()));
+    header.append("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, deflate, adaptive filtering, not interlaced
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    PutChunk(out, "IHDR", header);
+    // qCompress gives a zlib stream behind four bytes of Qt's own.
+    PutChunk(out, "IDAT", qCompress(rows, 9).mid(4));
+    PutChunk(out, "IEND", {});
+    return out;
+}
 
 QByteArray EncodeBmp24(const QImage& image)
 {

@@ -440,7 +440,6 @@ std::vector<Picture> AllPictures()
 
     design("placeholder.bmp", item, [](int scale) { return Placeholder(scale); });
     design("buttonface.bmp", {97, 25}, [](int scale) { return ButtonFace(scale); });
-    design("icon.png", {IconCanvas, IconCanvas}, [](int scale) { return Icon(IconCanvas * scale); });
 
     // The library's number 0, which no step asks for, carries the product's mark.
     library(None, item, [](int scale) { return ProductMark(scale); });

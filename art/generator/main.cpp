@@ -2,14 +2,16 @@
 //
 //   rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE
 //               --list FILE [--icons DIR --icon-sizes N,...] [--ico FILE] [--installer DIR]
+//               [--window-icon FILE]
 //
 // --gfx receives the picture folder's bitmaps, --design the program's own pictures, --library
 // the packed pictures of the picture library and --library2x the same at twice the size, --sheet
 // a contact sheet of everything for review, --icons (optional) the desktop's icons: icon.svg and
 // icon-<size>.png for each of --icon-sizes (a comma-separated list of pixel sizes), --ico
 // (optional) the Windows icon of the executable, at the sizes Windows shows, --installer
-// (optional) the pictures of the Windows setup, side.bmp and header.bmp. Every file
-// picture is also drawn at twice its size as "NAME@2x.bmp" beside "NAME.bmp". --list receives
+// (optional) the pictures of the Windows setup, side.bmp and header.bmp, --window-icon
+// (optional) the window icon for X11 desktops as raw pixels (WriteWindowIcon). Every file
+// picture is also drawn at twice its size as "NAME@2x.png" beside "NAME.bmp". --list receives
 // the names of the files written to --gfx, one a line, for the build. The picture folder's names
 // come from the program's own table (UPictureFiles.h); one left undrawn is an error.
 
@@ -38,7 +40,7 @@
 namespace {
 
 struct Options {
-    QString gfx, design, library, library2x, sheet, list, icons, iconSizes, ico, installer;
+    QString gfx, design, library, library2x, sheet, list, icons, iconSizes, ico, installer, windowIcon;
 };
 
 bool Parse(const QStringList& args, Options& options)
@@ -57,6 +59,7 @@ bool Parse(const QStringList& args, Options& options)
                    : arg == QLatin1String("--icon-sizes") ? &options.iconSizes
                    : arg == QLatin1String("--ico") ? &options.ico
                    : arg == QLatin1String("--installer") ? &options.installer
+                   : arg == QLatin1String("--window-icon") ? &options.windowIcon
                                                       : nullptr;
             if (!target)
                 return false;
@@ -188,6 +191,16 @@ QImage ContactSheet(const std::vector<SheetSection>& sections)
     return sheet;
 }
 
+// The picture folder's file of a picture at a scale: at its size the bitmap the program's table
+// names, at twice it a PNG file ("NAME@2x.png"), a twentieth of a bitmap's size and as exact.
+QString GfxName(const QString& name, int scale)
+{
+    if (scale == 1)
+        return name;
+    const QString scaled = art::ScaledName(name, scale);
+    return scaled.left(scaled.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".png");
+}
+
 // One picture at one scale, drawn and written by one of the worker threads.
 struct Job {
     const art::Picture* picture;
@@ -215,7 +228,8 @@ void Draw(Job& job, const Options& options)
     bool written = true;
     switch (picture.destination) {
     case art::Destination::Gfx:
-        written = art::WriteFile(QDir(options.gfx).filePath(name), art::EncodeBmp24(image));
+        written = art::WriteFile(QDir(options.gfx).filePath(GfxName(picture.name, job.scale)),
+                                 job.scale == 1 ? art::EncodeBmp24(image) : art::EncodePng24(image));
         break;
     case art::Destination::Design:
         if (name.endsWith(QLatin1String(".png"))) {
@@ -257,6 +271,25 @@ bool WriteWindowsIcon(const QString& path)
     return art::WriteFile(path, art::EncodeIco(sizes));
 }
 
+// The window icon at the sizes X11 desktops show (title bar, task bar and window switcher, at
+// 100 % to 200 %), so that the program sets it without decoding a picture: per size its side as
+// a 32-bit little-endian number, then its pixels row by row, premultiplied ARGB as 32-bit
+// little-endian words. Larger views take the theme icon the desktop entry names.
+bool WriteWindowIcon(const QString& path)
+{
+    QByteArray out;
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
+        const QImage icon = art::Icon(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        AppendLittleEndian32(out, static_cast<quint32>(size));
+        for (int y = 0; y < size; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(icon.constScanLine(y));
+            for (int x = 0; x < size; ++x)
+                AppendLittleEndian32(out, line[x]);
+        }
+    }
+    return art::WriteFile(path, out);
+}
+
 int Fail(const QString& message)
 {
     std::fprintf(stderr, "rota_artgen: %s\n", qPrintable(message));
@@ -278,7 +311,8 @@ int main(int argc, char** argv)
     Options options;
     if (!Parse(QCoreApplication::arguments(), options))
         return Fail(QStringLiteral("usage: rota_artgen --gfx DIR --design DIR --library FILE --library2x FILE --sheet FILE "
-                                   "--list FILE [--icons DIR --icon-sizes N,...] [--ico FILE] [--installer DIR]"));
+                                   "--list FILE [--icons DIR --icon-sizes N,...] [--ico FILE] [--installer DIR] "
+                                   "[--window-icon FILE]"));
 
     const std::vector<art::Picture> pictures = art::AllPictures();
     QStringList drawn;
@@ -310,7 +344,9 @@ int main(int argc, char** argv)
         if (job.picture->destination == art::Destination::Library)
             library[at][job.picture->number] = std::move(job.bitmap);
         byName[at][job.picture->name] = job.image;
-        sheet[at].items.push_back({art::ScaledName(job.picture->name, job.scale), std::move(job.image)});
+        const QString caption = job.picture->destination == art::Destination::Gfx ? GfxName(job.picture->name, job.scale)
+                                                                                  : art::ScaledName(job.picture->name, job.scale);
+        sheet[at].items.push_back({caption, std::move(job.image)});
     }
 
     if (!options.icons.isEmpty()) {
@@ -343,6 +379,8 @@ int main(int argc, char** argv)
                 return Fail(QStringLiteral("cannot write %1").arg(QLatin1String(name)));
         }
     }
+    if (!options.windowIcon.isEmpty() && !WriteWindowIcon(options.windowIcon))
+        return Fail(QStringLiteral("cannot write %1").arg(options.windowIcon));
 
     // The overlays as the vacuum summary shows them.
     for (int at : {0, 1})
@@ -371,7 +409,7 @@ int main(int argc, char** argv)
     if (failure.isEmpty()) {
         QStringList written;
         for (const QString& name : drawn)
-            written << name << art::ScaledName(name, 2);
+            written << name << GfxName(name, 2);
         if (!art::WriteFile(options.list, (written.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()))
             failure = QStringLiteral("cannot write %1").arg(options.list);
     }

@@ -1,2 +1,3 @@
-// Home of the "design" resource (placeholder, button face, application icon), which the
-// picture generator draws at build time; the program registers it with Q_INIT_RESOURCE(design).
+// Home of the "design" and "design_plain" resources (placeholder, button face, window icon),
+// which the picture generator draws at build time; the program registers them with
+// Q_INIT_RESOURCE.

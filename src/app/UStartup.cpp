@@ -10,6 +10,7 @@
 #include "UTranslate.h"
 #include "UMessages.h"
 #include "UMisc.h"
+#include "UProgramIcon.h"
 #include "UQtTranslation.h"
 #include "USettings.h"
 #include "UStepTable.h"
@@ -18,10 +19,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QIcon>
-#include <QImageReader>
 #include <QLibrary>
-#include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 
@@ -55,14 +53,13 @@ void LetPaint(QWidget* window)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-// Set once the main window shows (or a message stops start-up), since decoding the picture would
-// hold the window up; one picture of 256 pixels serves every size a desktop shows a window icon at.
-// Read as PNG outright: guessing the format would load Qt's image plugins.
+// Set once the main window shows (or a message stops start-up). On Windows the executable's icon
+// resource is the icon of every window class Qt registers, so nothing needs setting there.
 void SetProgramIcon()
 {
-    QImageReader reader(QStringLiteral(":/design/icon.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
+#if !defined(Q_OS_WIN)
+    QApplication::setWindowIcon(ProgramIcon());
+#endif
 }
 
 } // namespace

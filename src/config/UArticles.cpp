@@ -27,7 +27,7 @@ struct TPair {
 };
 
 // Joint, coating and spider variants of one article, as the catalogue lays them out.
-std::vector<TPair> VariantPairs()
+std::vector<TPair> MakeVariantPairs()
 {
     std::vector<TPair> pairs;
     const auto jointPair = [&](const QString& stem) {
@@ -53,6 +53,12 @@ std::vector<TPair> VariantPairs()
                          TRelation::LastGroupOnly});
     pairs.push_back({QStringLiteral("FoamBrake.Standard"), QStringLiteral("FoamBrake.NS2429"),
                      TRelation::SecondGroupLastDigit});
+    return pairs;
+}
+
+const std::vector<TPair>& VariantPairs()
+{
+    static const std::vector<TPair> pairs = MakeVariantPairs();
     return pairs;
 }
 
@@ -146,12 +152,15 @@ TArticleCatalog TArticleCatalog::Load(const QString& path)
 TArticleCatalog TArticleCatalog::FromIni(const TIniFile& ini, const QString& path)
 {
     const QString file = QDir::toNativeSeparators(path);
+    const QString section = QString::fromLatin1(Section);
+    // No value holds a line break, so this default tells a missing entry in one lookup.
+    const QString missing = QStringLiteral("\n");
     TArticleCatalog catalog;
     for (const TEntry& entry : Entries()) {
-        if (!ini.ValueExists(QLatin1String(Section), entry.Key))
+        const QString value = ini.ReadString(section, entry.Key, missing);
+        if (value == missing)
             throw EError(QStringLiteral("In der Artikeldatei \"%1\" fehlt der Eintrag \"%2\".")
                              .arg(file, Quoted(entry.Key)));
-        const QString value = ini.ReadString(QLatin1String(Section), entry.Key, QString());
         if (!HasForm(value, entry.Form))
             throw EError(QStringLiteral("In der Artikeldatei \"%1\" hat der Eintrag \"%2\" den Wert \"%3\"; "
                                         "erwartet wird die Form %4 (D steht für eine Ziffer).")

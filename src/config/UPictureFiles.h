@@ -6,7 +6,7 @@
 
 // The files of the picture folder: the catalogue reads them by these names, the picture
 // generator draws them under these names, so the two cannot drift apart. Bare names at their
-// own size; each has its "NAME@2x.bmp" partner.
+// own size; each has its "NAME@2x.png" partner.
 namespace PictureFiles {
 
 // The base units, by model and lift (hand lift "hl", motor lift "ml").

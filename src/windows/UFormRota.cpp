@@ -47,6 +47,7 @@ TFormRota::TFormRota(const QString& appDir, const std::vector<TStepManager::TSte
     , View(std::make_unique<Ui::FormRota>())
 {
     Q_INIT_RESOURCE(design);
+    Q_INIT_RESOURCE(design_plain);
     InstallAccessibility();
     WatchKeyRepeats();
     PresentAsMainWindow(this);
@@ -95,6 +96,8 @@ void TFormRota::BuildCatalog(const QString& appDir)
     auto bitmap = reinterpret_cast<TBitmapFunction>(PictureLibrary.resolve("Bitmap"));
     // Optional: a library without pictures at twice the size serves high-density screens at 1x.
     auto bitmap2x = reinterpret_cast<TBitmapFunction>(PictureLibrary.resolve("Bitmap2x"));
+    // Optional too: without it the library keeps every picture it expanded.
+    auto copy = reinterpret_cast<TCopyBitmapFunction>(PictureLibrary.resolve("CopyBitmap"));
     ConfigRecord = std::make_unique<TKolmaris>();
     // The placeholder is ImageEmpty's picture, decoded only once a picture file is missing.
     const auto placeholder = [this](qreal ratio) {
@@ -108,6 +111,7 @@ void TFormRota::BuildCatalog(const QString& appDir)
     };
     Catalog = std::make_unique<TPictureCatalog>(appDir + QStringLiteral("/gfx"), bitmap, ConfigRecord.get(),
                                                 placeholder, bitmap2x);
+    Catalog->LibraryCopy = copy;
 }
 
 void TFormRota::WireManager()
@@ -131,8 +135,8 @@ void TFormRota::WireManager()
                 AnnounceStep(CurrentPanel());
         }
     };
-    Manager->PictureHandler = [this](TObject*, TImage* image, std::uint8_t number, int blendSteps) {
-        Catalog->ShowPictureFaded(number, image, blendSteps);
+    Manager->PictureHandler = [this](TObject* sender, TImage* image, std::uint8_t number, int blendSteps) {
+        Catalog->ShowPictureFaded(number, image, blendSteps, sender);
     };
     Manager->DetailsHandler = [this](TObject* sender, const QString& title, const QString& text) {
         ShowDetailsWindow(sender, title, text);

@@ -6,6 +6,9 @@
 #include <QImageReader>
 
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
 #define ROTA_BITMAP_SSSE3 1
@@ -25,8 +28,9 @@ quint32 LittleEndian(const QByteArray& bytes, int offset)
 // The file header and the info header every bitmap we read starts with.
 constexpr int kBitmapHeaderBytes = 14 + 40;
 
-// Qt's reader accepts a bitmap whose pixel rows end early; a truncated file must not show.
-bool PixelsComplete(const QByteArray& bytes)
+// Qt's reader accepts a bitmap whose pixel rows end early; a truncated file must not show. bytes
+// begin the file (its headers at least), which holds fileSize bytes.
+bool PixelsComplete(const QByteArray& bytes, qint64 fileSize)
 {
     if (bytes.size() < kBitmapHeaderBytes || !bytes.startsWith("BM"))
         return false;
@@ -40,7 +44,7 @@ bool PixelsComplete(const QByteArray& bytes)
     if (width <= 0 || width > Bitmap::MaxSide || height > Bitmap::MaxSide)
         return false;
     const qint64 stride = (width * bits + 31) / 32 * 4;
-    return offset + stride * height <= bytes.size();
+    return offset + stride * height <= fileSize;
 }
 
 #if defined(ROTA_BITMAP_SSSE3)
@@ -86,28 +90,77 @@ TSwap BestSwap()
     return best;
 }
 
-// The rows of a plain 24-bit bitmap, copied straight into the picture; null for any other kind.
-QImage DecodePlain24(const QByteArray& bytes)
+// Where the rows of a plain 24-bit bitmap lie: its pixel rows have the layout of a 24-bit
+// picture's, padded to four bytes alike.
+struct TPlain24 {
+    int Width = 0;
+    int Rows = 0;
+    bool BottomUp = true;
+    qint64 Offset = 0;
+    qint64 Stride = 0;
+};
+
+// The layout of a plain 24-bit bitmap from the headers that begin bytes (checked complete by
+// PixelsComplete); none for any other kind.
+std::optional<TPlain24> Plain24(const QByteArray& bytes)
 {
     const quint32 headerSize = LittleEndian(bytes, 14);
     const qint32 width = static_cast<qint32>(LittleEndian(bytes, 18));
     const qint32 height = static_cast<qint32>(LittleEndian(bytes, 22));
     const quint32 planesAndBits = LittleEndian(bytes, 26);
     if (headerSize < 40 || planesAndBits != ((24u << 16) | 1u) || LittleEndian(bytes, 30) != 0 || height == 0)
-        return {};
-    const qint64 offset = LittleEndian(bytes, 10);
-    const int rows = std::abs(height);
-    const qint64 stride = (static_cast<qint64>(width) * 24 + 31) / 32 * 4;
-    QImage image(width, rows, QImage::Format_RGB888);
+        return std::nullopt;
+    TPlain24 plain;
+    plain.Width = width;
+    plain.Rows = static_cast<int>(std::abs(static_cast<qint64>(height)));
+    // Bottom-up unless the height is negative.
+    plain.BottomUp = height > 0;
+    plain.Offset = LittleEndian(bytes, 10);
+    plain.Stride = (static_cast<qint64>(width) * 24 + 31) / 32 * 4;
+    return plain;
+}
+
+// The rows of a plain 24-bit bitmap, copied straight into the picture.
+QImage DecodePlain24(const QByteArray& bytes, const TPlain24& plain)
+{
+    QImage image(plain.Width, plain.Rows, QImage::Format_RGB888);
     if (image.isNull())
         return {};
     const TSwap swap = BestSwap();
-    for (int y = 0; y < rows; ++y) {
-        // Bottom-up unless the height is negative.
-        const char* source = bytes.constData() + offset + stride * (height > 0 ? rows - 1 - y : y);
-        swap(reinterpret_cast<const unsigned char*>(source), image.scanLine(y), static_cast<std::size_t>(width));
+    for (int y = 0; y < plain.Rows; ++y) {
+        const char* source = bytes.constData() + plain.Offset + plain.Stride * (plain.BottomUp ? plain.Rows - 1 - y : y);
+        swap(reinterpret_cast<const unsigned char*>(source), image.scanLine(y), static_cast<std::size_t>(plain.Width));
     }
     return image;
+}
+
+// A picture whose rows hold a bitmap file's rows as they were read: each turned from
+// blue-green-red into red-green-blue in place, and bottom-up rows put in their order.
+void TurnRows(QImage& image, bool bottomUp)
+{
+    const TSwap swap = BestSwap();
+    const auto width = static_cast<std::size_t>(image.width());
+    std::vector<unsigned char> held(width * 3);
+    const auto turn = [&](uchar* from, uchar* to) {
+        std::memcpy(held.data(), from, held.size());
+        swap(held.data(), to, width);
+    };
+    if (!bottomUp) {
+        for (int y = 0; y < image.height(); ++y)
+            turn(image.scanLine(y), image.scanLine(y));
+        return;
+    }
+    for (int top = 0, bottom = image.height() - 1; top <= bottom; ++top, --bottom) {
+        uchar* upper = image.scanLine(top);
+        uchar* lower = image.scanLine(bottom);
+        if (top == bottom) {
+            turn(upper, upper);
+        } else {
+            std::memcpy(held.data(), upper, held.size());
+            swap(lower, upper, width);
+            swap(held.data(), lower, width);
+        }
+    }
 }
 
 } // namespace
@@ -135,10 +188,10 @@ QImage As24Bit(const QImage& image)
 
 QImage Decode(const QByteArray& bytes)
 {
-    if (!PixelsComplete(bytes))
+    if (!PixelsComplete(bytes, bytes.size()))
         return {};
-    if (QImage plain = DecodePlain24(bytes); !plain.isNull())
-        return plain;
+    if (const std::optional<TPlain24> plain = Plain24(bytes))
+        return DecodePlain24(bytes, *plain);
     QBuffer device;
     device.setData(bytes);
     device.open(QIODevice::ReadOnly);
@@ -149,6 +202,28 @@ QImage Decode(const QByteArray& bytes)
     if (!size.isValid() || size.width() > MaxSide || size.height() > MaxSide)
         return {};
     return As24Bit(reader.read());
+}
+
+QImage Read(qint64 fileSize, const TReadAt& read)
+{
+    if (fileSize < kBitmapHeaderBytes || fileSize > MaxFileBytes)
+        return {};
+    QByteArray header(kBitmapHeaderBytes, Qt::Uninitialized);
+    if (!read(0, header.data(), header.size()))
+        return {};
+    if (!PixelsComplete(header, fileSize))
+        return {};
+    const std::optional<TPlain24> plain = Plain24(header);
+    if (!plain) {
+        QByteArray bytes(static_cast<qsizetype>(fileSize), Qt::Uninitialized);
+        return read(0, bytes.data(), fileSize) ? Decode(bytes) : QImage();
+    }
+    QImage image(plain->Width, plain->Rows, QImage::Format_RGB888);
+    if (image.isNull() || image.bytesPerLine() != plain->Stride
+        || !read(plain->Offset, image.bits(), plain->Stride * plain->Rows))
+        return {};
+    TurnRows(image, plain->BottomUp);
+    return image;
 }
 
 } // namespace Bitmap

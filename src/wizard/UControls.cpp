@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QMimeData>
 #include <QtMath>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -727,7 +728,9 @@ void TImage::Draw(const QImage& source)
     QImage& canvas = Picture();
     if (source.size() == canvas.size() && source.format() == canvas.format()
         && source.devicePixelRatio() == canvas.devicePixelRatio()) {
-        std::memcpy(canvas.bits(), source.constBits(), static_cast<std::size_t>(canvas.sizeInBytes()));
+        // The picture covers the image exactly: shared, not copied; whatever draws into the image
+        // later gets a copy of its own first.
+        canvas = source;
     } else {
         QPainter p(&canvas);
         DrawPicture(p, canvas, source);
@@ -760,12 +763,31 @@ void TImage::SetFading(bool fading)
         emit FadeFinished();
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void TImage::paintEvent(QPaintEvent* event)
 {
     if (Canvas.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, Canvas);
+    // Qt's raster engine hands a draw of 96 pixel rows or more to its thread pool, whose threads
+    // cost more to start and to wait for than such a draw: at an integral density the picture goes
+    // in bands of fewer rows, each its own rows exactly. (At a fractional density a band's edge
+    // would fall between device pixels.)
+    const qreal ratio = Canvas.devicePixelRatio();
+    const int scale = qRound(ratio);
+    if (scale < 1 || scale != ratio) {
+        p.drawImage(0, 0, Canvas);
+        return;
+    }
+    const int band = 64 / scale;
+    const QRect dirty = event->rect().intersected(QRect(0, 0, Canvas.width() / scale + 1, Canvas.height() / scale + 1));
+    for (int y = dirty.top() / band * band; y <= dirty.bottom(); y += band) {
+        const int rows = std::min(band * scale, Canvas.height() - y * scale);
+        if (rows <= 0)
+            break;
+        QImage part(Canvas.constScanLine(y * scale), Canvas.width(), rows, Canvas.bytesPerLine(), Canvas.format());
+        part.setDevicePixelRatio(ratio);
+        p.drawImage(0, y, part);
+    }
 }
 
 TOverlay::TOverlay(QWidget* parent)

@@ -7,17 +7,23 @@
 #include "UMessages.h"
 #include "UPictureFiles.h"
 #include "UPictureIds.h"
+#include "UPng.h"
 #include "UReadFile.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QResource>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 int FadeSteps = 1;
 
@@ -117,26 +123,46 @@ QString TPictureCatalog::FileName(std::uint8_t number) const
     return name ? QString::fromLatin1(name) : QString();
 }
 
+const QImage& TPictureCatalog::Keep(TKept& kept)
+{
+    kept.Round = Round;
+    return kept.Picture;
+}
+
+qint64 TPictureCatalog::KeptBytes() const
+{
+    qint64 bytes = 0;
+    for (const TKept& kept : Files)
+        bytes += kept.Picture.sizeInBytes();
+    for (const TKept& kept : LibraryPictures)
+        bytes += kept.Picture.sizeInBytes();
+    return bytes;
+}
+
 QImage TPictureCatalog::Load(const QString& fileName, qreal ratio)
 {
     const bool doubled = ratio > 1;
     const QString key = doubled ? DoubledName(fileName) : fileName;
-    const auto cached = Files.constFind(key);
-    if (cached != Files.cend())
-        return *cached;
+    if (const auto cached = Files.find(key); cached != Files.end())
+        return Keep(*cached);
     QImage picture = ReadPictureFile(Folder, fileName, ratio);
     if (picture.isNull())
         picture = Placeholder(doubled);
-    Files.insert(key, picture);
-    return picture;
+    return Keep(Files[key] = {picture});
 }
 
 QImage TPictureCatalog::ReadPictureFile(const QString& path)
 {
-    QByteArray bytes;
-    if (ReadDataFile(path, MaxFileBytes, bytes) != TReadResult::Ok)
+    TDataFileReader file(path, MaxFileBytes);
+    if (file.Result() != TReadResult::Ok)
         return {};
-    return Decode(bytes);
+    const auto read = [&file](qint64 offset, void* target, qint64 size) { return file.Read(offset, target, size); };
+    // As their names say: the pictures at twice the size are PNG files, all others bitmaps.
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        QByteArray bytes(static_cast<qsizetype>(file.Size()), Qt::Uninitialized);
+        return read(0, bytes.data(), bytes.size()) ? Png::Decode(bytes) : QImage();
+    }
+    return Bitmap::Read(file.Size(), read);
 }
 
 QImage TPictureCatalog::ReadPictureFile(const QString& folder, const QString& fileName, qreal ratio)
@@ -164,7 +190,7 @@ QImage TPictureCatalog::ReadBuiltInPicture(const QString& resourcePath)
 QString TPictureCatalog::DoubledName(const QString& fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? fileName + QStringLiteral("@2x") : fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+    return (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral("@2x.png");
 }
 
 QImage TPictureCatalog::GetPicture(std::uint8_t number, qreal ratio)
@@ -180,24 +206,36 @@ QImage TPictureCatalog::GetPicture(std::uint8_t number, qreal ratio)
 
     const bool doubled = ratio > 1;
     const int key = number + (doubled ? kDoubled : 0);
-    const auto cached = LibraryPictures.constFind(key);
-    if (cached != LibraryPictures.cend())
-        return *cached;
-    const auto decode = [number](TBitmapFunction library) {
-        unsigned int size = 0;
-        const unsigned char* bytes = library ? library(number, &size) : nullptr;
-        if (!bytes || size == 0 || size > MaxFileBytes)
-            return QImage();
-        return Decode(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)));
-    };
+    if (const auto cached = LibraryPictures.find(key); cached != LibraryPictures.end())
+        return Keep(*cached);
     QImage picture;
     if (doubled)
-        picture = Doubled(decode(Library2x));
+        picture = Doubled(DecodeFromLibrary(number, true));
     // A library without 2x pictures, or without this one, serves its own.
     if (picture.isNull())
-        picture = doubled ? GetPicture(number) : decode(Library);
-    LibraryPictures.insert(key, picture);
-    return picture;
+        picture = doubled ? GetPicture(number) : DecodeFromLibrary(number, false);
+    return Keep(LibraryPictures[key] = {picture});
+}
+
+QImage TPictureCatalog::DecodeFromLibrary(std::uint8_t number, bool doubled) const
+{
+    const unsigned int scale = doubled ? 2 : 1;
+    if (LibraryCopy) {
+        // Expanded here, so that nothing of it stays behind once the picture is dropped.
+        const unsigned int size = LibraryCopy(number, scale, nullptr, 0);
+        if (size == 0 || size > MaxFileBytes)
+            return {};
+        QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+        if (LibraryCopy(number, scale, reinterpret_cast<unsigned char*>(bytes.data()), size) != size)
+            return {};
+        return Decode(bytes);
+    }
+    const TBitmapFunction library = doubled ? Library2x : Library;
+    unsigned int size = 0;
+    const unsigned char* bytes = library ? library(number, &size) : nullptr;
+    if (!bytes || size == 0 || size > MaxFileBytes)
+        return {};
+    return Decode(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)));
 }
 
 void TPictureCatalog::PaintPicture(TImage* image, std::uint8_t number)
@@ -228,11 +266,32 @@ void TPictureCatalog::PaintPicture(TImage* image, QImage picture)
     image->update();
 }
 
-void TPictureCatalog::ShowPictureFaded(std::uint8_t number, TImage* image, int blendSteps)
+void TPictureCatalog::ShowPictureFaded(std::uint8_t number, TImage* image, int blendSteps, const void* requester)
 {
     if (OnShow)
         OnShow(number, image, blendSteps);
     FinishFade();
+    // Another step asks: what this request uses (the new picture and the old one it fades from)
+    // is kept, and then everything that only earlier steps asked for goes.
+    const bool newRound = requester && requester != Requester;
+    if (newRound) {
+        Requester = requester;
+        ++Round;
+    }
+    const auto dropEarlierRounds = qScopeGuard([&] {
+        if (!newRound)
+            return;
+        const qsizetype dropped = Files.removeIf([this](QHash<QString, TKept>::iterator kept) { return kept->Round != Round; })
+                                  + LibraryPictures.removeIf([this](QHash<int, TKept>::iterator kept) { return kept->Round != Round; });
+#if defined(__GLIBC__)
+        // The pictures lay amid the heap, whose free pages the allocator hands back to the system
+        // only at its top unless asked; asked once the move is over.
+        if (dropped > 0)
+            QTimer::singleShot(0, &FrameTimer, [] { malloc_trim(0); });
+#else
+        Q_UNUSED(dropped);
+#endif
+    });
     if (!image)
         return;
     blendSteps = std::max(blendSteps, 1);
@@ -240,8 +299,8 @@ void TPictureCatalog::ShowPictureFaded(std::uint8_t number, TImage* image, int b
     const qreal ratio = RatioOf(image);
     const std::uint8_t last = LastPictureId;
     // The old picture is decoded only where it shows.
-    const auto old = [&] { return last == PictureIds::Empty ? FadeBackground : GetPicture(last, ratio); };
-    const QImage newPicture = number == PictureIds::Empty ? FadeBackground : GetPicture(number, ratio);
+    const auto old = [&] { return last == PictureIds::Empty ? FadeBackground() : GetPicture(last, ratio); };
+    const QImage newPicture = number == PictureIds::Empty ? FadeBackground() : GetPicture(number, ratio);
     LastPictureId = number;
     if (blendSteps == 1 || newPicture.isNull()) {
         // An immediate switch; a picture the library lacks leaves the old one in place.
@@ -342,16 +401,28 @@ void TPictureCatalog::Calibrate(TImage* fadeImage, const TImage* background, con
     FinishFade();
     LastPictureId = 34;
 
-    const QImage& painted = background->Picture();
+    // Made when first needed: most runs never fade from or to it, and it is as large as a picture.
+    FadeImage = fadeImage;
+    Background = background;
+    BehindPictures = behindPictures;
+    Faded = QImage();
+}
+
+const QImage& TPictureCatalog::FadeBackground()
+{
+    if (!Faded.isNull() || !FadeImage || !Background)
+        return Faded;
+    const QImage& painted = Background->Picture();
     const qreal ratio = painted.devicePixelRatio();
     const auto inPixels = [ratio](const QRect& r) {
         return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
     };
     // Of the copy only what the fade image holds: a picture is drawn from its top-left corner into
     // images no larger than that, so nothing beyond can ever show.
-    FadeBackground = painted.copy(inPixels(QRect(QPoint(0, 0), fadeImage->size())));
-    QPainter p(&FadeBackground);
-    p.drawImage(QPoint(0, 0), painted.copy(inPixels(behindPictures)));
+    Faded = painted.copy(inPixels(QRect(QPoint(0, 0), FadeImage->size())));
+    QPainter p(&Faded);
+    p.drawImage(QPoint(0, 0), painted.copy(inPixels(BehindPictures)));
     p.end();
-    fadeImage->SetPicture(FadeBackground);
+    FadeImage->SetPicture(Faded);
+    return Faded;
 }
