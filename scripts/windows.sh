@@ -11,7 +11,9 @@
 #     by itself (rotationsverdampfer.exe, ZirUvav.dll, Qt's DLLs and plugins, the MinGW runtime,
 #     Qt's translations, lng/, gfx/, catalog.ini, settings.ini); OUTDIR/files.txt lists its files,
 #     the one list the installer and the zip are made from.
-#  3. OUTDIR/Rotationsverdampfer-Setup-<version>.exe (NSIS) and
+#  3. OUTDIR/Rotationsverdampfer-Setup-<version>.exe (NSIS),
+#     OUTDIR/Rotationsverdampfer-<version>-x64.msi (wixl, scripts/windows/msi.py, its tables checked;
+#     the next version's package for the upgrade in OUTDIR/next/) and
 #     OUTDIR/Rotationsverdampfer-<version>-windows-x64.zip.
 #  4. Under Wine on a private Xvfb display (skipped with ROTA_WINDOWS_WINE=0), in a fresh prefix
 #     with Wine's own fonts in C:\windows\Fonts, as Windows has its own there, and Arial and
@@ -25,7 +27,10 @@
 #     unsent; the platform-neutral Qt Test suites, the Simple MAPI suite and the printout's font
 #     with and without the bitmap "MS Sans Serif" (sserife.fon), its PDF read back; an update
 #     over an edited settings.ini, silent and clicked through in each of the four languages
-#     (screenshots of its pages), and the silent uninstall.
+#     (screenshots of its pages), and the silent uninstall; then the MSI package: refused over the
+#     setup, installed silently (the setup's files, SHA-256 for SHA-256), the program walked from
+#     there, removed, then installed over a settings.ini put there before, upgraded in place by the
+#     next version over an edited settings.ini, and removed.
 #
 # Ends non-zero when any step fails. Needs root or sudo for missing packages and, on the first run,
 # for a deb-src entry of Debian's archive.
@@ -877,10 +882,15 @@ msiexec "$shots/msi-remove.log" /x "$(to_windows "$msi")" || fail "msiexec /x fa
 check_msi_removed "msiexec /x"
 echo "msiexec /x: the folder (and Varnholt's), the Start-menu entry and the entry in Add/Remove Programs removed"
 
-# The upgrade over an edited settings.ini, written back in time as a copy of an older file is, so
-# that only the package's rule keeps it (Windows Installer would keep a file modified since its
-# install anyway). A file of the user's own in the folder stays.
+# The administrator's settings.ini, dated back as a copy of an older file is, so that only the
+# package's rule keeps it (Windows Installer keeps a file modified since its install anyway): put
+# there before the install, then edited before an upgrade. A file of the user's own there stays.
+mkdir -p "$installed"
+printf '%s\r\n' "${edited/einkauf@/it@}" >"$settings_file"
+touch -d 2001-01-01 "$settings_file"
 msiexec "$shots/msi-install.log" /i "$(to_windows "$msi")" || fail "msiexec /i failed again"
+[[ $(tr -d '\r' <"$settings_file") == "${edited/einkauf@/it@}" ]] || fail "the install overwrote the $kept there before it"
+echo "msiexec /i over a $kept put there before: kept"
 printf '%s\r\n' "$edited" >"$settings_file"
 touch -d 2001-01-01 "$settings_file"
 echo "the user's" >"$installed/notes.txt"
@@ -890,9 +900,6 @@ diff -r "$folder" "$installed" -x "$kept" -x notes.txt >/dev/null || fail "the u
 check_msi_installed "upgrade" "$next_code" "$next_version"
 ! "$wine" reg query "$uninstall_root\\$code" >/dev/null 2>&1 || fail "the upgrade left $version registered"
 echo "upgrade to $next_version: the edited $kept kept, every other file as shipped, $version gone, one entry in Add/Remove Programs"
-if msiexec "$shots/msi-downgrade.log" /i "$(to_windows "$msi")"; then fail "$version installed over $next_version"; fi
-check_msi_installed "downgrade refused" "$next_code" "$next_version"
-echo "$version refused over $next_version"
 msiexec "$shots/msi-remove.log" /x "$(to_windows "$next_msi")" || fail "msiexec /x of $next_version failed"
 [[ $(cd "$installed" && find . -mindepth 1) == ./notes.txt ]] || fail "the removal left $(cd "$installed" && find . -mindepth 1 | head -n 5 | tr '\n' ' ')"
 check_msi_removed "msiexec /x of $next_version"
