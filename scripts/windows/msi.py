@@ -22,6 +22,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import uuid
 from xml.sax.saxutils import quoteattr
 
@@ -171,7 +172,10 @@ def build(args):
 
 
 def table(msi, name):
-    text = subprocess.run(["msiinfo", "export", msi, name], capture_output=True, text=True, check=True).stdout
+    # msiinfo writes a table's binary data (the Icon table's) into a folder of the current one.
+    with tempfile.TemporaryDirectory() as scratch:
+        text = subprocess.run(["msiinfo", "export", os.path.abspath(msi), name], cwd=scratch, capture_output=True,
+                              text=True, check=True).stdout
     lines = text.split("\r\n") if "\r\n" in text else text.split("\n")
     columns = lines[0].split("\t")
     return [dict(zip(columns, line.split("\t"))) for line in lines[3:] if line]
