@@ -253,8 +253,9 @@ def check(args):
     expect(all(u["UpgradeCode"] == "{%s}" % UPGRADE_CODE for u in upgrades) and len(older) == 1 and len(newer) == 1,
            "Upgrade rows: %s" % upgrades)
     sequence = {r["Action"]: int(r["Sequence"]) for r in table(msi, "InstallExecuteSequence")}
-    expect(sequence.get("InstallExecute", 0) < sequence.get("RemoveExistingProducts", 0) < sequence.get("InstallFinalize", 0),
-           "RemoveExistingProducts not between InstallExecute and InstallFinalize")
+    expect("InstallExecute" in sequence and "RemoveExistingProducts" in sequence
+           and sequence["InstallFiles"] < sequence["InstallExecute"] < sequence["RemoveExistingProducts"]
+           < sequence["InstallFinalize"], "RemoveExistingProducts not after InstallExecute")
     for action in ("ScheduleReboot", "ForceReboot"):
         expect(action not in sequence, "%s in the sequence" % action)
     # No code of ours or anyone's runs: no custom action, no binary to run one from.
