@@ -26,9 +26,9 @@ test_packages+=(orca openbox)
 # The Windows build (scripts/windows.sh): MinGW-w64 cross compilers through the compiler cache,
 # NSIS, Wine with Wine's own fonts, Qt's translations for the folder, dpkg-source for Qt's source
 # package, a display with X input for Wine, the locales the installer's languages are tried in,
-# and poppler to read the printout back.
+# and poppler to read the printout back; wixl and msitools for the Windows Installer package.
 windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools ccache nsis wine64 fonts-wine qt6-translations-l10n
-                  dpkg-dev xvfb xauth xdotool x11-utils xclip imagemagick locales poppler-utils)
+                  dpkg-dev xvfb xauth xdotool x11-utils xclip imagemagick locales poppler-utils wixl msitools)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in

@@ -11,7 +11,9 @@
 #     by itself (rotationsverdampfer.exe, ZirUvav.dll, Qt's DLLs and plugins, the MinGW runtime,
 #     Qt's translations, lng/, gfx/, catalog.ini, settings.ini); OUTDIR/files.txt lists its files,
 #     the one list the installer and the zip are made from.
-#  3. OUTDIR/Rotationsverdampfer-Setup-<version>.exe (NSIS) and
+#  3. OUTDIR/Rotationsverdampfer-Setup-<version>.exe (NSIS),
+#     OUTDIR/Rotationsverdampfer-<version>-x64.msi (wixl, scripts/windows/msi.py, its tables checked;
+#     the next version's package for the upgrade in OUTDIR/next/) and
 #     OUTDIR/Rotationsverdampfer-<version>-windows-x64.zip.
 #  4. Under Wine on a private Xvfb display (skipped with ROTA_WINDOWS_WINE=0), in a fresh prefix
 #     with Wine's own fonts in C:\windows\Fonts, as Windows has its own there, and Arial and
@@ -25,7 +27,10 @@
 #     unsent; the platform-neutral Qt Test suites, the Simple MAPI suite and the printout's font
 #     with and without the bitmap "MS Sans Serif" (sserife.fon), its PDF read back; an update
 #     over an edited settings.ini, silent and clicked through in each of the four languages
-#     (screenshots of its pages), and the silent uninstall.
+#     (screenshots of its pages), and the silent uninstall; then the MSI package: refused over the
+#     setup, installed silently (the setup's files, SHA-256 for SHA-256), the program walked from
+#     there, removed, then installed over a settings.ini put there before, upgraded in place by the
+#     next version over an edited settings.ini, and removed.
 #
 # Ends non-zero when any step fails. Needs root or sudo for missing packages and, on the first run,
 # for a deb-src entry of Debian's archive.
@@ -248,6 +253,20 @@ rm -f "$zip"
     && cmake -E tar cf "$zip" --format=zip --files-from="$out/zip-files.txt")
 ls -l "$setup" "$zip"
 
+step "Windows Installer package"
+msi=$out/Rotationsverdampfer-$version-x64.msi
+msi_args=(--folder "$folder" --files "$files" --kept "$kept")
+"$repo/scripts/windows/msi.py" build "${msi_args[@]}" --version "$version" --icon "$cross/art/icon.ico" --out "$msi"
+"$repo/scripts/windows/msi.py" check "$msi" "${msi_args[@]}" --version "$version"
+# The next version's package, for the upgrade under Wine: the same files, the last of the three
+# numbers Windows Installer compares raised by one.
+next_version=${version%.*}.$((${version##*.} + 1))
+next_msi=$out/next/Rotationsverdampfer-$next_version-x64.msi
+mkdir -p "$out/next"
+"$repo/scripts/windows/msi.py" build "${msi_args[@]}" --version "$next_version" --icon "$cross/art/icon.ico" --out "$next_msi"
+"$repo/scripts/windows/msi.py" check "$next_msi" "${msi_args[@]}" --version "$next_version" --same-components "$msi"
+ls -l "$msi"
+
 if [[ ${ROTA_WINDOWS_WINE:-1} == 0 ]]; then
     step "done without Wine (ROTA_WINDOWS_WINE=0), $((SECONDS - started)) s"
     exit 0
@@ -371,6 +390,9 @@ step "Wine: silent install"
 [[ -f $installed/rotationsverdampfer.exe && -f $installed/ZirUvav.dll && -f $installed/Uninstall.exe ]] \
     || fail "the silent install put no program into Program Files"
 diff -r "$folder" "$installed" -x Uninstall.exe >/dev/null || fail "the installed folder differs from $folder"
+# What the setup installed, file by file, for the Windows Installer package to install the same.
+installed_sums() { (cd "$installed" && find . -type f ! -name Uninstall.exe -printf '%P\0' | LC_ALL=C sort -z | xargs -0 sha256sum); }
+installed_sums >"$shots/nsis-install.sha256"
 [[ -f $shortcut ]] || fail "no Start-menu entry"
 "$wine" reg query "$uninstall_key" >"$shots/uninstall-key.txt" 2>&1 || fail "no uninstaller entry in the registry"
 grep -q 'DisplayName.*Zuduzivozozevidadu Rotationsverdampfer' "$shots/uninstall-key.txt" \
@@ -782,6 +804,23 @@ done
 step "Wine: silent uninstall"
 "$wine" "$setup" /S >>"$shots/install.log" 2>&1
 "$wineserver" -w
+# Both in one folder would break the removal of either: the package refuses to install over the setup.
+msiexec() { # msiexec LOG ARGUMENTS...: its exit code, the log verbose
+    local log=$1
+    shift
+    "$wine" msiexec "$@" /qn /l*v "$(to_windows "$log")" >/dev/null 2>&1
+    local status=$?
+    "$wineserver" -w
+    return $status
+}
+if msiexec "$shots/msi-over-setup.log" /i "$(to_windows "$msi")"; then
+    fail "the Windows Installer package installed over the setup"
+fi
+[[ -f $installed/Uninstall.exe ]] && diff -r "$folder" "$installed" -x Uninstall.exe >/dev/null \
+    || fail "the refused Windows Installer package changed the setup's folder"
+# Wine logs no launch condition's message, only that the check stopped the install.
+grep -aq 'LaunchConditions. Return value 0' "$shots/msi-over-setup.log" || fail "the package refused the setup for another reason"
+echo "the Windows Installer package refuses to install over the setup"
 "$wine" "C:\\Program Files\\Varnholt\\Rotationsverdampfer\\Uninstall.exe" /S >>"$shots/uninstall.log" 2>&1
 "$wineserver" -w
 [[ ! -e $installed ]] || fail "the uninstaller left $(find "$installed" | head -n 5 | tr '\n' ' ')"
@@ -789,9 +828,88 @@ step "Wine: silent uninstall"
 ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its registry entry"
 echo "program folder with $kept, Start-menu entry and uninstaller entry removed"
 
+step "Wine: the Windows Installer package"
+msi_started=$SECONDS
+product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
+code=$(product_code "$msi") next_code=$(product_code "$next_msi")
+uninstall_root='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# Entries of Add/Remove Programs that name the program.
+arp_entries() { "$wine" reg query "$uninstall_root" /s 2>/dev/null | tr -d '\r' | grep -c "DisplayName.*REG_SZ.*$title\$" || true; }
+# Windows puts a per-machine package's shortcuts into the Start menu of all users; Wine 8 resolves
+# ProgramMenuFolder to the installing user's even then.
+user_shortcut="$c_drive/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$title.lnk"
+shortcuts() { for link in "$shortcut" "$user_shortcut"; do [[ -f $link ]] && echo "$link"; done; true; }
+check_msi_installed() { # check_msi_installed LABEL PRODUCT_CODE VERSION
+    local label=$1 product=$2 version=$3 entry
+    [[ -z $(shortcuts) || $(shortcuts | wc -l) -ne 1 ]] && fail "$label: $(shortcuts | wc -l) Start-menu entries"
+    [[ $(arp_entries) == 1 ]] || fail "$label: $(arp_entries) entries in Add/Remove Programs"
+    entry=$("$wine" reg query "$uninstall_root\\$product" 2>/dev/null | tr -d '\r')
+    for value in "DisplayName.*$title" "DisplayVersion.*$version" "Publisher.*Varnholt" "NoModify.*0x1"; do
+        grep -q "$value" <<<"$entry" || fail "$label: the entry in Add/Remove Programs lacks $value"
+    done
+    # Add/Remove Programs shows a package's icon from its registration.
+    cmp -s "$cross/art/icon.ico" "$c_drive/windows/Installer/$product/icon.ico" \
+        && "$wine" reg query 'HKCR\Installer\Products' /s 2>/dev/null | tr -d '\r' | grep -qF "ProductIcon    REG_SZ    C:\windows\Installer\\$product\icon.ico" \
+        || fail "$label: no icon for Add/Remove Programs"
+}
+check_msi_removed() { # check_msi_removed LABEL
+    [[ -z $(shortcuts) ]] || fail "$1: the removal left $(shortcuts)"
+    [[ $(arp_entries) == 0 ]] || fail "$1: the removal left the entry in Add/Remove Programs"
+    ! "$wine" reg query 'HKCR\Installer\Products' /s 2>/dev/null | tr -d '\r' | grep -qF "ProductName    REG_SZ    $title" \
+        || fail "$1: the removal left the product registered"
+}
+
+# A silent install: the setup's files, the same bytes.
+msiexec "$shots/msi-install.log" /i "$(to_windows "$msi")" || fail "msiexec /i failed (log: $shots/msi-install.log)"
+installed_sums >"$shots/msi-install.sha256"
+diff "$shots/nsis-install.sha256" "$shots/msi-install.sha256" >"$shots/msi-install.diff" \
+    || fail "the package installed other files than the setup: $shots/msi-install.diff"
+diff -r "$folder" "$installed" >/dev/null || fail "the package left another folder than $folder"
+check_msi_installed "msiexec /i" "$code" "$version"
+echo "msiexec /i: $(wc -l <"$shots/msi-install.sha256") files, each with the SHA-256 of the setup's, Start-menu entry ($(shortcuts | sed "s|^$c_drive/||")), one entry in Add/Remove Programs with its icon"
+
+# The program from the installed folder, walked to the inquiry.
+start_wine wine-msi
+walk wine-msi 0 mapi
+stop_program
+diff <(tr -d '\r' <"$shots/linux.txt") <(tr -d '\r' <"$shots/wine-msi.txt") >"$shots/clipboard-msi.diff" \
+    || fail "the clipboard text of the package's program differs from Linux's: $shots/clipboard-msi.diff"
+check_mapi wine-msi linux >"$shots/wine-msi-mapi.txt"
+echo "the package's program walked to the inquiry: the clipboard and the e-mail as the Linux program's"
+
+msiexec "$shots/msi-remove.log" /x "$(to_windows "$msi")" || fail "msiexec /x failed (log: $shots/msi-remove.log)"
+[[ ! -e $installed && ! -e ${installed%/*} ]] || fail "msiexec /x left $(find "${installed%/*}" | head -n 5 | tr '\n' ' ')"
+check_msi_removed "msiexec /x"
+echo "msiexec /x: the folder (and Varnholt's), the Start-menu entry and the entry in Add/Remove Programs removed"
+
+# The administrator's settings.ini, dated back as a copy of an older file is, so that only the
+# package's rule keeps it (Windows Installer keeps a file modified since its install anyway): put
+# there before the install, then edited before an upgrade. A file of the user's own there stays.
+mkdir -p "$installed"
+printf '%s\r\n' "${edited/einkauf@/it@}" >"$settings_file"
+touch -d 2001-01-01 "$settings_file"
+msiexec "$shots/msi-install.log" /i "$(to_windows "$msi")" || fail "msiexec /i failed again"
+[[ $(tr -d '\r' <"$settings_file") == "${edited/einkauf@/it@}" ]] || fail "the install overwrote the $kept there before it"
+echo "msiexec /i over a $kept put there before: kept"
+printf '%s\r\n' "$edited" >"$settings_file"
+touch -d 2001-01-01 "$settings_file"
+echo "the user's" >"$installed/notes.txt"
+msiexec "$shots/msi-upgrade.log" /i "$(to_windows "$next_msi")" || fail "the upgrade to $next_version failed (log: $shots/msi-upgrade.log)"
+[[ $(tr -d '\r' <"$settings_file") == "$edited" ]] || fail "the upgrade did not keep the edited $kept"
+diff -r "$folder" "$installed" -x "$kept" -x notes.txt >/dev/null || fail "the upgrade left another folder than $folder"
+check_msi_installed "upgrade" "$next_code" "$next_version"
+! "$wine" reg query "$uninstall_root\\$code" >/dev/null 2>&1 || fail "the upgrade left $version registered"
+echo "upgrade to $next_version: the edited $kept kept, every other file as shipped, $version gone, one entry in Add/Remove Programs"
+msiexec "$shots/msi-remove.log" /x "$(to_windows "$next_msi")" || fail "msiexec /x of $next_version failed"
+[[ $(cd "$installed" && find . -mindepth 1) == ./notes.txt ]] || fail "the removal left $(cd "$installed" && find . -mindepth 1 | head -n 5 | tr '\n' ' ')"
+check_msi_removed "msiexec /x of $next_version"
+rm -r "${installed%/*}"
+echo "msiexec /x: everything it installed removed, $kept too; the user's own file left"
+echo "the Windows Installer package under Wine: $((SECONDS - msi_started)) s"
+
 # The screens of the walk at half their size, three a row, as the README shows them.
 /usr/bin/montage "$shots/welcome.png" "$shots/advantages.png" "$shots/questions.png" "$shots/model.png" \
     "$shots/glass-questions.png" "$shots/inquiry.png" -resize 50% -tile 3x2 -geometry +3+3 -background white \
     "$shots/steps.png"
 
-step "done in $((SECONDS - started)) s: $setup ($(du -h "$setup" | cut -f1)), $zip ($(du -h "$zip" | cut -f1)), screenshots in $shots"
+step "done in $((SECONDS - started)) s: $setup ($(du -h "$setup" | cut -f1)), $msi ($(du -h "$msi" | cut -f1)), $zip ($(du -h "$zip" | cut -f1)), screenshots in $shots"
