@@ -638,5 +638,5 @@ void TestAccessibility::boxesThatExcludeEachOtherSaySo()
     QVERIFY(offered != QString("Kondensatkühler (optional)") && !offered.isEmpty());
 }
 
-QTEST_MAIN(TestAccessibility)
+ROTA_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

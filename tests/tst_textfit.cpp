@@ -1,5 +1,7 @@
 // Every text a language file puts on screen fits its control at the designed size: the captions of
 // every window and step frame, and the texts the steps set for each model, glass set and pump.
+#include "UIniFile.h"
+#include "UIniLang.h"
 #include "UStepTable.h"
 #include "Wizard.h"
 
@@ -287,6 +289,22 @@ QList<QWidget*> DirectChildren(QWidget* window)
     return window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 }
 
+// The keys the program looks up while a TKeysAsked lives.
+QSet<QString> KeysAsked;
+
+class TKeysAsked
+{
+public:
+    TKeysAsked()
+    {
+        KeysAsked.clear();
+        TextKeyWatcher = [](const QString& key) { KeysAsked.insert(key); };
+    }
+    ~TKeysAsked() { TextKeyWatcher = nullptr; }
+    TKeysAsked(const TKeysAsked&) = delete;
+    TKeysAsked& operator=(const TKeysAsked&) = delete;
+};
+
 } // namespace
 
 class TestTextFit : public QObject
@@ -327,6 +345,8 @@ void TestTextFit::everyTextFits_data()
 void TestTextFit::everyTextFits()
 {
     QFETCH(QString, language);
+    // From start-up on: the welcome texts are looked up when the language is chosen.
+    const TKeysAsked asked;
     TWizard wizard(language);
     TFitCheck check(language.isEmpty() ? QStringLiteral("built-in") : language);
     TKolmaris& config = wizard.Config();
@@ -383,8 +403,19 @@ void TestTextFit::everyTextFits()
             }
         }
     }
-    qInfo("%s: %d texts checked", QTest::currentDataTag(), check.Checked);
+    qInfo("%s: %d texts checked, %d keys looked up", QTest::currentDataTag(), check.Checked, int(KeysAsked.size()));
     QVERIFY2(check.Faults.isEmpty(), qPrintable("\n" + check.Faults.join("\n")));
+    // A key the file lacks shows as an empty text, which fits anywhere: every key the screens
+    // looked up is in the file. Below the floor the walk has stopped seeing the steps' texts.
+    QVERIFY2(KeysAsked.size() >= 250, qPrintable(QString::number(KeysAsked.size()) + " keys looked up"));
+    if (LanguageFile) {
+        QStringList missing;
+        for (const QString& key : std::as_const(KeysAsked))
+            if (!LanguageFile->ValueExists("Misc", key))
+                missing << key;
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(language + ".lng lacks " + missing.join(", ")));
+    }
 }
 
 // The language window, in English before any language is chosen, lists every shipped language.
@@ -465,5 +496,5 @@ void TestTextFit::numbersKeepTheirUnits()
     QVERIFY(drawn(title) != drawn(&plain)); // the text it was set draws otherwise
 }
 
-QTEST_MAIN(TestTextFit)
+ROTA_TEST_MAIN(TestTextFit)
 #include "tst_textfit.moc"
