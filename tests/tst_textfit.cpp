@@ -341,6 +341,8 @@ void TestTextFit::everyTextFits()
     }
     qInfo("%s: %d texts checked, %d keys looked up", QTest::currentDataTag(), check.Checked, int(KeysAsked.size()));
     QVERIFY2(check.Faults.isEmpty(), qPrintable("\n" + check.Faults.join("\n")));
+    // Far fewer, and the walk has stopped reaching the controls.
+    QVERIFY2(check.Checked >= 450, qPrintable(QString::number(check.Checked) + " texts checked"));
     // A key the file lacks shows as an empty text, which fits anywhere: every key the screens
     // looked up is in the file. Below the floor the walk has stopped seeing the steps' texts.
     QVERIFY2(KeysAsked.size() >= 250, qPrintable(QString::number(KeysAsked.size()) + " keys looked up"));
