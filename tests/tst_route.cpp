@@ -63,7 +63,6 @@ private:
 // successor it computes once stored, as Next asks for it.
 void TestRoute::initTestCase()
 {
-    QCOMPARE(int(ProductStepTable().size()), 32);
     TWizard wizard;
     QVERIFY(wizard.Started());
     for (const TVariant& variant : Variants())

@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QMutex>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -128,25 +127,23 @@ char* toString(const TOrderItem& item)
 namespace {
 
 // Warnings of Qt's platform plugins that say nothing about the program: the offscreen plugin has
-// no window stacking and no size hints to hand on. Matched whole, so a new warning never passes.
+// no window stacking and no size hints to hand on. Whole messages, so a new warning never passes.
 const char* const kPlatformWarnings[] = {
-    "This plugin does not support raise\\(\\)",
-    "This plugin does not support propagateSizeHints\\(\\)",
+    "This plugin does not support raise()",
+    "This plugin does not support propagateSizeHints()",
 };
 
 QtMessageHandler QtTestHandler = nullptr;
 
-bool PlatformWarning(const QString& message)
+} // namespace
+
+bool IsPlatformWarning(const QString& message)
 {
-    static const QList<QRegularExpression> patterns = [] {
-        QList<QRegularExpression> list;
-        for (const char* pattern : kPlatformWarnings)
-            list << QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
-        return list;
-    }();
-    return std::any_of(patterns.begin(), patterns.end(),
-                       [&](const QRegularExpression& p) { return p.match(message).hasMatch(); });
+    return std::any_of(std::begin(kPlatformWarnings), std::end(kPlatformWarnings),
+                       [&](const char* known) { return message == QLatin1String(known); });
 }
+
+namespace {
 
 // In front of QtTest's own handler: an unexpected warning is made a failure of the current test
 // through QTest::failOnWarning, which QtTest checks after the messages a test said it expects, and
@@ -157,7 +154,7 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
     // Recursive: a handler down the line may warn in turn.
     static QRecursiveMutex lock;
     const QMutexLocker locked(&lock);
-    if (type == QtWarningMsg && !PlatformWarning(message))
+    if (type == QtWarningMsg && !IsPlatformWarning(message))
         QTest::failOnWarning(message.toUtf8().constData());
     if (QtTestHandler)
         QtTestHandler(type, context, message);

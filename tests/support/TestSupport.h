@@ -103,6 +103,8 @@ void VerifyNoWindowsLeft();
 // scrolling past in output nobody reads. QTest::ignoreMessage still takes the warnings a test
 // expects; the platform's own warnings listed in TestSupport.cpp pass.
 int RunSuite(QObject* suite, int argc, char** argv);
+// Whether a warning is one of the platform's own that RunSuite lets pass.
+bool IsPlatformWarning(const QString& message);
 
 // Every suite ends with one of these in place of QTEST_MAIN and QTEST_GUILESS_MAIN.
 #define ROTA_SUITE_MAIN(TestObject, Application)                                                               \
