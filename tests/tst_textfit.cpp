@@ -1,8 +1,8 @@
 // Every text a language file puts on screen fits its control at the designed size: the captions of
 // every window and step frame, and the texts the steps set for each model, glass set and pump.
+#include "Screens.h"
 #include "UIniFile.h"
 #include "UIniLang.h"
-#include "Screens.h"
 #include "Wizard.h"
 
 #include <QApplication>
