@@ -123,6 +123,9 @@ QList<TDesign> Designs()
             QTest::qFail(qPrintable(file + ": " + xml.errorString()), __FILE__, __LINE__);
         designs << design;
     }
+    // The step frames and the three windows a language translates; fewer, and the search is broken.
+    if (designs.size() < 35)
+        QTest::qFail(qPrintable(QString::number(designs.size()) + " designs found"), __FILE__, __LINE__);
     return designs;
 }
 
