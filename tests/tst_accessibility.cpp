@@ -78,16 +78,21 @@ void Return(TWizard& w)
 QStringList Unnamed(TWizard& w)
 {
     QStringList unnamed;
+    int looked = 0;
     for (QWidget* widget : w.Rota().findChildren<QWidget*>()) {
         const bool interactive = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)
                                  || qobject_cast<QComboBox*>(widget) || qobject_cast<QTreeWidget*>(widget)
                                  || (qobject_cast<QPlainTextEdit*>(widget) && widget->focusPolicy() != Qt::NoFocus);
         if (!interactive || !widget->isVisible() || widget->objectName().startsWith("qt_"))
             continue;
+        ++looked;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
         if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
             unnamed << widget->objectName();
     }
+    // The main window's own buttons at least: with none, nothing was looked at.
+    if (looked < 3)
+        unnamed << QStringLiteral("(no control on screen)");
     return unnamed;
 }
 
@@ -638,5 +643,5 @@ void TestAccessibility::boxesThatExcludeEachOtherSaySo()
     QVERIFY(offered != QString("Kondensatkühler (optional)") && !offered.isEmpty());
 }
 
-QTEST_MAIN(TestAccessibility)
+ROTA_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

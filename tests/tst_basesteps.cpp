@@ -747,5 +747,5 @@ void TestBaseSteps::englishTexts()
     QVERIFY(w.Messages.Messages.isEmpty());
 }
 
-QTEST_MAIN(TestBaseSteps)
+ROTA_TEST_MAIN(TestBaseSteps)
 #include "tst_basesteps.moc"

@@ -190,5 +190,5 @@ void TestBlend::runsAgainstAnInaccessiblePageAreNotReadPast()
 #endif
 }
 
-QTEST_MAIN(TestBlend)
+ROTA_TEST_MAIN(TestBlend)
 #include "tst_blend.moc"

@@ -144,5 +144,5 @@ void TestCatalog::settings()
     QVERIFY(!shipped.SalesAddress.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestCatalog)
+ROTA_TEST_GUILESS_MAIN(TestCatalog)
 #include "tst_catalog.moc"

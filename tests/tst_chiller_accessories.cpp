@@ -283,5 +283,5 @@ void TestChillerAccessories::accessoriesStored()
     QCOMPARE((QList<bool>{c.HoseSet, c.BathFluid, c.FoamBrake, c.BoilingSensor}), (QList<bool>{false, false, true, true}));
 }
 
-QTEST_MAIN(TestChillerAccessories)
+ROTA_TEST_MAIN(TestChillerAccessories)
 #include "tst_chiller_accessories.moc"

@@ -288,5 +288,5 @@ void TestControls::scaleControls()
     QCOMPARE(inPlain->geometry(), QRect(50, 50, 100, 10)); // other containers are not
 }
 
-QTEST_MAIN(TestControls)
+ROTA_TEST_MAIN(TestControls)
 #include "tst_controls.moc"

@@ -1119,5 +1119,5 @@ void TestFaults::noDisplay()
     QVERIFY2(error.startsWith("rotationsverdampfer: no display to show the window on ("), qPrintable(error));
 }
 
-QTEST_MAIN(TestFaults)
+ROTA_TEST_MAIN(TestFaults)
 #include "tst_faults.moc"

@@ -390,5 +390,5 @@ void TestGlassQuantity::enteringAQuantityStep()
     QCOMPARE(w->CurrentId(), TStepId(30));
 }
 
-QTEST_MAIN(TestGlassQuantity)
+ROTA_TEST_MAIN(TestGlassQuantity)
 #include "tst_glassquantity.moc"

@@ -497,5 +497,5 @@ void TestGlassSteps::englishTitles()
     QVERIFY(w.Messages.Messages.isEmpty());
 }
 
-QTEST_MAIN(TestGlassSteps)
+ROTA_TEST_MAIN(TestGlassSteps)
 #include "tst_glasssteps.moc"

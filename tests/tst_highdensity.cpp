@@ -288,5 +288,5 @@ void TestHighDensity::libraryWithoutDoubledPictures()
         QVERIFY(MeanDifference(image.Picture(), expected) < 3);
 }
 
-QTEST_MAIN(TestHighDensity)
+ROTA_TEST_MAIN(TestHighDensity)
 #include "tst_highdensity.moc"

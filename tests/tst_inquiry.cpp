@@ -1386,5 +1386,5 @@ void TestInquiry::enteringAgainKeepsTheForm()
     QCOMPARE(w->Find<QLabel>("LblProgress")->text(), QString("Kontaktformular"));
 }
 
-QTEST_MAIN(TestInquiry)
+ROTA_TEST_MAIN(TestInquiry)
 #include "tst_inquiry.moc"

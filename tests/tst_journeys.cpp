@@ -395,5 +395,5 @@ void TestJourneys::journey()
     QVERIFY(QGuiApplication::clipboard()->text().endsWith("\r\n"));
 }
 
-QTEST_MAIN(TestJourneys)
+ROTA_TEST_MAIN(TestJourneys)
 #include "tst_journeys.moc"

@@ -292,5 +292,5 @@ void TestKolmaris::orderListFollowsLanguage()
     QCOMPARE(c.BuildOrderList()[2].Description, QString("Umlaufkühler Frigon"));
 }
 
-QTEST_GUILESS_MAIN(TestKolmaris)
+ROTA_TEST_GUILESS_MAIN(TestKolmaris)
 #include "tst_kolmaris.moc"

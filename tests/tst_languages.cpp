@@ -7,6 +7,7 @@
 
 #include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QSet>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QPrintDialog>
@@ -21,12 +22,6 @@
 
 namespace {
 
-const QString kAreas = "Anfrage|Basis|FormRota|Glas|GlasBeschichtung|GlasSchliff|HandRegler|Haube|Heizbad|"
-                       "Kondensatkuehler|Lift|Progress|Pumpe|PumpeTyp|PumpeValve|PumpeValveControl|"
-                       "PumpeValveTec|PumpeVario|PumpeVarioControl|PumpeVarioTec|Schaumbremse|Schild|"
-                       "Schlauch|Siedefuehler|Switchbox|Umlaufkuehler|Vakuumventil|Warenkorb|Woulff|"
-                       "Zusammenfassung";
-
 QStringList SourceFiles(const QStringList& patterns)
 {
     QStringList files;
@@ -37,10 +32,28 @@ QStringList SourceFiles(const QStringList& patterns)
     return files;
 }
 
-// Every "Misc" key written in the code: "Area.Item" literals, and the few keys without an area.
+// The areas of the article catalogue's keys ("Pump.ValveTec"), which are no texts.
+QSet<QString> CatalogAreas()
+{
+    QSet<QString> areas;
+    const TIniFile catalog(SourceDataDir() + "/catalog.ini", MaxLanguageFileBytes);
+    for (const QString& key : catalog.ReadSection("Articles"))
+        if (key.contains('.'))
+            areas.insert(key.section('.', 0, 0));
+    if (areas.isEmpty())
+        QTest::qFail("no catalogue keys", __FILE__, __LINE__);
+    return areas;
+}
+
+// Every "Misc" key written in the code: each literal "Area.Item" of any area but the catalogue's,
+// file names ("Frigon.bmp") aside, and the few keys without an area. tst_textfit checks the keys
+// the screens look up, composed ones too.
 QMap<QString, QString> KeysInCode()
 {
-    const QRegularExpression key("\"((?:" + kAreas + R"()\.[A-Za-z0-9_%]+|Welcome[1-3]|BasisAll[1-7]))\")");
+    const QRegularExpression key(R"re("([A-Z][A-Za-z0-9]*\.[A-Za-z0-9_%]+|Welcome[1-3]|BasisAll[1-7])")re");
+    const QRegularExpression fileName(R"re(\.[a-z]+$)re");
+    const QRegularExpression include(R"re(^\s*#\s*include\b)re");
+    const QSet<QString> catalog = CatalogAreas();
     QMap<QString, QString> keys; // key -> where
     for (const QString& file : SourceFiles({"*.cpp", "*.h"})) {
         QFile f(file);
@@ -48,9 +61,15 @@ QMap<QString, QString> KeysInCode()
             QTest::qFail(qPrintable("cannot read " + file), __FILE__, __LINE__);
             continue;
         }
-        const QString text = QString::fromUtf8(f.readAll());
-        for (auto m = key.globalMatch(text); m.hasNext();)
-            keys.insert(m.next().captured(1), QFileInfo(file).fileName());
+        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+            if (include.match(line).hasMatch())
+                continue;
+            for (auto m = key.globalMatch(line); m.hasNext();) {
+                const QString found = m.next().captured(1);
+                if (!fileName.match(found).hasMatch() && !catalog.contains(found.section('.', 0, 0)))
+                    keys.insert(found, QFileInfo(file).fileName());
+            }
+        }
     }
     for (const char* model : {"Kasto", "Lumbra", "Orvex"})
         keys.insert(model, "model names");
@@ -104,6 +123,9 @@ QList<TDesign> Designs()
             QTest::qFail(qPrintable(file + ": " + xml.errorString()), __FILE__, __LINE__);
         designs << design;
     }
+    // The step frames and the three windows a language translates; fewer, and the search is broken.
+    if (designs.size() < 35)
+        QTest::qFail(qPrintable(QString::number(designs.size()) + " designs found"), __FILE__, __LINE__);
     return designs;
 }
 
@@ -169,6 +191,8 @@ void TestLanguages::shippedFiles()
 
     QStringList missing;
     const QMap<QString, QString> keys = KeysInCode();
+    // With a broken pattern the scan finds next to nothing, and nothing is missing.
+    QVERIFY2(keys.size() >= 280, qPrintable(QString::number(keys.size()) + " keys found in the code"));
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         if (it.key().contains('%'))
             missing << it.key() + " (a key composed at run time in " + it.value() + "; write it out)";
@@ -341,5 +365,5 @@ void TestLanguages::localeNames()
     QCOMPARE(QtLocaleOf(&ini), taken ? QString::fromLatin1(locale) : QString());
 }
 
-QTEST_MAIN(TestLanguages)
+ROTA_TEST_MAIN(TestLanguages)
 #include "tst_languages.moc"

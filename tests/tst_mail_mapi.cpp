@@ -443,5 +443,5 @@ void TestMailMapi::mapi32Answers()
 }
 #endif
 
-QTEST_MAIN(TestMailMapi)
+ROTA_TEST_MAIN(TestMailMapi)
 #include "tst_mail_mapi.moc"

@@ -289,5 +289,5 @@ void TestMailXdg::inquiryThroughXdgOpen()
     QCOMPARE(w.Messages.Texts(), QStringList{"Die Email konnte nicht gesendet werden."});
 }
 
-QTEST_MAIN(TestMailXdg)
+ROTA_TEST_MAIN(TestMailXdg)
 #include "tst_mail_xdg.moc"

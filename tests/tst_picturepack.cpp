@@ -1,6 +1,7 @@
 // The packing of the picture library: the LZ4 blocks the generator writes and the library
 // expands on first request, and the library's first requests from several threads at once.
 #include "../picturelib/Lz4Block.h"
+#include "TestSupport.h"
 
 #include <QLibrary>
 #include <QTest>
@@ -188,5 +189,5 @@ void TestPicturePack::firstRequestsFromSeveralThreads()
     }
 }
 
-QTEST_GUILESS_MAIN(TestPicturePack)
+ROTA_TEST_GUILESS_MAIN(TestPicturePack)
 #include "tst_picturepack.moc"

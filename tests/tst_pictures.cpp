@@ -709,5 +709,5 @@ void TestPictures::redBlueSwapAtEveryWidth()
     QCOMPARE(QByteArray(reinterpret_cast<char*>(swapped), 3), QByteArray("\x03\x02\x01"));
 }
 
-QTEST_MAIN(TestPictures)
+ROTA_TEST_MAIN(TestPictures)
 #include "tst_pictures.moc"

@@ -513,5 +513,5 @@ void TestPicturesGenerated::contactSheet()
     QVERIFY(sheet.width() >= 775 * 2 && sheet.height() >= 377 * 2 * 10);
 }
 
-QTEST_MAIN(TestPicturesGenerated)
+ROTA_TEST_MAIN(TestPicturesGenerated)
 #include "tst_pictures_generated.moc"

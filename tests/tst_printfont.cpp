@@ -3,6 +3,7 @@
 // scripts/windows.sh runs this suite under Wine with Windows' own font database (the windows
 // platform), with that face installed and without it, and reads back the PDF it leaves in
 // ROTA_PRINTOUT_PDF.
+#include "TestSupport.h"
 #include "UInquiry.h"
 #include "UKolmaris.h"
 #include "UScale.h"
@@ -113,5 +114,5 @@ void TestPrintFont::printout()
     QVERIFY(QFileInfo(path).size() > 0);
 }
 
-QTEST_MAIN(TestPrintFont)
+ROTA_TEST_MAIN(TestPrintFont)
 #include "tst_printfont.moc"

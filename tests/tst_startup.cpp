@@ -458,5 +458,5 @@ void TestStartup::failingStartUpsEndTheProcess()
     server.waitForFinished(5000);
 }
 
-QTEST_MAIN(TestStartup)
+ROTA_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

@@ -642,5 +642,5 @@ void TestStepManager::lateFramesTranslatedAsAtStartUp()
     QCOMPARE(lazy.FindStep(3)->ProgressCaption, QString("Advantages"));
 }
 
-QTEST_MAIN(TestStepManager)
+ROTA_TEST_MAIN(TestStepManager)
 #include "tst_stepmanager.moc"

@@ -429,5 +429,5 @@ void TestSummary::coolerLine()
     QCOMPARE(ordered, listed);
 }
 
-QTEST_MAIN(TestSummary)
+ROTA_TEST_MAIN(TestSummary)
 #include "tst_summary.moc"

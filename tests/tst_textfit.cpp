@@ -1,6 +1,8 @@
 // Every text a language file puts on screen fits its control at the designed size: the captions of
 // every window and step frame, and the texts the steps set for each model, glass set and pump.
-#include "UStepTable.h"
+#include "Screens.h"
+#include "UIniFile.h"
+#include "UIniLang.h"
 #include "Wizard.h"
 
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTextBlock>
@@ -27,45 +28,6 @@
 #include <functional>
 
 namespace {
-
-// One configuration the steps are entered with. Over all models, glass sets and pumps the
-// variants give each model with both lifts, every glass set and joint, every pump with the
-// valve alone and with the Woulff bottle, and an order list holding every kind of item.
-void Apply(TKolmaris& c, int model, int glassSet, int pump)
-{
-    c = TKolmaris();
-    c.BaseModel = std::uint8_t(model);
-    c.Lift = model == 0 ? 0 : std::uint8_t(glassSet % 2);
-    c.GlassSet = std::uint8_t(glassSet);
-    c.Coated = true;
-    c.Joint = std::uint8_t(glassSet % 3);
-    c.Shield = c.Hood = true;
-    c.Pump = std::uint8_t(pump);
-    c.PumpType = pump >= 3 ? 1 : 0;
-    c.VacuumValve = true;
-    c.WoulffBottle = glassSet % 2 == 1;
-    c.CondensateCooler = true;
-    c.VacuumSourcePresent = c.ControlledVacuum = true;
-    c.ExtraVK = c.ExtraPK = c.ExtraVZ = c.ExtraDS = c.ExtraAK = true;
-    c.CountVK.fill(1);
-    c.CountPK.fill(1);
-    c.CountVZ.fill(1);
-    c.CountDS.fill(1);
-    c.CountAK.fill(1);
-    c.Chiller = std::uint8_t(1 + glassSet % 2);
-    c.HoseSet = c.BathFluid = c.FoamBrake = c.BoilingSensor = c.AutoSensor = true;
-    c.Switchbox = c.HandRegulator = true;
-}
-
-// Shown as far as the widget's own flags and its parents' up to root tell: the state the program
-// sets, whether or not the frame is on screen right now.
-bool Shown(const QWidget* w, const QWidget* root)
-{
-    for (; w && w != root; w = w->parentWidget())
-        if (w->isHidden())
-            return false;
-    return true;
-}
 
 // The part of the widget its parents up to root leave in view, in the widget's coordinates.
 QRect InView(const QWidget* w, const QWidget* root)
@@ -287,6 +249,22 @@ QList<QWidget*> DirectChildren(QWidget* window)
     return window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 }
 
+// The keys the program looks up while a TKeysAsked lives.
+QSet<QString> KeysAsked;
+
+class TKeysAsked
+{
+public:
+    TKeysAsked()
+    {
+        KeysAsked.clear();
+        TextKeyWatcher = [](const QString& key) { KeysAsked.insert(key); };
+    }
+    ~TKeysAsked() { TextKeyWatcher = nullptr; }
+    TKeysAsked(const TKeysAsked&) = delete;
+    TKeysAsked& operator=(const TKeysAsked&) = delete;
+};
+
 } // namespace
 
 class TestTextFit : public QObject
@@ -327,6 +305,8 @@ void TestTextFit::everyTextFits_data()
 void TestTextFit::everyTextFits()
 {
     QFETCH(QString, language);
+    // From start-up on: the welcome texts are looked up when the language is chosen.
+    const TKeysAsked asked;
     TWizard wizard(language);
     TFitCheck check(language.isEmpty() ? QStringLiteral("built-in") : language);
     TKolmaris& config = wizard.Config();
@@ -339,52 +319,41 @@ void TestTextFit::everyTextFits()
     const auto lookAt = [&check](QDialog* window) {
         check.Controls(window->objectName(), window, DirectChildren(window), false);
     };
-    for (int model = 0; model < 3; ++model) {
-        for (int glassSet = 0; glassSet < 4; ++glassSet) {
-            for (int pump = 0; pump < 5; ++pump) {
-                Apply(config, model, glassSet, pump);
-                QVERIFY2(InModal([cart] { cart->click(); }, lookAt), "the cart button opened no window");
-                for (const TStepManager::TStepRow& row : ProductStepTable()) {
-                    TStep* step = wizard.Manager().FindStep(row.Id);
-                    if (!step || !step->Frame)
-                        continue;
-                    QWidget* panel = step->Frame->MainPanel();
-                    const QString where = step->Frame->objectName();
-                    const QList<QWidget*> widgets = panel->findChildren<QWidget*>();
-                    const auto look = [&] {
-                        check.Controls(where, panel, widgets, true);
-                        // A details button opens the details window with the title of what is shown.
-                        for (QWidget* w : widgets)
-                            if (auto* button = qobject_cast<QPushButton*>(w);
-                                button && button->objectName().endsWith("Details") && Shown(button, panel))
-                                QVERIFY2(InModal([button] { button->click(); }, lookAt),
-                                         qPrintable(button->objectName() + " opened no window"));
-                    };
-                    // The question steps would move the wizard on; here only their screens count.
-                    const TNotifyEvent requestNext = step->OnRequestNext;
-                    step->OnRequestNext = nullptr;
-                    const auto restore = qScopeGuard([&] { step->OnRequestNext = requestNext; });
-                    Apply(config, model, glassSet, pump);
-                    step->Enter(config);
-                    progress->setText(step->ProgressCaption);
-                    check.Controls("FormRota", rota, {progress}, false);
-                    look();
-                    // Every box the user may click, each click showing what belongs to it.
-                    for (QWidget* w : widgets) {
-                        auto* box = qobject_cast<QAbstractButton*>(w);
-                        if (!box || qobject_cast<QPushButton*>(box) || !Shown(box, panel) || !box->isEnabled())
-                            continue;
-                        for (int click = 0; click < (qobject_cast<QCheckBox*>(box) ? 2 : 1); ++click) {
-                            box->click();
-                            look();
-                        }
-                    }
-                }
-            }
-        }
+    for (const TVariant& variant : Variants()) {
+        Apply(config, variant);
+        QVERIFY2(InModal([cart] { cart->click(); }, lookAt), "the cart button opened no window");
+        VisitScreens(wizard, variant, [&](TStep* step) {
+            QWidget* panel = step->Frame->MainPanel();
+            const QString where = step->Frame->objectName();
+            const QList<QWidget*> widgets = panel->findChildren<QWidget*>();
+            progress->setText(step->ProgressCaption);
+            check.Controls("FormRota", rota, {progress}, false);
+            check.Controls(where, panel, widgets, true);
+            // A details button opens the details window with the title of what is shown.
+            for (QWidget* w : widgets)
+                if (auto* button = qobject_cast<QPushButton*>(w);
+                    button && button->objectName().endsWith("Details") && Shown(button, panel))
+                    QVERIFY2(InModal([button] { button->click(); }, lookAt),
+                             qPrintable(button->objectName() + " opened no window"));
+        });
+        if (QTest::currentTestFailed())
+            return;
     }
-    qInfo("%s: %d texts checked", QTest::currentDataTag(), check.Checked);
+    qInfo("%s: %d texts checked, %d keys looked up", QTest::currentDataTag(), check.Checked, int(KeysAsked.size()));
     QVERIFY2(check.Faults.isEmpty(), qPrintable("\n" + check.Faults.join("\n")));
+    // Far fewer, and the walk has stopped reaching the controls.
+    QVERIFY2(check.Checked >= 450, qPrintable(QString::number(check.Checked) + " texts checked"));
+    // A key the file lacks shows as an empty text, which fits anywhere: every key the screens
+    // looked up is in the file. Below the floor the walk has stopped seeing the steps' texts.
+    QVERIFY2(KeysAsked.size() >= 250, qPrintable(QString::number(KeysAsked.size()) + " keys looked up"));
+    if (LanguageFile) {
+        QStringList missing;
+        for (const QString& key : std::as_const(KeysAsked))
+            if (!LanguageFile->ValueExists("Misc", key))
+                missing << key;
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(language + ".lng lacks " + missing.join(", ")));
+    }
 }
 
 // The language window, in English before any language is chosen, lists every shipped language.
@@ -465,5 +434,5 @@ void TestTextFit::numbersKeepTheirUnits()
     QVERIFY(drawn(title) != drawn(&plain)); // the text it was set draws otherwise
 }
 
-QTEST_MAIN(TestTextFit)
+ROTA_TEST_MAIN(TestTextFit)
 #include "tst_textfit.moc"

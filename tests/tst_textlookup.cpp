@@ -251,5 +251,5 @@ void TestTextLookup::translateForms()
     QCOMPARE(lb->text(), QString("B"));
 }
 
-QTEST_MAIN(TestTextLookup)
+ROTA_TEST_MAIN(TestTextLookup)
 #include "tst_textlookup.moc"

@@ -174,5 +174,5 @@ void TestVacuumPaths::path()
     QVERIFY(w.Messages.Texts().filter("Unbekannt").isEmpty());
 }
 
-QTEST_MAIN(TestVacuumPaths)
+ROTA_TEST_MAIN(TestVacuumPaths)
 #include "tst_vacuum_paths.moc"

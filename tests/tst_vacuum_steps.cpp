@@ -563,5 +563,5 @@ void TestVacuumSteps::pumpTypeIsKept()
     QCOMPARE(w->Config().PumpType, std::uint8_t(1));
 }
 
-QTEST_MAIN(TestVacuumSteps)
+ROTA_TEST_MAIN(TestVacuumSteps)
 #include "tst_vacuum_steps.moc"

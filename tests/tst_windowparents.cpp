@@ -102,5 +102,5 @@ void TestWindowParents::languageWindow()
     QCOMPARE(opened.Parent, program->Rota->windowHandle());
 }
 
-QTEST_MAIN(TestWindowParents)
+ROTA_TEST_MAIN(TestWindowParents)
 #include "tst_windowparents.moc"

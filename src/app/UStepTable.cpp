@@ -36,9 +36,10 @@
 namespace {
 
 template <class TStepType>
-TStepManager::TStepRow Row(TStepId id, unsigned events)
+TStepManager::TStepRow Row(TStepId id, unsigned events, std::vector<TStepId> next)
 {
-    return {id, [](QWidget* owner, TStepId stepId) { return std::make_unique<TStepType>(owner, stepId); }, events};
+    return {id, [](QWidget* owner, TStepId stepId) { return std::make_unique<TStepType>(owner, stepId); }, events,
+            std::move(next)};
 }
 
 } // namespace
@@ -46,39 +47,47 @@ TStepManager::TStepRow Row(TStepId id, unsigned events)
 const std::vector<TStepManager::TStepRow>& ProductStepTable()
 {
     using enum TStepManager::TEvents;
+    // Each row: the step, the events Build wires into it, the steps it may go to next.
     static const std::vector<TStepManager::TStepRow> table = {
-        Row<TStepWelcome>(StepIds::Welcome, None),
-        Row<TStepBasisAll>(StepIds::BasisAll, NextEnabled | RequestNext),
-        Row<TStepBasisFragen>(StepIds::BasisFragen, NextEnabled | RequestNext),
-        Row<TStepBasis>(StepIds::Basis, Picture | Details),
-        Row<TStepLift>(StepIds::Lift, Picture),
-        Row<TStepGlasFragen>(StepIds::GlasFragen, NextEnabled | RequestNext),
-        Row<TStepGlas>(StepIds::Glas, Picture),
-        Row<TStepGlasBesch>(StepIds::GlasBesch, None),
-        Row<TStepZubehoer1>(StepIds::Zubehoer1, Picture),
-        Row<TStepGlasSchliff>(StepIds::GlasSchliff, None),
-        Row<TStepZusammenfassung>(StepIds::Zusammenfassung, Picture),
-        Row<TStepVakuum>(StepIds::Vakuum, None),
-        Row<TStepVakuumQuelle>(StepIds::VakuumQuelle, None),
-        Row<TStepZusammenfassungVakuum>(StepIds::ZusammenfassungVakuum, Picture),
-        Row<TStepVakuumKontrolleZub2>(StepIds::VakuumKontrolleZub2, Picture),
-        Row<TStepVakuumKontrolle>(StepIds::VakuumKontrolle, None),
-        Row<TStepPumpeCType>(StepIds::PumpeCType, None),
-        Row<TStepPumpeED>(StepIds::PumpeED, Picture | Details),
-        Row<TStepPumpeEDValveZub>(StepIds::PumpeEDValveZub, Picture | Details),
-        Row<TStepPumpeC>(StepIds::PumpeC, Picture | Details),
-        Row<TStepPumpeCVarioZub>(StepIds::PumpeCVarioZub, Picture),
-        Row<TStepPumpeCValveZub>(StepIds::PumpeCValveZub, Picture),
-        Row<TStepVakuumKontrolleZub1>(StepIds::VakuumKontrolleZub1, Picture),
-        Row<TStepGlasAuswahl>(StepIds::GlasAuswahl, Picture),
-        Row<TStepNumVK>(StepIds::NumVK, Picture),
-        Row<TStepNumPK>(StepIds::NumPK, Picture),
-        Row<TStepNumVZ>(StepIds::NumVZ, Picture),
-        Row<TStepNumDS>(StepIds::NumDS, None),
-        Row<TStepNumAK>(StepIds::NumAK, Picture),
-        Row<TStepUmlaufkuehler>(StepIds::Umlaufkuehler, Picture),
-        Row<TStepZubehoer2>(StepIds::Zubehoer2, Picture),
-        Row<TStepAngebot>(StepIds::Angebot, None),
+        Row<TStepWelcome>(StepIds::Welcome, None, {StepIds::BasisAll}),
+        Row<TStepBasisAll>(StepIds::BasisAll, NextEnabled | RequestNext, {StepIds::BasisFragen}),
+        Row<TStepBasisFragen>(StepIds::BasisFragen, NextEnabled | RequestNext, {StepIds::Basis}),
+        Row<TStepBasis>(StepIds::Basis, Picture | Details, {StepIds::Lift, StepIds::GlasFragen}),
+        Row<TStepLift>(StepIds::Lift, Picture, {StepIds::GlasFragen}),
+        Row<TStepGlasFragen>(StepIds::GlasFragen, NextEnabled | RequestNext, {StepIds::Glas}),
+        Row<TStepGlas>(StepIds::Glas, Picture, {StepIds::GlasBesch}),
+        Row<TStepGlasBesch>(StepIds::GlasBesch, None, {StepIds::Zubehoer1}),
+        Row<TStepZubehoer1>(StepIds::Zubehoer1, Picture, {StepIds::GlasSchliff}),
+        Row<TStepGlasSchliff>(StepIds::GlasSchliff, None, {StepIds::Zusammenfassung}),
+        Row<TStepZusammenfassung>(StepIds::Zusammenfassung, Picture, {StepIds::Vakuum}),
+        Row<TStepVakuum>(StepIds::Vakuum, None, {StepIds::VakuumQuelle, StepIds::ZusammenfassungVakuum}),
+        Row<TStepVakuumQuelle>(StepIds::VakuumQuelle, None,
+            {StepIds::VakuumKontrolle, StepIds::VakuumKontrolleZub2, StepIds::PumpeED, StepIds::PumpeCType}),
+        Row<TStepZusammenfassungVakuum>(StepIds::ZusammenfassungVakuum, Picture, {StepIds::GlasAuswahl}),
+        Row<TStepVakuumKontrolleZub2>(StepIds::VakuumKontrolleZub2, Picture, {StepIds::ZusammenfassungVakuum}),
+        Row<TStepVakuumKontrolle>(StepIds::VakuumKontrolle, None,
+            {StepIds::VakuumKontrolleZub1, StepIds::ZusammenfassungVakuum}),
+        Row<TStepPumpeCType>(StepIds::PumpeCType, None, {StepIds::PumpeC}),
+        Row<TStepPumpeED>(StepIds::PumpeED, Picture | Details,
+            {StepIds::PumpeEDValveZub, StepIds::ZusammenfassungVakuum}),
+        Row<TStepPumpeEDValveZub>(StepIds::PumpeEDValveZub, Picture | Details, {StepIds::PumpeCVarioZub}),
+        Row<TStepPumpeC>(StepIds::PumpeC, Picture | Details,
+            {StepIds::PumpeCValveZub, StepIds::PumpeCVarioZub, StepIds::ZusammenfassungVakuum}),
+        Row<TStepPumpeCVarioZub>(StepIds::PumpeCVarioZub, Picture, {StepIds::ZusammenfassungVakuum}),
+        Row<TStepPumpeCValveZub>(StepIds::PumpeCValveZub, Picture, {StepIds::ZusammenfassungVakuum}),
+        Row<TStepVakuumKontrolleZub1>(StepIds::VakuumKontrolleZub1, Picture, {StepIds::ZusammenfassungVakuum}),
+        Row<TStepGlasAuswahl>(StepIds::GlasAuswahl, Picture,
+            {StepIds::NumVK, StepIds::NumPK, StepIds::NumVZ, StepIds::NumDS, StepIds::NumAK, StepIds::Umlaufkuehler}),
+        Row<TStepNumVK>(StepIds::NumVK, Picture,
+            {StepIds::NumPK, StepIds::NumVZ, StepIds::NumDS, StepIds::NumAK, StepIds::Umlaufkuehler}),
+        Row<TStepNumPK>(StepIds::NumPK, Picture,
+            {StepIds::NumVZ, StepIds::NumDS, StepIds::NumAK, StepIds::Umlaufkuehler}),
+        Row<TStepNumVZ>(StepIds::NumVZ, Picture, {StepIds::NumDS, StepIds::NumAK, StepIds::Umlaufkuehler}),
+        Row<TStepNumDS>(StepIds::NumDS, None, {StepIds::NumAK, StepIds::Umlaufkuehler}),
+        Row<TStepNumAK>(StepIds::NumAK, Picture, {StepIds::Umlaufkuehler}),
+        Row<TStepUmlaufkuehler>(StepIds::Umlaufkuehler, Picture, {StepIds::Zubehoer2}),
+        Row<TStepZubehoer2>(StepIds::Zubehoer2, Picture, {StepIds::Angebot}),
+        Row<TStepAngebot>(StepIds::Angebot, None, {}),
     };
     return table;
 }

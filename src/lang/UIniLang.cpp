@@ -3,6 +3,7 @@
 #include "UIniFile.h"
 
 const TIniFile* LanguageFile = nullptr;
+TTextKeyWatcher TextKeyWatcher = nullptr;
 
 namespace {
 
@@ -27,6 +28,8 @@ QString RebuildLines(const QString& value)
 
 QString GetText(const QString& defaultText, const QString& key)
 {
+    if (TextKeyWatcher && !key.isEmpty())
+        TextKeyWatcher(key);
     if (!LanguageFile || key.isEmpty())
         return defaultText;
     QString value = LanguageFile->ReadString(QStringLiteral("Misc"), key, QString());

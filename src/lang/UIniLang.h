@@ -12,6 +12,10 @@ extern const TIniFile* LanguageFile;
 // A key missing from a present file yields the empty text; "*|*" in a value is a line break.
 QString GetText(const QString& defaultText, const QString& key);
 
+// Sees the key of every lookup while set, so that a test can collect the keys the program asks for.
+using TTextKeyWatcher = void (*)(const QString& key);
+extern TTextKeyWatcher TextKeyWatcher;
+
 // A text of the Misc section as the code spells it: the German default in UTF-8, the key.
 struct TText {
     const char* Default = "";

@@ -35,6 +35,9 @@ public:
         TStepId Id;
         std::function<std::unique_ptr<TStep>(QWidget* owner, TStepId id)> Create;
         unsigned Events;
+        // The route: every step this step may go to next. The manager moves by GetNextStepId;
+        // the list is what a reader and the tests hold the steps to.
+        std::vector<TStepId> Next{};
     };
 
     explicit TStepManager(QWidget* owner);

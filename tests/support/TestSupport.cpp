@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMutex>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 TMessageRecorder::TMessageRecorder()
 {
@@ -119,4 +122,53 @@ void VerifyNoWindowsLeft()
 char* toString(const TOrderItem& item)
 {
     return QTest::toString(QStringLiteral("%1 | %2 | %3").arg(item.Quantity).arg(item.Description, item.ArticleNumber));
+}
+
+namespace {
+
+// Warnings of Qt's platform plugins that say nothing about the program: the offscreen plugin has
+// no window stacking and no size hints to hand on. Whole messages, so a new warning never passes.
+const char* const kPlatformWarnings[] = {
+    "This plugin does not support raise()",
+    "This plugin does not support propagateSizeHints()",
+};
+
+QtMessageHandler QtTestHandler = nullptr;
+
+} // namespace
+
+bool IsPlatformWarning(const QString& message)
+{
+    return std::any_of(std::begin(kPlatformWarnings), std::end(kPlatformWarnings),
+                       [&](const char* known) { return message == QLatin1String(known); });
+}
+
+namespace {
+
+// In front of QtTest's own handler: an unexpected warning is made a failure of the current test
+// through QTest::failOnWarning, which QtTest checks after the messages a test said it expects, and
+// whatever test phase the warning comes in (init, the test, cleanup, initTestCase). Warnings may
+// come from other threads; the lock keeps them from meeting in QtTest's list.
+void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // Recursive: a handler down the line may warn in turn.
+    static QRecursiveMutex lock;
+    const QMutexLocker locked(&lock);
+    if (type == QtWarningMsg && !IsPlatformWarning(message))
+        QTest::failOnWarning(message.toUtf8().constData());
+    if (QtTestHandler)
+        QtTestHandler(type, context, message);
+}
+
+} // namespace
+
+int RunSuite(QObject* suite, int argc, char** argv)
+{
+    // qExec in its three parts, because QtTest installs its message handler in qInit.
+    QTest::qInit(suite, argc, argv);
+    QtTestHandler = qInstallMessageHandler(FailOnWarning);
+    const int failed = QTest::qRun();
+    qInstallMessageHandler(QtTestHandler);
+    QTest::qCleanup();
+    return failed;
 }

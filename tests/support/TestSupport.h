@@ -6,6 +6,7 @@
 #include "UIniLang.h"
 #include "UMessages.h"
 
+#include <QApplication>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -96,6 +97,27 @@ T* Named(const QWidget& window, const char* name)
 // For every suite's cleanup(), after the suite released its own windows: fails the test that left
 // a window behind (once, not every test after it too) and closes what is left.
 void VerifyNoWindowsLeft();
+
+// Runs a suite as QTest::qExec does, and fails the test during which Qt or the program warns:
+// an invalid pattern, a bad connection or a missing resource fails where it happens instead of
+// scrolling past in output nobody reads. QTest::ignoreMessage still takes the warnings a test
+// expects; the platform's own warnings listed in TestSupport.cpp pass.
+int RunSuite(QObject* suite, int argc, char** argv);
+// Whether a warning is one of the platform's own that RunSuite lets pass.
+bool IsPlatformWarning(const QString& message);
+
+// Every suite ends with one of these in place of QTEST_MAIN and QTEST_GUILESS_MAIN.
+#define ROTA_SUITE_MAIN(TestObject, Application)                                                               \
+    int main(int argc, char* argv[])                                                                         \
+    {                                                                                                        \
+        Application app(argc, argv);                                                                         \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        TestObject suite;                                                                                    \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return RunSuite(&suite, argc, argv);                                                                 \
+    }
+#define ROTA_TEST_MAIN(TestObject) ROTA_SUITE_MAIN(TestObject, QApplication)
+#define ROTA_TEST_GUILESS_MAIN(TestObject) ROTA_SUITE_MAIN(TestObject, QCoreApplication)
 
 // Readable failure output for order lines.
 char* toString(const TOrderItem& item);

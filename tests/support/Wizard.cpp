@@ -1,5 +1,6 @@
 #include "Wizard.h"
 
+#include "Route.h"
 #include "UFrameBase.h"
 #include "UKolmaris.h"
 #include "UPictures.h"
@@ -102,22 +103,34 @@ void TWizard::Click(const QString& name) const
     Click(box);
 }
 
+namespace {
+
+// The walk's own answers on the question steps of the table, clicked in turn while the step is
+// current and the box is shown.
+QStringList WalkAnswers(TStepId id)
+{
+    if (id == StepIds::BasisFragen)
+        return BaseAnswers(BaseModels::Lumbra);
+    if (id == StepIds::GlasFragen) // "Nein" until the glass set is decided: Q2
+        return {"RadioGlasFragen1Nein", "RadioGlasFragen2Nein", "RadioGlasFragen3Nein"};
+    return {};
+}
+
+} // namespace
+
 bool TWizard::MoveOn() const
 {
-    const auto answer = [this](const char* name) {
-        if (auto* box = Find<QAbstractButton>(QLatin1String(name)); box && !box->isHidden())
-            Click(box);
-    };
     const TStepId before = CurrentId();
     if (Find<QPushButton>("BtNext")->isEnabled()) {
         Next();
-    } else if (before == StepIds::BasisFragen) {
-        answer("RadioBasisFragen1Ja");
-        answer("RadioBasisFragen2Nein");
-    } else if (before == StepIds::GlasFragen) {
-        for (const char* name : {"RadioGlasFragen1Nein", "RadioGlasFragen2Nein", "RadioGlasFragen3Nein"})
-            if (CurrentId() == StepIds::GlasFragen)
-                answer(name);
+    } else if (IsQuestionStep(before)) {
+        const QStringList answers = WalkAnswers(before);
+        if (answers.isEmpty())
+            QTest::qFail(qPrintable(QStringLiteral("the walk has no answers for the questions of step %1").arg(before)),
+                         __FILE__, __LINE__);
+        for (const QString& name : answers)
+            if (auto* box = Find<QAbstractButton>(name); box && !box->isHidden() && CurrentId() == before)
+                Click(box);
     }
     return CurrentId() != before;
 }
@@ -132,11 +145,16 @@ bool TWizard::NextUntil(TStepId id) const
 
 bool TWizard::ReachSummary(int model) const
 {
-    if (!NextUntil(10))
+    const QList<TStepId> last = PredecessorsOf(StepIds::Zusammenfassung);
+    if (last.size() != 1) {
+        QTest::qFail("the base summary has more than one way in", __FILE__, __LINE__);
+        return false;
+    }
+    if (!NextUntil(last.front()))
         return false;
     SetBase(model)(*this);
     Next();
-    return CurrentId() == 11;
+    return CurrentId() == StepIds::Zusammenfassung;
 }
 
 QList<int> TWizard::Moves(const QString& moves) const
@@ -218,7 +236,8 @@ bool WalkTo(TWizard& w, TStepId step, const TStartOptions& options)
                          __FILE__, __LINE__);
             return false;
         }
-    if (options.Model >= 0 && step >= StepIds::Basis && w.Config().BaseModel != options.Model) {
+    // From the model step on, the model recommended is the one taken.
+    if (options.Model >= 0 && !Precedes(step, StepIds::Basis) && w.Config().BaseModel != options.Model) {
         QTest::qFail(qPrintable(QStringLiteral("base model %1 taken, not %2").arg(w.Config().BaseModel).arg(options.Model)),
                      __FILE__, __LINE__);
         return false;

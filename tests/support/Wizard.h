@@ -67,11 +67,12 @@ public:
     // One move forward as NextUntil makes it; false when the wizard stays where it is.
     bool MoveOn() const;
     // Walks forward from the current step until step id is current: presses Next, and answers the
-    // question steps where Next waits for an answer ("Ja", "Nein" for the base unit, giving Lumbra;
-    // "Nein" until the glass set is decided, giving Q2). Fails when the wizard gets stuck.
+    // question steps of the step table where Next waits for an answer ("Ja", "Nein" for the base
+    // unit, giving Lumbra; "Nein" until the glass set is decided, giving Q2). Fails when the
+    // wizard gets stuck.
     bool NextUntil(TStepId id) const;
-    // Walks to step 10, sets the base model (with motor lift but for Kasto) and moves on to the
-    // summary, step 11; false when the wizard got stuck.
+    // Walks to the step before the base summary, sets the base model there (with motor lift but
+    // for Kasto) and moves on to the summary; false when the wizard got stuck.
     bool ReachSummary(int model) const;
     // "N" presses Next, "B" Back, any other word clicks the box of that name; returns the step
     // current after each N and B.

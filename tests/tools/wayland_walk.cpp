@@ -112,6 +112,14 @@ QString PastedByAnotherClient()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // A Qt warning fails the walk, as it fails a suite.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtWarningMsg && !IsPlatformWarning(message))
+            Check(false, QStringLiteral("no Qt warning, but: ") + message);
+        if (previous)
+            previous(type, context, message);
+    });
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);
     QApplication::setFont(font);

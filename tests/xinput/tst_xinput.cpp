@@ -692,5 +692,5 @@ void TestXInput::languageWindowKeys()
     QCOMPARE(LanguageFile->ReadString("Language", "Name", ""), offered[chosen]);
 }
 
-QTEST_MAIN(TestXInput)
+ROTA_TEST_MAIN(TestXInput)
 #include "tst_xinput.moc"
