@@ -112,6 +112,11 @@ void TFormRota::BuildCatalog(const QString& appDir)
     Catalog = std::make_unique<TPictureCatalog>(appDir + QStringLiteral("/gfx"), bitmap, ConfigRecord.get(),
                                                 placeholder, bitmap2x);
     Catalog->LibraryCopy = copy;
+    // Every button of the program, in this window and the ones it opens, wears the designed face.
+    TCoolButton::SetFaceSource([](int scale) {
+        return TPictureCatalog::ReadBuiltInPicture(scale > 1 ? QStringLiteral(":/design/buttonface@2x.bmp")
+                                                             : QStringLiteral(":/design/buttonface.bmp"));
+    });
 }
 
 void TFormRota::WireManager()
