@@ -129,9 +129,8 @@ void TFormRota::WireManager()
         View->LblProgress->setText(caption);
         NameStepPanel(CurrentPanel(), caption);
     };
-    Manager->OnSampleNoteVisible = [this](TObject*, bool visible) {
-        View->LblLiftNote->setVisible(visible);
-        // The last report after every move: the screen is complete now.
+    Manager->OnSampleNoteVisible = [this](TObject*, bool visible) { View->LblLiftNote->setVisible(visible); };
+    Manager->OnMoveFinished = [this](TObject*) {
         OrderTabs();
         if (Manager->Current() != FocusedStep) {
             FocusedStep = Manager->Current();
