@@ -34,9 +34,9 @@ const TSheetLine kKastoDetails[] = {
 // The second and fourth texts continue the line above them where a language needs it.
 const TSheetLine kLumbraFeatures[] = {
     {{"3,5\" LCD Display für Set- und Sollwerte", "Basis.Lumbra1"}},
-    {{"", "Basis.Lumbra2"}, true, true},
+    {.Text = {"", "Basis.Lumbra2"}, .Continuation = true, .Optional = true},
     {{"Anzeige für Rotationsgeschwindigkeit,", "Basis.Lumbra3"}},
-    {{"", "Basis.Lumbra4"}, true, true},
+    {.Text = {"", "Basis.Lumbra4"}, .Continuation = true, .Optional = true},
     {{"Timer zum automatischen Beenden der Anwendung", "Basis.Lumbra5"}},
     {{"Upgrade zum Orvex Modell möglich", "Basis.Lumbra6"}},
 };
@@ -64,7 +64,7 @@ const TSheetLine kOrvexDetails[] = {
     {{"USB-Anschluss zur Dokumentation reproduzierbarer Ergebnisse", "Basis.OrvexDetails4"}},
     {{"Selbst schwierige Destillationsaufgaben können exakt justiert oder automatisiert werden", "Basis.OrvexDetails5"}},
     {{"Keine wiederholte Eingabe von Parametern durch Programmierung individueller Rampen", "Basis.OrvexDetails6"}},
-    {{"", "Basis.OrvexDetails7"}, true, true},
+    {.Text = {"", "Basis.OrvexDetails7"}, .Continuation = true, .Optional = true},
     {{"Timer Funktion zur automatischen Beendigung Ihrer Anwendung", "Basis.OrvexDetails8"}},
     {{"Reduzieren Sie Ihre Prozesszeiten um bis zu 30 %", "Basis.OrvexDetails9"}},
     {{"Einfachste Navigation im Menü durch Quikdial Dreh- und Drückknopf", "Basis.OrvexDetails10"}},
