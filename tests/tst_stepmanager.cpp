@@ -47,7 +47,9 @@ public:
     {
         Frame = std::make_unique<TSpyFrame>(owner);
         NextStepId = next;
-        ProgressCaption = QString("Caption %1").arg(id);
+        // A caption without a key: its text in every language.
+        Progress = {CaptionText.constData(), ""};
+        ProgressCaption = TextOf(Progress);
         Note("Build");
     }
     bool AllowNext = true;
@@ -71,6 +73,7 @@ public:
 
 private:
     void Note(const char* what) { Log << QString("%1:%2").arg(StepId).arg(what); }
+    const QByteArray CaptionText = QString("Caption %1").arg(StepId).toUtf8();
 };
 
 TStepManager::TStepRow Row(TStepId id, TStepId next, unsigned events = TStepManager::None)

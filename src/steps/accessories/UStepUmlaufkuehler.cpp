@@ -55,7 +55,6 @@ void TStepUmlaufkuehler::Enter(TKolmaris& config)
     View->CheckUmlaufkuehler->SetChecked(false);
     View->CheckUmlaufkuehlerMini->SetChecked(false);
     DescribeExclusiveBoxes(View->CheckUmlaufkuehler, View->CheckUmlaufkuehlerMini);
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepUmlaufkuehler::Store(TKolmaris& config)

@@ -36,7 +36,6 @@ void TStepZubehoer1::Enter(TKolmaris& config)
         HoodDetails();
     else
         View->PnZubehoer1Pic->hide();
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepZubehoer1::ShowItem(const QStringList& lines, const QAbstractButton* box, std::uint8_t picture)

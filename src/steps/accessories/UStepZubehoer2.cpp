@@ -37,7 +37,6 @@ void TStepZubehoer2::Enter(TKolmaris& config)
     View->CheckZubehoer2Bremse->SetChecked(false);
     View->CheckZubehoer2Fuehler->SetChecked(false);
     HoseWarningArmed = true;
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepZubehoer2::Store(TKolmaris& config)

@@ -125,7 +125,6 @@ void TStepBasis::Enter(TKolmaris& config)
         ShowMessage(QStringLiteral("Unbekannte Basis: ") + QString::number(config.BaseModel));
         break;
     }
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepBasis::ShowModelInfo(std::uint8_t model)

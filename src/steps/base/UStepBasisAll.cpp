@@ -9,11 +9,6 @@ TStepBasisAll::TStepBasisAll(QWidget* owner, TStepId id)
     Progress = {"Vorteile", "Progress.Vorteile"};
 }
 
-void TStepBasisAll::Enter(TKolmaris& config)
-{
-    TStep::Enter(config);
-}
-
 void TStepBasisAll::Translate()
 {
     static const char* const advantages[7][2] = {
@@ -33,5 +28,4 @@ void TStepBasisAll::Translate()
         if (i < 6)
             MemoAdd(View->MemoBasisAllText, QString());
     }
-    ProgressCaption = TextOf(Progress);
 }

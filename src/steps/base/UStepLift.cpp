@@ -69,7 +69,6 @@ void TStepLift::Enter(TKolmaris& config)
     View->RadioLiftHand->SetChecked(false);
     RadioLiftMotorClick();
 
-    ProgressCaption = TextOf(Progress);
     SetNextStepId(StepIds::GlasFragen);
 }
 

@@ -9,12 +9,6 @@ TStepWelcome::TStepWelcome(QWidget* owner, TStepId id)
     Progress = {"Willkommen", "Progress.Willkommen"};
 }
 
-void TStepWelcome::Enter(TKolmaris& config)
-{
-    TStep::Enter(config);
-    ProgressCaption = TextOf(Progress);
-}
-
 void TStepWelcome::Translate()
 {
     TStep::Translate();

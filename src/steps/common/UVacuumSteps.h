@@ -11,7 +11,6 @@ class TKolmaris;
 
 
 inline constexpr TText kVacuumProgress{"Vakuumzubehör", "Progress.Vakuumzubehoer"};
-QString VacuumProgressCaption();
 
 // Forgets the accessories an earlier walk of the vacuum branch chose. The accessory steps that
 // follow write again what they offer, so the order list holds only what the last path chose.
@@ -35,6 +34,5 @@ protected:
     {
         yes->SetChecked(true);
         no->SetChecked(false);
-        this->ProgressCaption = VacuumProgressCaption();
     }
 };

@@ -81,7 +81,6 @@ void TStepGlas::Enter(TKolmaris& config)
     } else {
         ShowMessage(QStringLiteral("Unbekannter Glassatz: ") + QString::number(config.GlassSet));
     }
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepGlas::ShowSetInfo(std::uint8_t glassSet)

@@ -78,7 +78,6 @@ void TStepGlasFragen::Enter(TKolmaris& config)
         View->LblGlasFragen2->setText(VerticalCondenser());
         View->LblGlasFragen3->setText(Reflux());
     }
-    ProgressCaption = TextOf(Progress);
     SetNextEnabled(false);
 }
 

@@ -24,7 +24,6 @@ void TStepGlasSchliff::Enter(TKolmaris& config)
     SetFontStyle(View->RadioGlasSchliff2932, true, 16);
     View->RadioGlasSchliff2429->SetChecked(false);
     View->RadioGlasSchliff2440->SetChecked(false);
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepGlasSchliff::Store(TKolmaris& config)

@@ -60,7 +60,6 @@ void TStepNumBase::Enter(TKolmaris& config)
         + GetText(QStringLiteral("oder rechten Maustaste läßt sich die Stückzahl"), QStringLiteral("Glas.Hinweis2"))
         + QLatin1Char('\n')
         + GetText(QStringLiteral("vergrößern bzw. verkleinern."), QStringLiteral("Glas.Hinweis3")));
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepNumBase::Translate()

@@ -80,7 +80,6 @@ void TStepAngebot::Translate()
     // The star beside a mandatory box is not read with it; its description says so.
     for (const TMandatoryField& field : MandatoryFields())
         field.Box->setAccessibleDescription(TextOf("Pflichtfeld", "Anfrage.Pflichtfeld"));
-    ProgressCaption = TextOf("Kontaktformular", "Progress.Kontakt");
 }
 
 void TStepAngebot::RemarksChanged()

@@ -50,7 +50,6 @@ void TStepZusammenfassungVakuum::Enter(TKolmaris& config)
         Compose();
     }
     BaseView();
-    ProgressCaption = VacuumProgressCaption();
 }
 
 // A missing or unreadable overlay is left out of the picture; the summary is shown all the same.

@@ -148,7 +148,6 @@ void TAccessoryFamily::EnterAccessories(std::initializer_list<TAccessory> checke
     }
     WarnOnDeselect = Box(TAccessory::Valve)->isChecked() || Box(TAccessory::Woulff)->isChecked();
     DescribeExclusiveBoxes(Box(TAccessory::Valve), Box(TAccessory::Woulff));
-    Step.ProgressCaption = VacuumProgressCaption();
 }
 
 void TAccessoryFamily::StoreAccessories(TKolmaris& config) const
