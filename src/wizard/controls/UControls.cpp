@@ -30,9 +30,16 @@
 #if defined(ROTA_HAVE_XCB)
 #include <xcb/xcb.h>
 // The header names a field "explicit".
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 #endif
 
 namespace {
