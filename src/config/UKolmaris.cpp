@@ -36,10 +36,10 @@ void AddValveItems(const TKolmaris& c, TOrderList& list)
 {
     if (!c.WoulffBottle && !c.VacuumValve)
         return;
-    list.append({1, GetText(QStringLiteral("Vakuumventil"), QStringLiteral("Zusammenfassung.Ventil")),
+    list.append({1, TextOf("Vakuumventil", "Zusammenfassung.Ventil"),
                  Number(QStringLiteral("VacuumValve"))});
     if (c.WoulffBottle)
-        list.append({1, GetText(QStringLiteral("Woulff'sche Flasche"), QStringLiteral("Zusammenfassung.Woulff")),
+        list.append({1, TextOf("Woulff'sche Flasche", "Zusammenfassung.Woulff"),
                      Number(QStringLiteral("WoulffBottle"))});
 }
 
@@ -158,8 +158,8 @@ void AddGlassItems(const std::array<std::int32_t, N>& counts, const TGlassRow (&
 
 void AddReceivingFlasks(const TKolmaris& c, TOrderList& list)
 {
-    const QString receiving = GetText(QStringLiteral("Auffangkolben"), QStringLiteral("Zusammenfassung.Auffangkolben"));
-    const QString coatedText = GetText(QStringLiteral("kunststoffbeschichtet"), QStringLiteral("Zusammenfassung.Kunststoffbeschichtet"));
+    const QString receiving = TextOf("Auffangkolben", "Zusammenfassung.Auffangkolben");
+    const QString coatedText = TextOf("kunststoffbeschichtet", "Zusammenfassung.Kunststoffbeschichtet");
     for (std::size_t i = 0; i < c.CountAK.size(); ++i) {
         if (c.CountAK[i] <= 0)
             continue;
@@ -201,13 +201,13 @@ TOrderList TKolmaris::VacuumItems() const
 {
     // The cooler carries the article number of the cooler for the configured pump.
     TOrderList list;
-    const QString cooler = GetText(QStringLiteral("Kondensatkühler"), QStringLiteral("Zusammenfassung.Kuehler"));
+    const QString cooler = TextOf("Kondensatkühler", "Zusammenfassung.Kuehler");
     switch (Pump) {
     case Pumps::ValveControl:
     case Pumps::ValveTec:
         list.append({1,
-                     Pump == Pumps::ValveControl ? GetText(QStringLiteral("Vakuumpumpe Pumora valve control"), QStringLiteral("Zusammenfassung.ValveControl"))
-                                                 : GetText(QStringLiteral("Vakuumpumpe Pumora valve tec"), QStringLiteral("Zusammenfassung.ValveTec")),
+                     Pump == Pumps::ValveControl ? TextOf("Vakuumpumpe Pumora valve control", "Zusammenfassung.ValveControl")
+                                                 : TextOf("Vakuumpumpe Pumora valve tec", "Zusammenfassung.ValveTec"),
                      Number(Pump == Pumps::ValveControl ? QStringLiteral("Pump.ValveControl") : QStringLiteral("Pump.ValveTec"))});
         AddValveItems(*this, list);
         if (CondensateCooler)
@@ -216,8 +216,8 @@ TOrderList TKolmaris::VacuumItems() const
     case Pumps::VarioControl:
     case Pumps::VarioTec:
         list.append({1,
-                     Pump == Pumps::VarioControl ? GetText(QStringLiteral("Vakuumpumpe Pumora vario control"), QStringLiteral("Zusammenfassung.VarioControl"))
-                                                 : GetText(QStringLiteral("Vakuumpumpe Pumora vario tec"), QStringLiteral("Zusammenfassung.VarioTec")),
+                     Pump == Pumps::VarioControl ? TextOf("Vakuumpumpe Pumora vario control", "Zusammenfassung.VarioControl")
+                                                 : TextOf("Vakuumpumpe Pumora vario tec", "Zusammenfassung.VarioTec"),
                      Number(Pump == Pumps::VarioControl ? QStringLiteral("Pump.VarioControl") : QStringLiteral("Pump.VarioTec"))});
         if (BaseModel == BaseModels::Orvex && CondensateCooler)
             list.append({1, cooler, Number(Pump == Pumps::VarioControl ? QStringLiteral("Cooler.VarioControl") : QStringLiteral("Cooler.VarioTec"))});

@@ -210,7 +210,7 @@ void TFormRota::ApplyLanguage()
 {
     if (Manager)
         Manager->TranslateAll();
-    const QString caption = GetText(QStringLiteral("Zuduzivozozevidadu Rotationsverdampfer"), QStringLiteral("FormRota.Caption"));
+    const QString caption = TextOf("Zuduzivozozevidadu Rotationsverdampfer", "FormRota.Caption");
     setWindowTitle(caption);
     SetApplicationTitle(caption);
     TranslateSubtitle(Subtitle);

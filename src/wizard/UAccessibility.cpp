@@ -474,7 +474,7 @@ void PresentValueChange(QWidget* control)
 
 void DescribeExclusiveBoxes(QAbstractButton* one, QAbstractButton* other)
 {
-    const QString rule = GetText(QStringLiteral("Schließt %1 aus"), QStringLiteral("Ansage.Ausschluss"));
+    const QString rule = TextOf("Schließt %1 aus", "Ansage.Ausschluss");
     for (auto [box, excluded] : {std::pair(one, other), std::pair(other, one)}) {
         const QString description = rule.contains(QLatin1String("%1")) ? rule.arg(excluded->text()) : rule;
         if (box->accessibleDescription() != description)
@@ -528,7 +528,7 @@ void DescribeStepPanel(QWidget* panel)
         if (!checked.isEmpty())
             description = checked.join(QLatin1String(", "));
         else if (!offered.isEmpty())
-            description = (GetText(QStringLiteral("Zur Auswahl:"), QStringLiteral("Ansage.Angebot")) + QLatin1Char(' ')
+            description = (TextOf("Zur Auswahl:", "Ansage.Angebot") + QLatin1Char(' ')
                            + offered.join(QLatin1String(", ")))
                               .trimmed();
     }

@@ -136,8 +136,7 @@ void TStepBasis::ShowModelInfo(std::uint8_t model)
     MemoClear(memo);
     for (const QString& line : SheetLines(sheet.Features, true))
         MemoAdd(memo, line);
-    const QString name = QString::fromLatin1(sheet.Name);
-    View->LblBasisImageDetail->setText(QLatin1Char(' ') + GetText(name, name) + QLatin1Char(' '));
+    View->LblBasisImageDetail->setText(QLatin1Char(' ') + TextOf(sheet.Name, sheet.Name) + QLatin1Char(' '));
     DetailsText = SheetText(sheet.Details);
     DetailsTitle = TextOf(sheet.DetailsTitle);
     ShowPicture(sheet.Picture, View->ImageBasis, -1);
