@@ -82,6 +82,7 @@ const TModelSheet kModels[] = {
 
 TStepBasis::TStepBasis(QWidget* owner, TStepId id)
     : TStepWith<TFrameBasis>(owner, id, StepIds::Basis)
+    , ModelButtons{View->RadioBasisKasto, View->RadioBasisLumbra, View->RadioBasisOrvex}
 {
     Progress = {"Basisgerät", "Progress.Basis"};
 }
@@ -95,36 +96,31 @@ TStepId TStepBasis::GetNextStepId()
 void TStepBasis::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    View->RadioBasisKasto->OnClick = [this] { ShowModelInfo(BaseModels::Kasto); };
-    View->RadioBasisLumbra->OnClick = [this] { ShowModelInfo(BaseModels::Lumbra); };
-    View->RadioBasisOrvex->OnClick = [this] { ShowModelInfo(BaseModels::Orvex); };
+    for (std::uint8_t model = 0; model < ModelButtons.size(); ++model)
+        ModelButtons[model]->OnClick = [this, model] { ShowModelInfo(model); };
     View->BtBasisDetails->OnClick = [this] { BtBasisDetailsClick(); };
 
-    for (TCoolRadioButton* radio : {View->RadioBasisKasto, View->RadioBasisLumbra, View->RadioBasisOrvex}) {
+    for (TCoolRadioButton* radio : ModelButtons) {
         radio->SetChecked(false);
         SetFontStyle(radio, false, 13);
     }
     // The recommendation arrives in BaseModel; its caption stays bold whatever the user selects.
-    switch (config.BaseModel) {
-    case BaseModels::Kasto:
-        View->RadioBasisKasto->SetChecked(true);
-        SetFontStyle(View->RadioBasisKasto, true, 13);
-        ShowModelInfo(BaseModels::Kasto);
-        break;
-    case BaseModels::Lumbra:
-        View->RadioBasisLumbra->SetChecked(true);
-        SetFontStyle(View->RadioBasisLumbra, true, 13);
-        ShowModelInfo(BaseModels::Lumbra);
-        break;
-    case BaseModels::Orvex:
-        View->RadioBasisOrvex->SetChecked(true);
-        SetFontStyle(View->RadioBasisOrvex, true, 13);
-        ShowModelInfo(BaseModels::Orvex);
-        break;
-    default:
+    if (config.BaseModel < ModelButtons.size()) {
+        TCoolRadioButton* recommended = ModelButtons[config.BaseModel];
+        recommended->SetChecked(true);
+        SetFontStyle(recommended, true, 13);
+        ShowModelInfo(config.BaseModel);
+    } else {
         ShowMessage(QStringLiteral("Unbekannte Basis: ") + QString::number(config.BaseModel));
-        break;
     }
+}
+
+std::optional<std::uint8_t> TStepBasis::CheckedModel() const
+{
+    for (std::uint8_t model = 0; model < ModelButtons.size(); ++model)
+        if (ModelButtons[model]->isChecked())
+            return model;
+    return std::nullopt;
 }
 
 void TStepBasis::ShowModelInfo(std::uint8_t model)
@@ -144,24 +140,16 @@ void TStepBasis::ShowModelInfo(std::uint8_t model)
 
 void TStepBasis::BtBasisDetailsClick()
 {
-    if (View->RadioBasisKasto->isChecked())
-        ShowModelInfo(BaseModels::Kasto);
-    else if (View->RadioBasisLumbra->isChecked())
-        ShowModelInfo(BaseModels::Lumbra);
-    else if (View->RadioBasisOrvex->isChecked())
-        ShowModelInfo(BaseModels::Orvex);
+    if (const std::optional<std::uint8_t> model = CheckedModel())
+        ShowModelInfo(*model);
     ShowDetails();
 }
 
 void TStepBasis::Store(TKolmaris& config)
 {
-    if (View->RadioBasisKasto->isChecked()) {
-        config.BaseModel = BaseModels::Kasto;
-        config.Lift = Lifts::Hand;
-    } else if (View->RadioBasisLumbra->isChecked()) {
-        config.BaseModel = BaseModels::Lumbra;
-    } else if (View->RadioBasisOrvex->isChecked()) {
-        config.BaseModel = BaseModels::Orvex;
+    if (const std::optional<std::uint8_t> model = CheckedModel()) {
+        config.BaseModel = *model;
+        if (*model == BaseModels::Kasto)
+            config.Lift = Lifts::Hand;
     }
 }
-
