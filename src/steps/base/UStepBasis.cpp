@@ -80,6 +80,9 @@ const TModelSheet kModels[] = {
 
 } // namespace
 
+// The step names itself as successor, as it was designed: any successor but None only says that
+// one exists (HasNextStep), and GetNextStepId computes the real one; StepIds::Computed, which
+// later steps name for that, means the same.
 TStepBasis::TStepBasis(QWidget* owner, TStepId id)
     : TStepWith<TFrameBasis>(owner, id, StepIds::Basis)
     , ModelButtons{View->RadioBasisKasto, View->RadioBasisLumbra, View->RadioBasisOrvex}
