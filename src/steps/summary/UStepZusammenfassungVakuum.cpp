@@ -5,7 +5,7 @@
 #include "UMisc.h"
 #include "UPictureIds.h"
 #include "UPictures.h"
-#include "UVacuumSteps.h"
+#include "UVacuumProgress.h"
 #include "ui_UFrameZusammenfassungVakuum.h"
 
 #include <QPainter>
