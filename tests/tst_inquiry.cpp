@@ -3,7 +3,9 @@
 // pdftotext) and clipboard text.
 #include "UControls.h"
 #include "UIniLang.h"
-#include "UInquiry.h"
+#include "UInquiryInput.h"
+#include "UInquiryMail.h"
+#include "UInquiryPrint.h"
 #include "UKolmaris.h"
 #include "UMailClient.h"
 #include "USettings.h"

@@ -3,7 +3,7 @@
 // scripts/windows.sh runs this suite under Wine with Windows' own font database (the windows
 // platform), with that face installed and without it, and reads back the PDF it leaves in
 // ROTA_PRINTOUT_PDF.
-#include "UInquiry.h"
+#include "UInquiryPrint.h"
 #include "UKolmaris.h"
 #include "UScale.h"
 

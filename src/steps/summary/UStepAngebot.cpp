@@ -1,7 +1,10 @@
 #include "UStepAngebot.h"
 
 #include "UClipboard.h"
-#include "UInquiry.h"
+#include "UInquiryClipboard.h"
+#include "UInquiryInput.h"
+#include "UInquiryMail.h"
+#include "UInquiryPrint.h"
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMailClient.h"
