@@ -1,5 +1,6 @@
 // The base unit steps: the two base questions, the model choice and the lift choice, driven
 // through the real main window and step manager.
+#include "PictureCatalogProbe.h"
 #include "StepControls.h"
 
 #include "UPictures.h"
@@ -652,20 +653,20 @@ void TestBaseSteps::liftFramesKeptWhileItAnimates()
     const int start = w.PictureRequests.size();
     QTRY_VERIFY_WITH_TIMEOUT(w.PictureRequests.size() >= start + 12, 15000);
     const qint64 frame = pictures->GetPicture(6, ratio).sizeInBytes(), first = pictures->GetPicture(6, ratio).cacheKey();
-    const qint64 kept = pictures->KeptBytes();
+    const qint64 kept = TPictureCatalogProbe(*pictures).KeptBytes();
     QVERIFY2(kept >= 11 * frame, qPrintable(QString("%1 bytes kept").arg(kept)));
     // Round the loop once more, to frame 6 again.
     QTRY_VERIFY_WITH_TIMEOUT(w.PictureRequests.size() >= start + 23, 15000);
     QCOMPARE(pictures->GetPicture(6, ratio).cacheKey(), first);
-    QCOMPARE(pictures->KeptBytes(), kept);
+    QCOMPARE(TPictureCatalogProbe(*pictures).KeptBytes(), kept);
 
     // The model step as it was left; another model's picture, faded to from the last frame.
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(5));
     w.Click("RadioBasisOrvex");
     QCOMPARE(int(w.PictureRequests.last()), 4);
-    QVERIFY2(pictures->KeptBytes() <= 2 * pictures->GetPicture(4, ratio).sizeInBytes(),
-             qPrintable(QString("%1 bytes kept").arg(pictures->KeptBytes())));
+    QVERIFY2(TPictureCatalogProbe(*pictures).KeptBytes() <= 2 * pictures->GetPicture(4, ratio).sizeInBytes(),
+             qPrintable(QString("%1 bytes kept").arg(TPictureCatalogProbe(*pictures).KeptBytes())));
 }
 
 void TestBaseSteps::liftStore_data()
