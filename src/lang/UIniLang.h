@@ -12,8 +12,7 @@ extern const TIniFile* LanguageFile;
 // A key missing from a present file yields the empty text; "*|*" in a value is a line break.
 QString GetText(const QString& defaultText, const QString& key);
 
-// A text of the Misc section as the code spells it: the German default in UTF-8, the key. The
-// program looks every text up through TextOf, so each reads the same way in the code.
+// A text of the Misc section as the code spells it: the German default in UTF-8, the key.
 struct TText {
     const char* Default = "";
     const char* Key = "";
