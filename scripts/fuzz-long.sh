@@ -8,7 +8,7 @@
 # The sanitizer build:  CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja \
 #     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTA_SANITIZE=ON -DROTA_FUZZ=ON -DROTA_BUILD_BENCH=OFF
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 seconds=${1:-3600}
 build=${2:-build-asan}
 jobs=${FUZZ_JOBS:-2}
@@ -30,6 +30,8 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizers/lsan.supp
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     export XDG_RUNTIME_DIR="$work/runtime"
+    # Only the runtime folder itself is private, as it must be.
+    # shellcheck disable=SC2174
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 fi
 

@@ -12,12 +12,12 @@ build=${BUILD_DIR:-build}
 languages=${LANGUAGES:-$(for f in data/lng/*.lng; do basename "$f" .lng; done)}
 cmake --build "$build" --target rota_screens >/dev/null
 
-export XDG_RUNTIME_DIR=$(mktemp -d)
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 trap 'kill ${XVFB_PID:-} 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 source "$(dirname "$0")/xvfb.sh"
 start_display "$XDG_RUNTIME_DIR"
 for journey in "${journeys[@]}"; do
-    name=$(basename "$journey" .txt)
     for language in $languages; do
         mkdir -p "$out/$language"
         QT_QPA_PLATFORM=xcb "$build"/tests/rota_screens "$journey" "$out/$language" "$language"

@@ -26,7 +26,7 @@
 # home, desktop settings and D-Bus address, e-mail goes to a fake mail handler that only records
 # it, and no printer is reachable (printing can only write a PDF file into the private home).
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 minutes=${1:-10}
 build=${2:-build}
 keep=${SOAK_KEEP:-0}
@@ -39,7 +39,7 @@ done
 work=${SOAK_OUT:-$(mktemp -d)}
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
-XVFB_PID= program= owner=
+XVFB_PID='' program='' owner=''
 failed=0
 cleanup() {
     [[ -n $program ]] && kill -9 "$program" 2>/dev/null
@@ -75,6 +75,8 @@ unset WAYLAND_DISPLAY
 # what it is given into a file of its own.
 home=$work/home
 mkdir -p "$home" "$work/mail" "$work/xdg/data/applications" "$work/xdg/config" "$work/xdg/dirs" "$work/reports"
+# Only the runtime folder itself is private, as it must be.
+# shellcheck disable=SC2174
 mkdir -p -m 700 "$work/runtime"
 printf '#!/bin/sh\nprintf "%%s\\0" "$@" > "%s/mail/$$"\n' "$work" >"$work/mail-handler.sh"
 chmod +x "$work/mail-handler.sh"
@@ -103,7 +105,7 @@ cancel_sent=-100 tabbed=0
 # When the main window of the running program went away (it closes at once; the process may take
 # a while to end, the sanitizers' leak check at its exit above all).
 main_seen=0 main_gone=
-started_at=0 main= first_rss= start_rss= last_rss=
+started_at=0 main='' first_rss='' start_rss='' last_rss=''
 memlog=$work/memory.log
 echo "# minute pid age_s rss_kib" >"$memlog"
 
@@ -116,7 +118,7 @@ start_program() {
     program=$!
     starts=$((starts + 1))
     started_at=$SECONDS
-    main= start_rss= tabbed=0 main_seen=0 main_gone=
+    main='' start_rss='' tabbed=0 main_seen=0 main_gone=''
 }
 
 # What a window manager sends on a click of a window's close box: WM_DELETE_WINDOW to that

@@ -1,5 +1,6 @@
 // The base unit steps: the two base questions, the model choice and the lift choice, driven
 // through the real main window and step manager.
+#include "PictureCatalogProbe.h"
 #include "StepControls.h"
 
 #include "UPictures.h"
@@ -12,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -35,6 +38,24 @@ QPair<QString, QString> OpenDetails(TWizard& w)
                     static_cast<QDialog*>(dialog)->accept();
                 });
     return seen;
+}
+
+// The model step with model recommended, the pictures paced by clock from the welcome step on, so
+// that the lift step's fades run by it.
+std::unique_ptr<TWizard> StartWithClock(std::uint8_t model, std::function<qint64()> clock)
+{
+    return StartAt(StepIds::Basis, {.Model = model, .Prepare = {{StepIds::Welcome, [clock](TWizard& w) {
+                                                        w.Rota().Pictures()->Clock = clock;
+                                                    }}}});
+}
+
+// Milliseconds fifty times too fast: each fade ends within 10 ms, so the lift's 100 ms ticks set
+// the pace.
+std::function<qint64()> FastClock()
+{
+    auto real = std::make_shared<QElapsedTimer>();
+    real->start();
+    return [real] { return real->elapsed() * 50; };
 }
 
 // Keeps every distinct picture an image paints, in order.
@@ -484,9 +505,7 @@ void TestBaseSteps::liftEntry()
 void TestBaseSteps::liftFadeFrames()
 {
     qint64 now = 0;
-    const auto started = StartAt(StepIds::Basis, {.Model = BaseModels::Lumbra, .Prepare = {{StepIds::Welcome, [&now](TWizard& w) {
-                                                      w.Rota().Pictures()->Clock = [&now] { return now; };
-                                                  }}}});
+    const auto started = StartWithClock(BaseModels::Lumbra, [&now] { return now; });
     QVERIFY(started);
     TWizard& w = *started;
     TPictureCatalog* pictures = w.Rota().Pictures();
@@ -533,12 +552,9 @@ void TestBaseSteps::liftFadeFrames()
 
 void TestBaseSteps::liftAnimation()
 {
-    // A clock fifty times too fast: each fade ends within 10 ms, so the 100 ms ticks set the pace.
-    QElapsedTimer real;
-    real.start();
     QList<int> blendSteps;
     const auto watch = [&](TWizard& w) {
-        w.Rota().Pictures()->Clock = [&real] { return real.elapsed() * 50; };
+        w.Rota().Pictures()->Clock = FastClock();
         w.Rota().Pictures()->OnShow = [&blendSteps, record = w.Rota().Pictures()->OnShow](
                                           std::uint8_t number, TImage* image, int steps) {
             record(number, image, steps);
@@ -592,9 +608,7 @@ void TestBaseSteps::liftAnimation()
 void TestBaseSteps::liftAnimationStopsWhenHidden()
 {
     qint64 now = 0;
-    const auto started = StartAt(StepIds::Basis, {.Model = BaseModels::Lumbra, .Prepare = {{StepIds::Welcome, [&now](TWizard& w) {
-                                                      w.Rota().Pictures()->Clock = [&now] { return now; };
-                                                  }}}});
+    const auto started = StartWithClock(BaseModels::Lumbra, [&now] { return now; });
     QVERIFY(started);
     TWizard& w = *started;
     TPictureCatalog* pictures = w.Rota().Pictures();
@@ -638,11 +652,7 @@ void TestBaseSteps::liftAnimationStopsWhenHidden()
 // once another step shows a picture.
 void TestBaseSteps::liftFramesKeptWhileItAnimates()
 {
-    // A clock fifty times too fast: the 100 ms ticks set the pace.
-    QElapsedTimer real;
-    real.start();
-    const auto fast = [&real](TWizard& w) { w.Rota().Pictures()->Clock = [&real] { return real.elapsed() * 50; }; };
-    const auto started = StartAt(StepIds::Basis, {.Model = BaseModels::Lumbra, .Prepare = {{StepIds::Welcome, fast}}});
+    const auto started = StartWithClock(BaseModels::Lumbra, FastClock());
     QVERIFY(started);
     TWizard& w = *started;
     TPictureCatalog* pictures = w.Rota().Pictures();
@@ -652,20 +662,20 @@ void TestBaseSteps::liftFramesKeptWhileItAnimates()
     const int start = w.PictureRequests.size();
     QTRY_VERIFY_WITH_TIMEOUT(w.PictureRequests.size() >= start + 12, 15000);
     const qint64 frame = pictures->GetPicture(6, ratio).sizeInBytes(), first = pictures->GetPicture(6, ratio).cacheKey();
-    const qint64 kept = pictures->KeptBytes();
+    const qint64 kept = TPictureCatalogProbe(*pictures).KeptBytes();
     QVERIFY2(kept >= 11 * frame, qPrintable(QString("%1 bytes kept").arg(kept)));
     // Round the loop once more, to frame 6 again.
     QTRY_VERIFY_WITH_TIMEOUT(w.PictureRequests.size() >= start + 23, 15000);
     QCOMPARE(pictures->GetPicture(6, ratio).cacheKey(), first);
-    QCOMPARE(pictures->KeptBytes(), kept);
+    QCOMPARE(TPictureCatalogProbe(*pictures).KeptBytes(), kept);
 
     // The model step as it was left; another model's picture, faded to from the last frame.
     w.Back();
     QCOMPARE(w.CurrentId(), TStepId(5));
     w.Click("RadioBasisOrvex");
     QCOMPARE(int(w.PictureRequests.last()), 4);
-    QVERIFY2(pictures->KeptBytes() <= 2 * pictures->GetPicture(4, ratio).sizeInBytes(),
-             qPrintable(QString("%1 bytes kept").arg(pictures->KeptBytes())));
+    QVERIFY2(TPictureCatalogProbe(*pictures).KeptBytes() <= 2 * pictures->GetPicture(4, ratio).sizeInBytes(),
+             qPrintable(QString("%1 bytes kept").arg(TPictureCatalogProbe(*pictures).KeptBytes())));
 }
 
 void TestBaseSteps::liftStore_data()

@@ -53,6 +53,7 @@ private slots:
     void labelReportsEveryPress();
     void editKeyFilter();
     void guardTurnsErrorsIntoMessages();
+    void buttonWearsTheFaceHandedToIt();
     void stepQuantity_data();
     void stepQuantity();
     void memoLines();
@@ -212,6 +213,30 @@ void TestControls::guardTurnsErrorsIntoMessages()
 
     Guarded([] { throw EError("plain error"); });
     QCOMPARE(messages.Texts().last(), QString("plain error"));
+}
+
+void TestControls::buttonWearsTheFaceHandedToIt()
+{
+    QWidget window;
+    auto* button = new TCoolButton(&window);
+    button->resize(90, 25);
+    const QPoint inside(5, 12);
+    const QColor plain = button->grab().toImage().pixelColor(inside);
+
+    QList<int> asked;
+    TCoolButton::SetFaceSource([&asked](int scale) {
+        asked << scale;
+        QImage face(4, 4, QImage::Format_RGB888);
+        face.fill(QColor(200, 30, 40));
+        return face;
+    });
+    QCOMPARE(button->grab().toImage().pixelColor(inside), QColor(200, 30, 40));
+    button->grab();
+    // Decoded once, when first painted.
+    QCOMPARE(asked, QList<int>{1});
+
+    TCoolButton::SetFaceSource({});
+    QCOMPARE(button->grab().toImage().pixelColor(inside), plain);
 }
 
 void TestControls::stepQuantity_data()

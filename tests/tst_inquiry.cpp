@@ -3,7 +3,9 @@
 // pdftotext) and clipboard text.
 #include "UControls.h"
 #include "UIniLang.h"
-#include "UInquiry.h"
+#include "UInquiryInput.h"
+#include "UInquiryMail.h"
+#include "UInquiryPrint.h"
 #include "UKolmaris.h"
 #include "UMailClient.h"
 #include "USettings.h"
@@ -96,6 +98,19 @@ void Fill(const TWizard& w, const QStringList& texts)
 {
     for (qsizetype i = 0; i < texts.size(); ++i)
         w.Find<QLineEdit>(kBoxes[i])->setText(texts[i]);
+}
+
+// The mandatory boxes filled with a letter each; first name, fax and e-mail left empty.
+const QStringList kMandatoryOnly = {"F", "A", "", "N", "S", "P", "O", "L", "T"};
+
+// The inquiry step (in language, else in German) with the mandatory boxes filled; null when the
+// walk there failed.
+std::unique_ptr<TWizard> FilledInquiry(const QString& language = {})
+{
+    auto w = StartAt(StepIds::Angebot, {.Language = language});
+    if (w)
+        Fill(*w, kMandatoryOnly);
+    return w;
 }
 
 void Press(const TWizard& w, const char* button)
@@ -480,9 +495,8 @@ void TestInquiry::cartShowsMessageThenList()
 
 void TestInquiry::remarksCleanedInTheBox()
 {
-    auto w = StartAt(StepIds::Angebot);
+    auto w = FilledInquiry();
     QVERIFY(w);
-    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     auto* memo = w->Find<QPlainTextEdit>("MemoAngebotAnmerkungen");
     memo->setPlainText("  erste  \n\n \nzweite\t");
     const TPrintScope print({});
@@ -666,12 +680,11 @@ void TestInquiry::longMailAlsoOnClipboard()
     QVERIFY(!TXdgMailClient().MayCut("a@b.de", "", limitBody));
     QVERIFY(TXdgMailClient().MayCut("a@b.de", "", limitBody + "x"));
 
-    auto w = StartAt(StepIds::Angebot);
+    auto w = FilledInquiry();
     QVERIFY(w);
     const TMailScope mail;
     QList<qsizetype> sentAtMessage;
     w->Messages.OnMessage = [&](const TMessageRecorder::TMessage&) { sentAtMessage << mail.Mail().Sent.size(); };
-    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     QGuiApplication::clipboard()->setText("old");
     Press(*w, "BtAngebotMail");
     QCOMPARE(mail.Mail().Sent.size(), 1);
@@ -795,10 +808,9 @@ void TestInquiry::mailFailures()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
-    auto w = StartAt(StepIds::Angebot, {.Language = language});
+    auto w = FilledInquiry(language);
     QVERIFY(w);
     const TMailScope mail;
-    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     mail.Mail().Result = 3;
     Press(*w, "BtAngebotMail");
 
@@ -1256,9 +1268,8 @@ void TestInquiry::printoutRepeatsTheTableHeader()
 void TestInquiry::printCancelled()
 {
     QTemporaryDir dir;
-    auto w = StartAt(StepIds::Angebot);
+    auto w = FilledInquiry();
     QVERIFY(w);
-    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     const TPrintScope cancelled({});
     Press(*w, "BtAngebotDruck");
     QCOMPARE(cancelled.Shown, 1);
@@ -1284,9 +1295,8 @@ void TestInquiry::noPrinter()
 {
     QFETCH(QString, language);
     QFETCH(QString, message);
-    auto w = StartAt(StepIds::Angebot, {.Language = language});
+    auto w = FilledInquiry(language);
     QVERIFY(w);
-    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     const TPrintScope none({}, QPageSize::A4, TPrintChoice::NoPrinter);
     Press(*w, "BtAngebotDruck");
     QCOMPARE(none.Shown, 1);
@@ -1310,9 +1320,8 @@ void TestInquiry::printFailing()
 {
     QFETCH(QString, target);
     QTemporaryDir dir;
-    auto w = StartAt(StepIds::Angebot);
+    auto w = FilledInquiry();
     QVERIFY(w);
-    Fill(*w, {"F", "A", "", "N", "S", "P", "O", "L", "T"});
     const QString older = dir.filePath("older.pdf");
     {
         // The same printout to a file first: complete, and larger than the disk allows below.

@@ -2,7 +2,7 @@
 // MAPISendMailW are the test's own (the thread it runs on, the results of the mail program, the
 // mailto: hand-off where MAPI cannot send), and, under Wine, the real mapi32.dll handing the
 // message to the fake mail program that scripts/windows.sh registers (tests/mapi/FakeMapi.cpp).
-#include "UInquiry.h"
+#include "UInquiryMail.h"
 #include "UKolmaris.h"
 #include "UMailClient.h"
 #include "USimpleMapi.h"

@@ -1,4 +1,5 @@
 // The picture catalogue: which picture a number stands for, bad picture files, and the fade.
+#include "PictureCatalogProbe.h"
 #include "TestSupport.h"
 #include "UBitmap.h"
 #include "UControls.h"
@@ -238,9 +239,9 @@ void TestPictures::fileNames()
         {63, "switchbox.bmp"}, {64, "lumbra_hl.bmp"}, {66, "lumbra_hl.bmp"}, {67, "vakuumempty.bmp"},
         {69, "vakuumempty.bmp"}};
     for (const auto& [number, name] : names)
-        QCOMPARE(catalog.FileName(static_cast<std::uint8_t>(number)), name);
+        QCOMPARE(TPictureCatalogProbe(catalog).FileName(static_cast<std::uint8_t>(number)), name);
     for (int number : {0, 6, 27, 28, 34, 35, 37, 43, 70, 255})
-        QVERIFY(catalog.FileName(static_cast<std::uint8_t>(number)).isEmpty());
+        QVERIFY(TPictureCatalogProbe(catalog).FileName(static_cast<std::uint8_t>(number)).isEmpty());
 }
 
 void TestPictures::composedNamesFollowTheConfiguration()
@@ -376,7 +377,7 @@ void TestPictures::libraryPictures()
     catalog.ShowPictureFaded(34, &image, 1);
     catalog.ShowPictureFaded(35, &image, 1);
     QCOMPARE(image.Picture().pixelColor(10, 10), QColor(128, 128, 128));
-    QCOMPARE(catalog.LastPictureId, 35);
+    QCOMPARE(TPictureCatalogProbe(catalog).LastPictureId(), 35);
 
     TPictureCatalog withoutLibrary(Gfx.path(), nullptr, &config, Placeholder);
     QVERIFY(withoutLibrary.GetPicture(34).isNull());
@@ -397,7 +398,7 @@ void TestPictures::fadePacedByTheClock()
     f.Catalog.ShowPictureFaded(51, &f.Image, 4); // to white, 80 ms
     QCOMPARE(TPictureCatalog::FadeDuration(4), 80);
     QVERIFY(f.Image.Fading());
-    QCOMPARE(f.Catalog.LastPictureId, 51);
+    QCOMPARE(TPictureCatalogProbe(f.Catalog).LastPictureId(), 51);
     // Each pass is shown from its start until the next one: weights 8, 16, 24, then the new picture.
     for (const auto& [at, level] : QList<QPair<qint64, int>>{{19, 0}, {20, 63}, {45, 127}, {60, 191}, {79, 191}}) {
         f.Now = at;
@@ -436,7 +437,7 @@ void TestPictures::immediateSwitch()
     QCOMPARE(f.Image.Picture().pixel(5, 5), Grey(255));
     QVERIFY(!f.Image.Fading());
     QVERIFY(finished.isEmpty());
-    QCOMPARE(f.Catalog.LastPictureId, 51);
+    QCOMPARE(TPictureCatalogProbe(f.Catalog).LastPictureId(), 51);
 }
 
 void TestPictures::newRequestEndsARunningFade()
@@ -475,7 +476,7 @@ void TestPictures::fadeStartsFromWhatTheImageShows()
     f.Catalog.FinishFade();
     // From a picture the library lacks, the fade starts from what the image shows (red here),
     // not from what an earlier fade left behind.
-    f.Catalog.LastPictureId = 35;
+    TPictureCatalogProbe(f.Catalog).LastPictureId() = 35;
     f.Image.Picture().fill(Qt::red);
     f.Catalog.ShowPictureFaded(52, &f.Image, 2);
     QCOMPARE(f.Image.Picture().pixelColor(5, 5), QColor(Qt::red));
@@ -500,7 +501,7 @@ void TestPictures::emptyPictureIsTheFadeBackground()
     TImage fadeImage;
     fadeImage.resize(330, 380);
     catalog.Calibrate(&fadeImage, &background, QRect(385, 89, 321, 377));
-    QCOMPARE(catalog.LastPictureId, 34);
+    QCOMPARE(TPictureCatalogProbe(catalog).LastPictureId(), 34);
     QVERIFY(FadeSteps >= 10 && FadeSteps <= 16);
     // The region behind the pictures at the top-left corner, the rest the plain background, as
     // far as the fade image reaches: no picture shows more of it.
@@ -604,7 +605,7 @@ void TestPictures::manyFadesKeepTheirMemory()
              qPrintable(QString("the heap grew by %1 bytes").arg(qint64(HeapInUse()) - qint64(heap))));
     // One fade runs, toward the last picture asked for, and ends showing it.
     QVERIFY(catalog.Fading());
-    QCOMPARE(catalog.LastPictureId, last);
+    QCOMPARE(TPictureCatalogProbe(catalog).LastPictureId(), last);
     catalog.FinishFade();
     QVERIFY(!catalog.Fading());
     TImage expected;
@@ -626,12 +627,12 @@ void TestPictures::picturesKeptWhileTheirStepAsks()
     for (const int number : {52, 6, 52, 6, 52})
         f.Catalog.ShowPictureFaded(static_cast<std::uint8_t>(number), &f.Image, 1, &first);
     const qint64 black = f.Catalog.GetPicture(52).cacheKey(), dark = f.Catalog.GetPicture(6).cacheKey();
-    QCOMPARE(f.Catalog.KeptBytes(), item + lift);
+    QCOMPARE(TPictureCatalogProbe(f.Catalog).KeptBytes(), item + lift);
     QCOMPARE(f.Image.Picture().cacheKey(), black);
 
     // The second step fades from black to white: both stay, the dark picture goes.
     f.Catalog.ShowPictureFaded(51, &f.Image, 4, &second);
-    QCOMPARE(f.Catalog.KeptBytes(), 2 * item);
+    QCOMPARE(TPictureCatalogProbe(f.Catalog).KeptBytes(), 2 * item);
     f.Now = 40;
     QTRY_COMPARE(f.Image.Picture().pixel(5, 5), Grey(127));
     QCOMPARE(f.Catalog.GetPicture(52).pixel(5, 5), Grey(0));
@@ -644,7 +645,7 @@ void TestPictures::picturesKeptWhileTheirStepAsks()
     // Back to the first step, switching at once: its picture decoded anew, the same pixels; black
     // and white, which only the second step asked for, go.
     f.Catalog.ShowPictureFaded(6, &f.Image, 1, &first);
-    QCOMPARE(f.Catalog.KeptBytes(), lift);
+    QCOMPARE(TPictureCatalogProbe(f.Catalog).KeptBytes(), lift);
     QVERIFY(f.Catalog.GetPicture(6).cacheKey() != dark);
     QCOMPARE(f.Catalog.GetPicture(6), Plain(QColor(10, 20, 30), {261, 377}));
 }
@@ -676,13 +677,13 @@ void TestPictures::shippedPicturesDecodeAsQtDoes()
     for (const QString& name : names) {
         // The pixels only: Qt's reader also takes a device pixel ratio from an "@2x" name.
         QImage expected = QImage(gfx.filePath(name), "BMP").convertToFormat(QImage::Format_RGB888);
-        QImage loaded = shipped.Load(name);
+        QImage loaded = TPictureCatalogProbe(shipped).Load(name);
         expected.setDevicePixelRatio(1);
         loaded.setDevicePixelRatio(1);
         QCOMPARE(loaded, expected);
     }
     TPictureCatalog local(Gfx.path(), FakeLibrary, &config, Placeholder);
-    QCOMPARE(local.Load("topdown.bmp"), topDown);
+    QCOMPARE(TPictureCatalogProbe(local).Load("topdown.bmp"), topDown);
 }
 
 void TestPictures::redBlueSwapAtEveryWidth()

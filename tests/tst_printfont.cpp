@@ -4,7 +4,7 @@
 // platform), with that face installed and without it, and reads back the PDF it leaves in
 // ROTA_PRINTOUT_PDF.
 #include "TestSupport.h"
-#include "UInquiry.h"
+#include "UInquiryPrint.h"
 #include "UKolmaris.h"
 #include "UScale.h"
 

@@ -1,5 +1,6 @@
 // Start-up as the user meets it: language choice, the main window's frame, the list and
 // details windows, and the start-ups that must fail.
+#include "PictureCatalogProbe.h"
 #include "UFormDetails.h"
 #include "UFormLanguage.h"
 #include "UFormWarenkorb.h"
@@ -237,7 +238,7 @@ void TestStartup::mainWindowFrame()
     QVERIFY(qAbs(greeting->x() + greeting->width() / 2 - 705 / 2) <= 1);
     QCOMPARE(greeting->text().count("\r\n"), 2);
     QVERIFY(FadeSteps >= 1 && FadeSteps <= 255);
-    QCOMPARE(rota.Pictures()->LastPictureId, 34);
+    QCOMPARE(TPictureCatalogProbe(*rota.Pictures()).LastPictureId(), 34);
 
     // "Abbrechen" ends at once, without a question.
     QTest::mouseClick(Named<QPushButton>(rota, "BtCancel"), Qt::LeftButton);

@@ -47,7 +47,9 @@ public:
     {
         Frame = std::make_unique<TSpyFrame>(owner);
         NextStepId = next;
-        ProgressCaption = QString("Caption %1").arg(id);
+        // A caption without a key: its text in every language.
+        Progress = {CaptionText.constData(), ""};
+        ProgressCaption = TextOf(Progress);
         Note("Build");
     }
     bool AllowNext = true;
@@ -71,6 +73,7 @@ public:
 
 private:
     void Note(const char* what) { Log << QString("%1:%2").arg(StepId).arg(what); }
+    const QByteArray CaptionText = QString("Caption %1").arg(StepId).toUtf8();
 };
 
 TStepManager::TStepRow Row(TStepId id, TStepId next, unsigned events = TStepManager::None)
@@ -86,6 +89,9 @@ struct TState {
     QString Caption;
     QStringList Order;
 };
+
+// What every move reports, in this order, whether or not it changed the step: the move's end last.
+const QStringList kMoveReports{"next", "back", "cart", "caption", "sample", "moved"};
 
 } // namespace
 
@@ -151,6 +157,10 @@ void TestStepManager::Make(const std::vector<TStepManager::TStepRow>& rows)
     Manager->OnCartVisible = [this](TObject*, bool v) { State.Cart = v; State.Order << "cart"; };
     Manager->OnProgressCaption = [this](TObject*, const QString& c) { State.Caption = c; State.Order << "caption"; };
     Manager->OnSampleNoteVisible = [this](TObject*, bool v) { State.Sample = v; State.Order << "sample"; };
+    Manager->OnMoveFinished = [this](TObject* s) {
+        QCOMPARE(s, Manager.get());
+        State.Order << "moved";
+    };
     Manager->Build(Config, rows);
 }
 
@@ -221,7 +231,7 @@ void TestStepManager::build()
     QVERIFY(State.Next);
     QVERIFY(!State.Back && !State.Cart && !State.Sample);
     QCOMPARE(State.Caption, QString("Caption 2"));
-    QCOMPARE(State.Order, QStringList({"next", "back", "cart", "caption", "sample"}));
+    QCOMPARE(State.Order, kMoveReports);
     QVERIFY(!Spy(2)->Frame->MainPanel()->isHidden());
     QVERIFY(Spy(3)->Frame->MainPanel()->parentWidget() != Owner.get());
 }
@@ -239,7 +249,7 @@ void TestStepManager::nextCallingOrder()
     QCOMPARE(Manager->History(), QList<TStepId>({2}));
     QVERIFY(State.Next && State.Back && State.Cart && !State.Sample);
     QCOMPARE(State.Caption, QString("Caption 3"));
-    QCOMPARE(State.Order.size(), 5);
+    QCOMPARE(State.Order, kMoveReports);
 
     Manager->Next();
     QCOMPARE(Manager->Current()->StepId, 6);
@@ -259,7 +269,7 @@ void TestStepManager::nextRefused()
     QCOMPARE(Manager->Current()->StepId, 2);
     QVERIFY(Manager->History().isEmpty());
     QVERIFY(messages.Messages.isEmpty());
-    QCOMPARE(State.Order.size(), 5);
+    QCOMPARE(State.Order, kMoveReports);
 }
 
 void TestStepManager::nextWithoutSuccessor()
@@ -290,8 +300,10 @@ void TestStepManager::backShowsTheStepAsLeft()
     Make({Row(2, 3), Row(3, 4)});
     Manager->Next();
     Log.clear();
+    State.Order.clear();
     Manager->Back();
     QCOMPARE(Log, QStringList({"3:CanGoBack", "2:ShowFrame", "3:HideFrame", "2:HasNextStep"}));
+    QCOMPARE(State.Order, kMoveReports);
     QCOMPARE(Manager->Current()->StepId, 2);
     QVERIFY(!State.Back);
     QVERIFY(Spy(3)->Frame->MainPanel()->isHidden());
@@ -312,7 +324,7 @@ void TestStepManager::backRefusedAndEmptyHistory()
     Manager->Back();
     QCOMPARE(Manager->Current()->StepId, 3);
     QCOMPARE(Manager->History(), QList<TStepId>({2}));
-    QCOMPARE(State.Order.size(), 5);
+    QCOMPARE(State.Order, kMoveReports);
     QCOMPARE(messages.Messages.size(), 1);
 }
 

@@ -6,6 +6,9 @@
 #include "UPictureFiles.h"
 #include "UPictureIds.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QString Number(const QString& key)
@@ -36,12 +39,48 @@ void AddValveItems(const TKolmaris& c, TOrderList& list)
 {
     if (!c.WoulffBottle && !c.VacuumValve)
         return;
-    list.append({1, GetText(QStringLiteral("Vakuumventil"), QStringLiteral("Zusammenfassung.Ventil")),
+    list.append({1, TextOf("Vakuumventil", "Zusammenfassung.Ventil"),
                  Number(QStringLiteral("VacuumValve"))});
     if (c.WoulffBottle)
-        list.append({1, GetText(QStringLiteral("Woulff'sche Flasche"), QStringLiteral("Zusammenfassung.Woulff")),
+        list.append({1, TextOf("Woulff'sche Flasche", "Zusammenfassung.Woulff"),
                      Number(QStringLiteral("WoulffBottle"))});
 }
+
+// A pump and what the order list names with it.
+struct TPumpRow {
+    std::uint8_t Pump;
+    TText Text;
+    const char* Article;
+    // The condensate cooler made for this pump: the cooler item carries its number.
+    const char* Cooler;
+    bool WithValves = false; // the vacuum valve and the Woulff bottle follow the pump
+    bool CoolerForOrvexOnly = false;
+};
+
+const TPumpRow kPumpRows[] = {
+    {.Pump = Pumps::ValveControl,
+     .Text = {"Vakuumpumpe Pumora valve control", "Zusammenfassung.ValveControl"},
+     .Article = "Pump.ValveControl",
+     .Cooler = "Cooler.ValveControl",
+     .WithValves = true},
+    {.Pump = Pumps::ValveTec,
+     .Text = {"Vakuumpumpe Pumora valve tec", "Zusammenfassung.ValveTec"},
+     .Article = "Pump.ValveTec",
+     .Cooler = "Cooler.ValveTec",
+     .WithValves = true},
+    {.Pump = Pumps::VarioControl,
+     .Text = {"Vakuumpumpe Pumora vario control", "Zusammenfassung.VarioControl"},
+     .Article = "Pump.VarioControl",
+     .Cooler = "Cooler.VarioControl",
+     .CoolerForOrvexOnly = true},
+    {.Pump = Pumps::VarioTec,
+     .Text = {"Vakuumpumpe Pumora vario tec", "Zusammenfassung.VarioTec"},
+     .Article = "Pump.VarioTec",
+     .Cooler = "Cooler.VarioTec",
+     .CoolerForOrvexOnly = true},
+};
+
+constexpr TText kCooler{"Kondensatkühler", "Zusammenfassung.Kuehler"};
 
 // An article the order list names once when the record wants it.
 struct TSingleRow {
@@ -158,8 +197,8 @@ void AddGlassItems(const std::array<std::int32_t, N>& counts, const TGlassRow (&
 
 void AddReceivingFlasks(const TKolmaris& c, TOrderList& list)
 {
-    const QString receiving = GetText(QStringLiteral("Auffangkolben"), QStringLiteral("Zusammenfassung.Auffangkolben"));
-    const QString coatedText = GetText(QStringLiteral("kunststoffbeschichtet"), QStringLiteral("Zusammenfassung.Kunststoffbeschichtet"));
+    const QString receiving = TextOf("Auffangkolben", "Zusammenfassung.Auffangkolben");
+    const QString coatedText = TextOf("kunststoffbeschichtet", "Zusammenfassung.Kunststoffbeschichtet");
     for (std::size_t i = 0; i < c.CountAK.size(); ++i) {
         if (c.CountAK[i] <= 0)
             continue;
@@ -199,34 +238,19 @@ TOrderList TKolmaris::BuildOrderList() const
 
 TOrderList TKolmaris::VacuumItems() const
 {
-    // The cooler carries the article number of the cooler for the configured pump.
     TOrderList list;
-    const QString cooler = GetText(QStringLiteral("Kondensatkühler"), QStringLiteral("Zusammenfassung.Kuehler"));
-    switch (Pump) {
-    case Pumps::ValveControl:
-    case Pumps::ValveTec:
-        list.append({1,
-                     Pump == Pumps::ValveControl ? GetText(QStringLiteral("Vakuumpumpe Pumora valve control"), QStringLiteral("Zusammenfassung.ValveControl"))
-                                                 : GetText(QStringLiteral("Vakuumpumpe Pumora valve tec"), QStringLiteral("Zusammenfassung.ValveTec")),
-                     Number(Pump == Pumps::ValveControl ? QStringLiteral("Pump.ValveControl") : QStringLiteral("Pump.ValveTec"))});
-        AddValveItems(*this, list);
-        if (CondensateCooler)
-            list.append({1, cooler, Number(Pump == Pumps::ValveControl ? QStringLiteral("Cooler.ValveControl") : QStringLiteral("Cooler.ValveTec"))});
-        break;
-    case Pumps::VarioControl:
-    case Pumps::VarioTec:
-        list.append({1,
-                     Pump == Pumps::VarioControl ? GetText(QStringLiteral("Vakuumpumpe Pumora vario control"), QStringLiteral("Zusammenfassung.VarioControl"))
-                                                 : GetText(QStringLiteral("Vakuumpumpe Pumora vario tec"), QStringLiteral("Zusammenfassung.VarioTec")),
-                     Number(Pump == Pumps::VarioControl ? QStringLiteral("Pump.VarioControl") : QStringLiteral("Pump.VarioTec"))});
-        if (BaseModel == BaseModels::Orvex && CondensateCooler)
-            list.append({1, cooler, Number(Pump == Pumps::VarioControl ? QStringLiteral("Cooler.VarioControl") : QStringLiteral("Cooler.VarioTec"))});
-        break;
-    default:
+    const auto row = std::find_if(std::begin(kPumpRows), std::end(kPumpRows),
+                                  [this](const TPumpRow& candidate) { return candidate.Pump == Pump; });
+    if (row == std::end(kPumpRows)) {
         if (VacuumSourcePresent && ControlledVacuum)
             AddValveItems(*this, list);
-        break;
+        return list;
     }
+    list.append({1, TextOf(row->Text), Number(QLatin1String(row->Article))});
+    if (row->WithValves)
+        AddValveItems(*this, list);
+    if (CondensateCooler && (!row->CoolerForOrvexOnly || BaseModel == BaseModels::Orvex))
+        list.append({1, TextOf(kCooler), Number(QLatin1String(row->Cooler))});
     return list;
 }
 

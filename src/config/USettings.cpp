@@ -88,18 +88,18 @@ QString TSettings::Problem() const
     case TProblem::None:
         return {};
     case TProblem::FileUnreadable:
-        return GetText(QStringLiteral("Die Einstellungsdatei \"%1\" fehlt oder kann nicht gelesen werden."),
-                       QStringLiteral("Anfrage.EinstellungenFehlen")).arg(File);
+        return TextOf("Die Einstellungsdatei \"%1\" fehlt oder kann nicht gelesen werden.",
+                      "Anfrage.EinstellungenFehlen").arg(File);
     case TProblem::FileTooLarge:
-        return GetText(QStringLiteral("Die Einstellungsdatei \"%1\" ist größer als %2 KiB."),
-                       QStringLiteral("Anfrage.EinstellungenZuGross")).arg(File, QString::number(MaxFileBytes / 1024));
+        return TextOf("Die Einstellungsdatei \"%1\" ist größer als %2 KiB.",
+                      "Anfrage.EinstellungenZuGross").arg(File, QString::number(MaxFileBytes / 1024));
     case TProblem::EntryMissing:
-        return GetText(QStringLiteral("In der Einstellungsdatei \"%1\" fehlt der Eintrag \"[Inquiry] SalesAddress\"."),
-                       QStringLiteral("Anfrage.AdresseFehlt")).arg(File);
+        return TextOf("In der Einstellungsdatei \"%1\" fehlt der Eintrag \"[Inquiry] SalesAddress\".",
+                      "Anfrage.AdresseFehlt").arg(File);
     case TProblem::NotAnAddress:
-        return GetText(QStringLiteral("Der Eintrag \"[Inquiry] SalesAddress\" in der Einstellungsdatei \"%1\" ist keine "
-                                      "gültige E-Mail-Adresse: \"%2\"."),
-                       QStringLiteral("Anfrage.AdresseUngueltig")).arg(File, ShortValue(Entry));
+        return TextOf("Der Eintrag \"[Inquiry] SalesAddress\" in der Einstellungsdatei \"%1\" ist keine "
+                      "gültige E-Mail-Adresse: \"%2\".",
+                      "Anfrage.AdresseUngueltig").arg(File, ShortValue(Entry));
     }
     return {};
 }

@@ -112,6 +112,11 @@ void TFormRota::BuildCatalog(const QString& appDir)
     Catalog = std::make_unique<TPictureCatalog>(appDir + QStringLiteral("/gfx"), bitmap, ConfigRecord.get(),
                                                 placeholder, bitmap2x);
     Catalog->LibraryCopy = copy;
+    // Every button of the program, in this window and the ones it opens, wears the designed face.
+    TCoolButton::SetFaceSource([](int scale) {
+        return TPictureCatalog::ReadBuiltInPicture(scale > 1 ? QStringLiteral(":/design/buttonface@2x.bmp")
+                                                             : QStringLiteral(":/design/buttonface.bmp"));
+    });
 }
 
 void TFormRota::WireManager()
@@ -124,9 +129,8 @@ void TFormRota::WireManager()
         View->LblProgress->setText(caption);
         NameStepPanel(CurrentPanel(), caption);
     };
-    Manager->OnSampleNoteVisible = [this](TObject*, bool visible) {
-        View->LblLiftNote->setVisible(visible);
-        // The last report after every move: the screen is complete now.
+    Manager->OnSampleNoteVisible = [this](TObject*, bool visible) { View->LblLiftNote->setVisible(visible); };
+    Manager->OnMoveFinished = [this](TObject*) {
         OrderTabs();
         if (Manager->Current() != FocusedStep) {
             FocusedStep = Manager->Current();
@@ -206,7 +210,7 @@ void TFormRota::ApplyLanguage()
 {
     if (Manager)
         Manager->TranslateAll();
-    const QString caption = GetText(QStringLiteral("Zuduzivozozevidadu Rotationsverdampfer"), QStringLiteral("FormRota.Caption"));
+    const QString caption = TextOf("Zuduzivozozevidadu Rotationsverdampfer", "FormRota.Caption");
     setWindowTitle(caption);
     SetApplicationTitle(caption);
     TranslateSubtitle(Subtitle);

@@ -71,9 +71,9 @@ void TFormWarenkorb::FillList(const TOrderList& list)
 {
     View->LvListe->clear();
     View->LvListe->setColumnCount(3);
-    View->LvListe->setHeaderLabels({GetText(QStringLiteral("Anzahl"), QStringLiteral("Warenkorb.Anzahl")),
-                              GetText(QStringLiteral("Beschreibung"), QStringLiteral("Warenkorb.Beschreibung")),
-                              GetText(QStringLiteral("Artikelnummer"), QStringLiteral("Warenkorb.Artikelnummer"))});
+    View->LvListe->setHeaderLabels({TextOf("Anzahl", "Warenkorb.Anzahl"),
+                              TextOf("Beschreibung", "Warenkorb.Beschreibung"),
+                              TextOf("Artikelnummer", "Warenkorb.Artikelnummer")});
     for (const TOrderItem& item : list) {
         auto* row = new QTreeWidgetItem(View->LvListe);
         row->setText(0, item.Quantity > 0 ? QString::number(item.Quantity) : QString());

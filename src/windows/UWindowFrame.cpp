@@ -45,5 +45,5 @@ QLabel* MakeSubtitle(QWidget* window)
 
 void TranslateSubtitle(QLabel* subtitle)
 {
-    subtitle->setText(GetText(QStringLiteral("Rotationsverdampfer"), QStringLiteral("FormRota.Untertitel")));
+    subtitle->setText(TextOf("Rotationsverdampfer", "FormRota.Untertitel"));
 }

@@ -31,14 +31,14 @@ bool IsPresented(const QWidget* w)
 {
     if (qobject_cast<const TDot*>(w) || qobject_cast<const TOverlay*>(w) || qobject_cast<const TFrameBase*>(w))
         return false;
-    if (qobject_cast<const TImage*>(w))
-        return !PictureName(w).isEmpty();
+    if (const auto* picture = qobject_cast<const TImage*>(w))
+        return !picture->PictureName().isEmpty();
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
         const QString text = label->text().trimmed();
         // The caption over a picture is the picture's name already.
         const QWidget* holder = label->parentWidget();
         const TImage* picture = holder ? holder->findChild<TImage*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-        return !text.isEmpty() && !(picture && PictureName(picture) == text);
+        return !text.isEmpty() && !(picture && picture->PictureName() == text);
     }
     return true;
 }
@@ -187,7 +187,7 @@ public:
 
 };
 
-// A product picture: an image named by what it shows.
+// A product picture: named by what it says it shows.
 class TPictureAccessible : public QAccessibleWidget
 {
 public:
@@ -198,7 +198,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? PictureName(widget()) : QAccessibleWidget::text(t);
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto* picture = dynamic_cast<const TNamedPicture*>(widget());
+        return picture ? picture->PictureName() : QString();
     }
 };
 
@@ -471,7 +474,7 @@ void PresentValueChange(QWidget* control)
 
 void DescribeExclusiveBoxes(QAbstractButton* one, QAbstractButton* other)
 {
-    const QString rule = GetText(QStringLiteral("Schließt %1 aus"), QStringLiteral("Ansage.Ausschluss"));
+    const QString rule = TextOf("Schließt %1 aus", "Ansage.Ausschluss");
     for (auto [box, excluded] : {std::pair(one, other), std::pair(other, one)}) {
         const QString description = rule.contains(QLatin1String("%1")) ? rule.arg(excluded->text()) : rule;
         if (box->accessibleDescription() != description)
@@ -525,7 +528,7 @@ void DescribeStepPanel(QWidget* panel)
         if (!checked.isEmpty())
             description = checked.join(QLatin1String(", "));
         else if (!offered.isEmpty())
-            description = (GetText(QStringLiteral("Zur Auswahl:"), QStringLiteral("Ansage.Angebot")) + QLatin1Char(' ')
+            description = (TextOf("Zur Auswahl:", "Ansage.Angebot") + QLatin1Char(' ')
                            + offered.join(QLatin1String(", ")))
                               .trimmed();
     }
@@ -558,27 +561,4 @@ bool PanelTakesAnnouncement(const QWidget* panel)
         return false;
     const QWidget* focus = QApplication::focusWidget();
     return !focus || !panel->isAncestorOf(focus);
-}
-
-QString PictureName(const QWidget* image)
-{
-    if (!image->accessibleName().isEmpty())
-        return image->accessibleName();
-    const QWidget* holder = image->parentWidget();
-    if (!holder || holder->isWindow())
-        return {};
-    for (const QLabel* label : holder->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (!label->isHidden() && !label->text().trimmed().isEmpty())
-            return label->text().trimmed();
-    const QWidget* step = holder;
-    while (step->parentWidget() && !step->parentWidget()->isWindow())
-        step = step->parentWidget();
-    QList<const QAbstractButton*> boxes;
-    for (const QAbstractButton* box : step->findChildren<QAbstractButton*>())
-        if (box->isCheckable() && !box->text().isEmpty())
-            boxes.append(box);
-    for (const QAbstractButton* box : boxes)
-        if (box->isChecked())
-            return box->text();
-    return boxes.size() == 1 ? boxes.front()->text() : QString();
 }

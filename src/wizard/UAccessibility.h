@@ -50,7 +50,3 @@ void AnnounceStep(QWidget* panel);
 // True when the keyboard focus lies outside the shown panel (on the window's buttons), so that the
 // panel itself has to take the accessible focus to be announced.
 bool PanelTakesAnnouncement(const QWidget* panel);
-
-// What a product picture shows: the caption over it, else the choice it illustrates (the step's
-// checked box, or its only one). Empty for a picture that only decorates.
-QString PictureName(const QWidget* image);

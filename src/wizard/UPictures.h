@@ -63,8 +63,6 @@ public:
     // for; the background (PictureIds::Background) is read afresh each time, since each window
     // keeps its own framed copy.
     QImage GetPicture(std::uint8_t number, qreal ratio = 1);
-    // The file name a number stands for, empty for numbers the library serves.
-    QString FileName(std::uint8_t number) const;
 
     // The picture at its own size in the image's top-left corner, its outermost pixels covered by
     // a one-pixel white frame.
@@ -77,8 +75,6 @@ public:
     // still running. PictureIds::Empty stands for the fade background here. requester (the step
     // asking) tells whose pictures to keep; null keeps everything.
     void ShowPictureFaded(std::uint8_t number, TImage* image, int blendSteps, const void* requester = nullptr);
-    // Bytes of the pictures held decoded.
-    qint64 KeptBytes() const;
 
     // True while a soft cross-fade runs.
     bool Fading() const { return !Fade.Image.isNull(); }
@@ -100,7 +96,6 @@ public:
     // How long a cross-fade of so many blend steps lasts: 200 ms for FadeSteps of them.
     static qint64 FadeDuration(int blendSteps);
 
-    std::uint8_t LastPictureId = 0;
     // Where the library's pictures come from when set: its CopyBitmap, which keeps no copy of
     // them; else its Bitmap and Bitmap2x.
     TCopyBitmapFunction LibraryCopy = nullptr;
@@ -113,9 +108,6 @@ public:
     static constexpr int MaxPictureSide = Bitmap::MaxSide;
     static constexpr qint64 MaxFileBytes = Bitmap::MaxFileBytes;
 
-    // The picture in a file of the picture folder, read when first asked for and then kept (see
-    // above).
-    QImage Load(const QString& fileName, qreal ratio = 1);
     // The 24-bit picture in a bitmap file, or a PNG file where the name ends in ".png"; null when
     // it is missing, no regular file, larger than MaxFileBytes or no complete picture.
     static QImage ReadPictureFile(const QString& path);
@@ -132,6 +124,17 @@ public:
     static QString DoubledName(const QString& fileName);
 
 private:
+    // Tests look at what is kept, and at the picture shown last, through it.
+    friend class TPictureCatalogProbe;
+
+    // The file name a number stands for, empty for numbers the library serves.
+    QString FileName(std::uint8_t number) const;
+    // The picture in a file of the picture folder, read when first asked for and then kept (see
+    // above).
+    QImage Load(const QString& fileName, qreal ratio = 1);
+    // Bytes of the pictures held decoded.
+    qint64 KeptBytes() const;
+
     void NextFrame();
     qint64 Now() const;
 
@@ -155,6 +158,8 @@ private:
     // A round lasts while one requester asks for pictures.
     quint64 Round = 0;
     const void* Requester = nullptr;
+    // The picture a cross-fade starts from.
+    std::uint8_t LastPictureId = 0;
     QImage OldCopy, NewCopy, MixCopy;
     // What the fade background is made of, and once made, itself.
     QPointer<TImage> FadeImage;

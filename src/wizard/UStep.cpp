@@ -90,6 +90,8 @@ bool TStep::SampleNoteVisible()
 void TStep::Enter(TKolmaris& config)
 {
     Config = &config;
+    // Also before the first translation, which the first step is entered ahead of.
+    ProgressCaption = TextOf(Progress);
     if (Frame) {
         QWidget* panel = Frame->MainPanel();
         panel->move(8, 80);

@@ -67,6 +67,7 @@ public:
     virtual bool CanGoBack();
     virtual bool CartButtonVisible();
     virtual bool SampleNoteVisible();
+    // Sets the progress caption from Progress; derived steps call it first.
     virtual void Enter(TKolmaris& config);
     // Translates the frame from the language file and sets the progress caption from Progress.
     virtual void Translate();

@@ -33,7 +33,7 @@ void TStepManager::Build(TKolmaris& config, const std::vector<TStepRow>& table)
     CurrentStep = BuildStep(0);
     CurrentStep->Enter(*Config);
     CurrentStep->ShowFrame();
-    UpdateButtons();
+    ReportMove();
 }
 
 TStep* TStepManager::BuildStep(std::size_t index)
@@ -122,7 +122,7 @@ void TStepManager::Next()
             }
         }
     }
-    UpdateButtons();
+    ReportMove();
 }
 
 void TStepManager::Back()
@@ -142,7 +142,7 @@ void TStepManager::Back()
             }
         }
     }
-    UpdateButtons();
+    ReportMove();
 }
 
 void TStepManager::StoreCurrent()
@@ -161,7 +161,7 @@ void TStepManager::TranslateAll()
         OnProgressCaption(this, CurrentStep->ProgressCaption);
 }
 
-void TStepManager::UpdateButtons()
+void TStepManager::ReportMove()
 {
     if (!CurrentStep)
         return;
@@ -177,6 +177,8 @@ void TStepManager::UpdateButtons()
         OnProgressCaption(this, CurrentStep->ProgressCaption);
     if (OnSampleNoteVisible)
         OnSampleNoteVisible(this, CurrentStep->SampleNoteVisible());
+    if (OnMoveFinished)
+        OnMoveFinished(this);
 }
 
 TStep* TStepManager::FindStep(TStepId id)

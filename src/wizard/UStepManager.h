@@ -50,6 +50,9 @@ public:
     TBoolEvent OnCartVisible;
     TCaptionEvent OnProgressCaption;
     TBoolEvent OnSampleNoteVisible;
+    // Once at the end of every move (the first step shown, Next, Back, also one refused), after
+    // every other report: the screen is complete, so focus, tab order and announcements go here.
+    TNotifyEvent OnMoveFinished;
     TShowPictureEvent PictureHandler;
     TShowDetailsEvent DetailsHandler;
 
@@ -60,7 +63,6 @@ public:
     void StoreCurrent();
     // Translates the steps built so far, in table order, and every step built from now on.
     void TranslateAll();
-    void UpdateButtons();
     // The step of the table with this id, built now if it was not yet; null when none has it.
     TStep* FindStep(TStepId id);
 
@@ -75,6 +77,8 @@ public:
     const QList<TStepId>& History() const { return HistoryStack; }
 
 private:
+    // After every move: what the main window must show, then that the move is finished.
+    void ReportMove();
     TStep* BuildStep(std::size_t index);
     // The table index of the next step to build ahead, or the table's size when none is due.
     std::size_t NextToBuildAhead() const;

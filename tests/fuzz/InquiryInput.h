@@ -5,7 +5,7 @@
 // list takes its descriptions from the raw remark lines, so the filler tabs meet every length and
 // the printout every text.
 
-#include "UInquiry.h"
+#include "UInquiryInput.h"
 #include "UKolmaris.h"
 
 #include <QStringList>

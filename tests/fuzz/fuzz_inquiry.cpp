@@ -4,6 +4,9 @@
 #include "FuzzSupport.h"
 #include "InquiryInput.h"
 #include "UIniLang.h"
+#include "UInquiryClipboard.h"
+#include "UInquiryMail.h"
+#include "UInquiryPrint.h"
 #include "UMailClient.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // of any content.
 #include "FuzzSupport.h"
 #include "InquiryInput.h"
+#include "UInquiryPrint.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

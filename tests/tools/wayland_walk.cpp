@@ -9,7 +9,8 @@
 // (weston's screenshooter, so weston must run with --debug). The mail handler that xdg-open finds
 // must write its arguments, NUL-separated, to MAIL_ARGS. Exits non-zero on the first failed check.
 #include "Journey.h"
-#include "UInquiry.h"
+#include "UInquiryClipboard.h"
+#include "UInquiryMail.h"
 #include "UMailClient.h"
 #include "USettings.h"
 

@@ -13,21 +13,21 @@ const TSheetLine kFrigonSheet[] = {
     {{"Minimaler Platzbedarf, Stellfläche 470x405mm", "Umlaufkuehler.Caption1"}},
     {{"Arbeitstemperaturbereich: -10°C bis 40°C", "Umlaufkuehler.Caption2"}},
     {{"Kühlleistung bei Umgebungstemperatur 20°C", "Umlaufkuehler.Caption3"}},
-    {{"bei 15°C 400W, bei 0°C 300W, bei -10°C 270W", "Umlaufkuehler.Caption4"}, true},
+    {.Text = {"bei 15°C 400W, bei 0°C 300W, bei -10°C 270W", "Umlaufkuehler.Caption4"}, .Continuation = true},
     {{"Geringer Kühlflüssigkeitseinsatz durch", "Umlaufkuehler.Caption5"}},
-    {{"neuartige Reglerfunktion", "Umlaufkuehler.Caption6"}, true},
+    {.Text = {"neuartige Reglerfunktion", "Umlaufkuehler.Caption6"}, .Continuation = true},
     {{"Hohe Regelgenauigkeit: +-0,5K", "Umlaufkuehler.Caption7"}},
     {{"Entspricht exakt den Anforderungen moderner", "Umlaufkuehler.Caption8"}},
-    {{"Rotationsverdampfer in punkto Leistung,", "Umlaufkuehler.Caption9"}, true},
-    {{"Umwälzmenge und Bauform", "Umlaufkuehler.Caption10"}, true, true},
+    {.Text = {"Rotationsverdampfer in punkto Leistung,", "Umlaufkuehler.Caption9"}, .Continuation = true},
+    {.Text = {"Umwälzmenge und Bauform", "Umlaufkuehler.Caption10"}, .Continuation = true, .Optional = true},
     {{"Kurze direkte Verbindungen zwischen Kühler und", "Umlaufkuehler.Caption11"}},
-    {{"Rotationsverdampfer verhindern Kälteverluste", "Umlaufkuehler.Caption12"}, true},
+    {.Text = {"Rotationsverdampfer verhindern Kälteverluste", "Umlaufkuehler.Caption12"}, .Continuation = true},
     {{"FCKW-frei", "Umlaufkuehler.Caption13"}},
 };
 
 const TSheetLine kFrigonMiniSheet[] = {
     {{"Umlaufkühler für alle Standard-Rotationsverdampfer", "Umlaufkuehler.Caption15"}},
-    {{"(bis 4 Liter) geeignet", "Umlaufkuehler.Caption16"}, true, true},
+    {.Text = {"(bis 4 Liter) geeignet", "Umlaufkuehler.Caption16"}, .Continuation = true, .Optional = true},
     {{"Geringer Platzbedarf: 225x450mm", "Umlaufkuehler.Caption17"}},
     {{"Kühltemperatur (fest eingestellt): 7°C", "Umlaufkuehler.Caption18"}},
     {{"Kühlleistung bei 7°C: 370 W", "Umlaufkuehler.Caption19"}},
@@ -55,7 +55,6 @@ void TStepUmlaufkuehler::Enter(TKolmaris& config)
     View->CheckUmlaufkuehler->SetChecked(false);
     View->CheckUmlaufkuehlerMini->SetChecked(false);
     DescribeExclusiveBoxes(View->CheckUmlaufkuehler, View->CheckUmlaufkuehlerMini);
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepUmlaufkuehler::Store(TKolmaris& config)

@@ -36,7 +36,6 @@ void TStepZubehoer1::Enter(TKolmaris& config)
         HoodDetails();
     else
         View->PnZubehoer1Pic->hide();
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepZubehoer1::ShowItem(const QStringList& lines, const QAbstractButton* box, std::uint8_t picture)
@@ -51,19 +50,19 @@ void TStepZubehoer1::ShowItem(const QStringList& lines, const QAbstractButton* b
 
 void TStepZubehoer1::ShieldDetails()
 {
-    ShowItem({GetText(QStringLiteral("Aus widerstandsfähigem, hochtransparentem Kunststoff zum Schutz beim Kolbenwechsel"),
-                      QStringLiteral("Schild.Caption1")),
-              GetText(QStringLiteral("Wird auf dem Heizbadrand befestigt"), QStringLiteral("Schild.Caption2"))},
+    ShowItem({TextOf("Aus widerstandsfähigem, hochtransparentem Kunststoff zum Schutz beim Kolbenwechsel",
+                     "Schild.Caption1"),
+              TextOf("Wird auf dem Heizbadrand befestigt", "Schild.Caption2")},
              View->CheckZubehoer1Schild, PictureIds::Shield);
 }
 
 void TStepZubehoer1::HoodDetails()
 {
-    ShowItem({GetText(QStringLiteral("Aus widerstandsfähigem, hochtransparentem Kunststoff zum Schutz vor Implosionen"),
-                      QStringLiteral("Haube.Caption1")),
-              GetText(QStringLiteral("Hohe Visibilität"), QStringLiteral("Haube.Caption2")),
-              GetText(QStringLiteral("Einfacher und schneller Zugriff auf den Kolben und das Heizbad"),
-                      QStringLiteral("Haube.Caption3"))},
+    ShowItem({TextOf("Aus widerstandsfähigem, hochtransparentem Kunststoff zum Schutz vor Implosionen",
+                     "Haube.Caption1"),
+              TextOf("Hohe Visibilität", "Haube.Caption2"),
+              TextOf("Einfacher und schneller Zugriff auf den Kolben und das Heizbad",
+                     "Haube.Caption3")},
              View->CheckZubehoer1Haube, PictureIds::Hood);
 }
 

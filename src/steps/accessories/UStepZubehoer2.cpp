@@ -37,7 +37,6 @@ void TStepZubehoer2::Enter(TKolmaris& config)
     View->CheckZubehoer2Bremse->SetChecked(false);
     View->CheckZubehoer2Fuehler->SetChecked(false);
     HoseWarningArmed = true;
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepZubehoer2::Store(TKolmaris& config)
@@ -53,9 +52,9 @@ void TStepZubehoer2::HoseClick()
     HoseDetails();
     if (!View->CheckZubehoer2Schlauch->isChecked() && HoseWarningArmed) {
         HoseWarningArmed = false;
-        ShowMessage(GetText(QStringLiteral("Achtung: durch Abwählen dieser Komponente kann die Funktion des "
-                                           "System´s nicht mehr garantiert werden!"),
-                            QStringLiteral("Anfrage.Meldung13")));
+        ShowMessage(TextOf("Achtung: durch Abwählen dieser Komponente kann die Funktion des "
+                           "System´s nicht mehr garantiert werden!",
+                           "Anfrage.Meldung13"));
     }
 }
 
@@ -101,9 +100,7 @@ void TStepZubehoer2::ShowAccessory(const TAccessory& accessory)
     const std::array<TDot*, 3> dots = {View->DotZubehoer2Text1, View->DotZubehoer2Text2, View->DotZubehoer2Text3};
     for (std::size_t line = 0; line < labels.size(); ++line) {
         const bool present = accessory.Keys[line] != nullptr;
-        labels[line]->setText(present ? GetText(QString::fromUtf8(accessory.Defaults[line]),
-                                                QString::fromLatin1(accessory.Keys[line]))
-                                      : QString());
+        labels[line]->setText(present ? TextOf(accessory.Defaults[line], accessory.Keys[line]) : QString());
         dots[line]->setVisible(present);
     }
     View->GbZubehoer2Text->update();

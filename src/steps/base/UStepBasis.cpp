@@ -34,9 +34,9 @@ const TSheetLine kKastoDetails[] = {
 // The second and fourth texts continue the line above them where a language needs it.
 const TSheetLine kLumbraFeatures[] = {
     {{"3,5\" LCD Display für Set- und Sollwerte", "Basis.Lumbra1"}},
-    {{"", "Basis.Lumbra2"}, true, true},
+    {.Text = {"", "Basis.Lumbra2"}, .Continuation = true, .Optional = true},
     {{"Anzeige für Rotationsgeschwindigkeit,", "Basis.Lumbra3"}},
-    {{"", "Basis.Lumbra4"}, true, true},
+    {.Text = {"", "Basis.Lumbra4"}, .Continuation = true, .Optional = true},
     {{"Timer zum automatischen Beenden der Anwendung", "Basis.Lumbra5"}},
     {{"Upgrade zum Orvex Modell möglich", "Basis.Lumbra6"}},
 };
@@ -64,7 +64,7 @@ const TSheetLine kOrvexDetails[] = {
     {{"USB-Anschluss zur Dokumentation reproduzierbarer Ergebnisse", "Basis.OrvexDetails4"}},
     {{"Selbst schwierige Destillationsaufgaben können exakt justiert oder automatisiert werden", "Basis.OrvexDetails5"}},
     {{"Keine wiederholte Eingabe von Parametern durch Programmierung individueller Rampen", "Basis.OrvexDetails6"}},
-    {{"", "Basis.OrvexDetails7"}, true, true},
+    {.Text = {"", "Basis.OrvexDetails7"}, .Continuation = true, .Optional = true},
     {{"Timer Funktion zur automatischen Beendigung Ihrer Anwendung", "Basis.OrvexDetails8"}},
     {{"Reduzieren Sie Ihre Prozesszeiten um bis zu 30 %", "Basis.OrvexDetails9"}},
     {{"Einfachste Navigation im Menü durch Quikdial Dreh- und Drückknopf", "Basis.OrvexDetails10"}},
@@ -80,8 +80,12 @@ const TModelSheet kModels[] = {
 
 } // namespace
 
+// The step names itself as successor, as it was designed: any successor but None only says that
+// one exists (HasNextStep), and GetNextStepId computes the real one; StepIds::Computed, which
+// later steps name for that, means the same.
 TStepBasis::TStepBasis(QWidget* owner, TStepId id)
     : TStepWith<TFrameBasis>(owner, id, StepIds::Basis)
+    , ModelButtons{View->RadioBasisKasto, View->RadioBasisLumbra, View->RadioBasisOrvex}
 {
     Progress = {"Basisgerät", "Progress.Basis"};
 }
@@ -95,37 +99,31 @@ TStepId TStepBasis::GetNextStepId()
 void TStepBasis::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
-    View->RadioBasisKasto->OnClick = [this] { ShowModelInfo(BaseModels::Kasto); };
-    View->RadioBasisLumbra->OnClick = [this] { ShowModelInfo(BaseModels::Lumbra); };
-    View->RadioBasisOrvex->OnClick = [this] { ShowModelInfo(BaseModels::Orvex); };
+    for (std::uint8_t model = 0; model < ModelButtons.size(); ++model)
+        ModelButtons[model]->OnClick = [this, model] { ShowModelInfo(model); };
     View->BtBasisDetails->OnClick = [this] { BtBasisDetailsClick(); };
 
-    for (TCoolRadioButton* radio : {View->RadioBasisKasto, View->RadioBasisLumbra, View->RadioBasisOrvex}) {
+    for (TCoolRadioButton* radio : ModelButtons) {
         radio->SetChecked(false);
         SetFontStyle(radio, false, 13);
     }
     // The recommendation arrives in BaseModel; its caption stays bold whatever the user selects.
-    switch (config.BaseModel) {
-    case BaseModels::Kasto:
-        View->RadioBasisKasto->SetChecked(true);
-        SetFontStyle(View->RadioBasisKasto, true, 13);
-        ShowModelInfo(BaseModels::Kasto);
-        break;
-    case BaseModels::Lumbra:
-        View->RadioBasisLumbra->SetChecked(true);
-        SetFontStyle(View->RadioBasisLumbra, true, 13);
-        ShowModelInfo(BaseModels::Lumbra);
-        break;
-    case BaseModels::Orvex:
-        View->RadioBasisOrvex->SetChecked(true);
-        SetFontStyle(View->RadioBasisOrvex, true, 13);
-        ShowModelInfo(BaseModels::Orvex);
-        break;
-    default:
+    if (config.BaseModel < ModelButtons.size()) {
+        TCoolRadioButton* recommended = ModelButtons[config.BaseModel];
+        recommended->SetChecked(true);
+        SetFontStyle(recommended, true, 13);
+        ShowModelInfo(config.BaseModel);
+    } else {
         ShowMessage(QStringLiteral("Unbekannte Basis: ") + QString::number(config.BaseModel));
-        break;
     }
-    ProgressCaption = TextOf(Progress);
+}
+
+std::optional<std::uint8_t> TStepBasis::CheckedModel() const
+{
+    for (std::uint8_t model = 0; model < ModelButtons.size(); ++model)
+        if (ModelButtons[model]->isChecked())
+            return model;
+    return std::nullopt;
 }
 
 void TStepBasis::ShowModelInfo(std::uint8_t model)
@@ -137,8 +135,7 @@ void TStepBasis::ShowModelInfo(std::uint8_t model)
     MemoClear(memo);
     for (const QString& line : SheetLines(sheet.Features, true))
         MemoAdd(memo, line);
-    const QString name = QString::fromLatin1(sheet.Name);
-    View->LblBasisImageDetail->setText(QLatin1Char(' ') + GetText(name, name) + QLatin1Char(' '));
+    View->LblBasisImageDetail->setText(QLatin1Char(' ') + TextOf(sheet.Name, sheet.Name) + QLatin1Char(' '));
     DetailsText = SheetText(sheet.Details);
     DetailsTitle = TextOf(sheet.DetailsTitle);
     ShowPicture(sheet.Picture, View->ImageBasis, -1);
@@ -146,24 +143,16 @@ void TStepBasis::ShowModelInfo(std::uint8_t model)
 
 void TStepBasis::BtBasisDetailsClick()
 {
-    if (View->RadioBasisKasto->isChecked())
-        ShowModelInfo(BaseModels::Kasto);
-    else if (View->RadioBasisLumbra->isChecked())
-        ShowModelInfo(BaseModels::Lumbra);
-    else if (View->RadioBasisOrvex->isChecked())
-        ShowModelInfo(BaseModels::Orvex);
+    if (const std::optional<std::uint8_t> model = CheckedModel())
+        ShowModelInfo(*model);
     ShowDetails();
 }
 
 void TStepBasis::Store(TKolmaris& config)
 {
-    if (View->RadioBasisKasto->isChecked()) {
-        config.BaseModel = BaseModels::Kasto;
-        config.Lift = Lifts::Hand;
-    } else if (View->RadioBasisLumbra->isChecked()) {
-        config.BaseModel = BaseModels::Lumbra;
-    } else if (View->RadioBasisOrvex->isChecked()) {
-        config.BaseModel = BaseModels::Orvex;
+    if (const std::optional<std::uint8_t> model = CheckedModel()) {
+        config.BaseModel = *model;
+        if (*model == BaseModels::Kasto)
+            config.Lift = Lifts::Hand;
     }
 }
-

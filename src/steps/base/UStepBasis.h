@@ -2,6 +2,12 @@
 
 #include "UFrameBasis.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class TCoolRadioButton;
+
 // The choice of the base model. The recommended model is pre-selected and bold; the selected one
 // shows its features, its picture with its name, and a longer description on request.
 class TStepBasis : public TStepWith<TFrameBasis>
@@ -16,4 +22,9 @@ private:
     // The features, name, picture and description of a model, BaseModels::Kasto to Orvex.
     void ShowModelInfo(std::uint8_t model);
     void BtBasisDetailsClick();
+    // The model whose button is checked, if one is.
+    std::optional<std::uint8_t> CheckedModel() const;
+
+    // Indexed by BaseModels.
+    const std::array<TCoolRadioButton*, 3> ModelButtons;
 };

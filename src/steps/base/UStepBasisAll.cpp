@@ -9,11 +9,6 @@ TStepBasisAll::TStepBasisAll(QWidget* owner, TStepId id)
     Progress = {"Vorteile", "Progress.Vorteile"};
 }
 
-void TStepBasisAll::Enter(TKolmaris& config)
-{
-    TStep::Enter(config);
-}
-
 void TStepBasisAll::Translate()
 {
     static const char* const advantages[7][2] = {
@@ -28,10 +23,9 @@ void TStepBasisAll::Translate()
     TStep::Translate();
     MemoClear(View->MemoBasisAllText);
     for (int i = 0; i < 7; ++i) {
-        const QString text = GetText(QString::fromUtf8(advantages[i][1]), QLatin1String(advantages[i][0]));
+        const QString text = TextOf(advantages[i][1], advantages[i][0]);
         MemoAdd(View->MemoBasisAllText, QStringLiteral("- ") + text);
         if (i < 6)
             MemoAdd(View->MemoBasisAllText, QString());
     }
-    ProgressCaption = TextOf(Progress);
 }

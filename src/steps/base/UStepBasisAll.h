@@ -7,6 +7,5 @@ class TStepBasisAll : public TStepWith<TFrameBasisAll>
 {
 public:
     TStepBasisAll(QWidget* owner, TStepId id);
-    void Enter(TKolmaris& config) override;
     void Translate() override;
 };

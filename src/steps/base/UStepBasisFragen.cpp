@@ -35,7 +35,6 @@ void TStepBasisFragen::Enter(TKolmaris& config)
     Question1().Uncheck();
     Question2().Uncheck();
     Question2().Hide();
-    ProgressCaption = TextOf(Progress);
     SetNextEnabled(false);
 }
 

@@ -49,16 +49,16 @@ void TStepLift::Enter(TKolmaris& config)
     View->RadioLiftHand->OnClick = [this] { RadioLiftHandClick(); };
     OnTimerLift = [this] { TimerLiftTimer(); };
 
-    QString title = GetText(QStringLiteral("Soll Ihr Solvix"), QStringLiteral("Lift.Caption1"));
+    QString title = TextOf("Soll Ihr Solvix", "Lift.Caption1");
     static const char* const models[] = {"Kasto", "Lumbra", "Orvex"};
     if (config.BaseModel < 3) {
-        const QString name = QString::fromLatin1(models[config.BaseModel]);
-        title += QLatin1Char(' ') + GetText(name, name);
+        const char* const name = models[config.BaseModel];
+        title += QLatin1Char(' ') + TextOf(name, name);
     } else {
         ShowMessage(QStringLiteral("Unbekannte Basis: ") + QString::number(config.BaseModel));
     }
     title += QLatin1Char(' ')
-             + GetText(QStringLiteral("mit einem Hand- oder Motorlift ausgestattet sein?"), QStringLiteral("Lift.Caption2"));
+             + TextOf("mit einem Hand- oder Motorlift ausgestattet sein?", "Lift.Caption2");
     View->LblLiftTitle->setText(title);
 
     // Every forward arrival offers the motor lift, whatever was stored before.
@@ -69,7 +69,6 @@ void TStepLift::Enter(TKolmaris& config)
     View->RadioLiftHand->SetChecked(false);
     RadioLiftMotorClick();
 
-    ProgressCaption = TextOf(Progress);
     SetNextStepId(StepIds::GlasFragen);
 }
 

@@ -9,19 +9,13 @@ TStepWelcome::TStepWelcome(QWidget* owner, TStepId id)
     Progress = {"Willkommen", "Progress.Willkommen"};
 }
 
-void TStepWelcome::Enter(TKolmaris& config)
-{
-    TStep::Enter(config);
-    ProgressCaption = TextOf(Progress);
-}
-
 void TStepWelcome::Translate()
 {
     TStep::Translate();
     QLabel* title = View->LblWillkommenTitle;
-    title->setText(GetText(QStringLiteral("Herzlich Willkommen bei der"), QStringLiteral("Welcome1")) + QStringLiteral("\r\n")
-                   + GetText(QStringLiteral("Varnholt"), QStringLiteral("Welcome2")) + QStringLiteral("\r\n")
-                   + GetText(QStringLiteral("Rotationsverdampfer Zuduzivozozevidadu!"), QStringLiteral("Welcome3")));
+    title->setText(TextOf("Herzlich Willkommen bei der", "Welcome1") + QStringLiteral("\r\n")
+                   + TextOf("Varnholt", "Welcome2") + QStringLiteral("\r\n")
+                   + TextOf("Rotationsverdampfer Zuduzivozozevidadu!", "Welcome3"));
     // The label sizes itself to its lines and is centred; its top stays where designed.
     title->adjustSize();
     title->move((View->PnMain->width() - title->width()) / 2, title->y());

@@ -7,6 +7,5 @@ class TStepWelcome : public TStepWith<TFrameWelcome>
 {
 public:
     TStepWelcome(QWidget* owner, TStepId id);
-    void Enter(TKolmaris& config) override;
     void Translate() override;
 };

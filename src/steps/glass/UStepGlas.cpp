@@ -81,7 +81,6 @@ void TStepGlas::Enter(TKolmaris& config)
     } else {
         ShowMessage(QStringLiteral("Unbekannter Glassatz: ") + QString::number(config.GlassSet));
     }
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepGlas::ShowSetInfo(std::uint8_t glassSet)
@@ -91,7 +90,7 @@ void TStepGlas::ShowSetInfo(std::uint8_t glassSet)
         return;
     QStringList lines;
     for (const TLine& line : set.Lines)
-        lines << GetText(QString::fromUtf8(line.Default), QString::fromLatin1(line.Key));
+        lines << TextOf(line.Default, line.Key);
     Details().Show(lines);
     View->LblGlasImageDetail->setText(GlassSetCode(glassSet));
     ShowPicture(set.Picture, View->ImageGlas, -1);

@@ -31,7 +31,6 @@ void TStepGlasAuswahl::Enter(TKolmaris& config)
     View->PnGlasAuswahlPic->hide();
     for (const TKindBox& kind : Boxes)
         kind.Box->SetChecked(false);
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepGlasAuswahl::Store(TKolmaris& config)

@@ -24,9 +24,9 @@ void TStepGlasBesch::Enter(TKolmaris& config)
     View->RadioGlasBeschUn->OnClick = [this] { ShowUncoatedInfo(); };
     View->RadioGlasBeschBesch->OnClick = [this] { ShowCoatedInfo(); };
     View->LblGlasBeschTitle->setText(
-        GlassSetTitle(GetText(QStringLiteral("Ihr Glassatz"), QStringLiteral("GlasBeschichtung.Caption1")), config.GlassSet,
-                      GetText(QStringLiteral("ist auch mit einer völlig transparenten Kunststoffbeschichtung lieferbar."),
-                              QStringLiteral("GlasBeschichtung.Caption2"))));
+        GlassSetTitle(TextOf("Ihr Glassatz", "GlasBeschichtung.Caption1"), config.GlassSet,
+                      TextOf("ist auch mit einer völlig transparenten Kunststoffbeschichtung lieferbar.",
+                             "GlasBeschichtung.Caption2")));
     View->RadioGlasBeschUn->SetChecked(false);
     View->RadioGlasBeschBesch->SetChecked(true);
     SetFontStyle(View->RadioGlasBeschBesch, true, 16);
@@ -35,17 +35,17 @@ void TStepGlasBesch::Enter(TKolmaris& config)
 
 void TStepGlasBesch::ShowUncoatedInfo()
 {
-    Details().Show({GetText(QStringLiteral("Preisgünstige Variante"), QStringLiteral("GlasBeschichtung.Caption3"))});
+    Details().Show({TextOf("Preisgünstige Variante", "GlasBeschichtung.Caption3")});
 }
 
 void TStepGlasBesch::ShowCoatedInfo()
 {
     Details().Show(
-        {GetText(QStringLiteral("Die Beschichtung dient als Implosionsschutz"), QStringLiteral("GlasBeschichtung.Caption4")),
-         GetText(QStringLiteral("Erhöht die Sicherheit bei unbeabsichtigtem Glasbruch"), QStringLiteral("GlasBeschichtung.Caption5")),
-         GetText(QStringLiteral("Vollständig transparent"), QStringLiteral("GlasBeschichtung.Caption6")),
-         GetText(QStringLiteral("Für optimalen Schutz empfehlen wir Ihnen zu Ihrem beschichteten Glassatz eine Schutzhaube."),
-                 QStringLiteral("GlasBeschichtung.Caption7"))});
+        {TextOf("Die Beschichtung dient als Implosionsschutz", "GlasBeschichtung.Caption4"),
+         TextOf("Erhöht die Sicherheit bei unbeabsichtigtem Glasbruch", "GlasBeschichtung.Caption5"),
+         TextOf("Vollständig transparent", "GlasBeschichtung.Caption6"),
+         TextOf("Für optimalen Schutz empfehlen wir Ihnen zu Ihrem beschichteten Glassatz eine Schutzhaube.",
+                "GlasBeschichtung.Caption7")});
 }
 
 void TStepGlasBesch::Store(TKolmaris& config)

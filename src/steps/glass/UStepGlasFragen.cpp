@@ -9,24 +9,24 @@ namespace {
 
 QString AutomaticPrograms()
 {
-    return GetText(QStringLiteral("Möchten Sie die automatischen Destillationsprogramme des Solvix Orvex nutzen?"),
-                   QStringLiteral("Glas.Fragen1"));
+    return TextOf("Möchten Sie die automatischen Destillationsprogramme des Solvix Orvex nutzen?",
+                  "Glas.Fragen1");
 }
 
 QString Reflux()
 {
-    return GetText(QStringLiteral("Destillieren Sie im Rückfluß?"), QStringLiteral("Glas.Fragen2"));
+    return TextOf("Destillieren Sie im Rückfluß?", "Glas.Fragen2");
 }
 
 QString DryIce()
 {
-    return GetText(QStringLiteral("Destillieren Sie tiefsiedende Lösemittel, und wollen Sie Trockeneis als Kühlmittel verwenden?"),
-                   QStringLiteral("Glas.Fragen4"));
+    return TextOf("Destillieren Sie tiefsiedende Lösemittel, und wollen Sie Trockeneis als Kühlmittel verwenden?",
+                  "Glas.Fragen4");
 }
 
 QString VerticalCondenser()
 {
-    return GetText(QStringLiteral("Wollen Sie einen platzsparenden Vertikalkühler einsetzen?"), QStringLiteral("Glas.Fragen5"));
+    return TextOf("Wollen Sie einen platzsparenden Vertikalkühler einsetzen?", "Glas.Fragen5");
 }
 
 } // namespace
@@ -78,7 +78,6 @@ void TStepGlasFragen::Enter(TKolmaris& config)
         View->LblGlasFragen2->setText(VerticalCondenser());
         View->LblGlasFragen3->setText(Reflux());
     }
-    ProgressCaption = TextOf(Progress);
     SetNextEnabled(false);
 }
 

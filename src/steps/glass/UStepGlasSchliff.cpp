@@ -15,16 +15,15 @@ void TStepGlasSchliff::Enter(TKolmaris& config)
 {
     TStep::Enter(config);
     View->LblGlasSchliffTitle->setText(
-        GlassSetTitle(GetText(QStringLiteral("Ihr Glassatz"), QStringLiteral("GlasSchliff.Caption1")), config.GlassSet,
-                      GetText(QStringLiteral("wird standardmäßig mit dem Schliff NS 29/32 geliefert."),
-                              QStringLiteral("GlasSchliff.Caption2")))
+        GlassSetTitle(TextOf("Ihr Glassatz", "GlasSchliff.Caption1"), config.GlassSet,
+                      TextOf("wird standardmäßig mit dem Schliff NS 29/32 geliefert.",
+                             "GlasSchliff.Caption2"))
         + QStringLiteral("\r\n")
-        + GetText(QStringLiteral("Auf Wunsch sind auch Sonderschliffe erhältlich."), QStringLiteral("GlasSchliff.Caption3")));
+        + TextOf("Auf Wunsch sind auch Sonderschliffe erhältlich.", "GlasSchliff.Caption3"));
     View->RadioGlasSchliff2932->SetChecked(true);
     SetFontStyle(View->RadioGlasSchliff2932, true, 16);
     View->RadioGlasSchliff2429->SetChecked(false);
     View->RadioGlasSchliff2440->SetChecked(false);
-    ProgressCaption = TextOf(Progress);
 }
 
 void TStepGlasSchliff::Store(TKolmaris& config)

@@ -55,12 +55,11 @@ void TStepNumBase::Enter(TKolmaris& config)
         row.Edit->setText(QStringLiteral("0"));
 
     Frame->MainPanel()->setToolTip(
-        GetText(QStringLiteral("Durch Anklicken der Beschriftung mit der linken"), QStringLiteral("Glas.Hinweis1"))
+        TextOf("Durch Anklicken der Beschriftung mit der linken", "Glas.Hinweis1")
         + QLatin1Char('\n')
-        + GetText(QStringLiteral("oder rechten Maustaste läßt sich die Stückzahl"), QStringLiteral("Glas.Hinweis2"))
+        + TextOf("oder rechten Maustaste läßt sich die Stückzahl", "Glas.Hinweis2")
         + QLatin1Char('\n')
-        + GetText(QStringLiteral("vergrößern bzw. verkleinern."), QStringLiteral("Glas.Hinweis3")));
-    ProgressCaption = TextOf(Progress);
+        + TextOf("vergrößern bzw. verkleinern.", "Glas.Hinweis3"));
 }
 
 void TStepNumBase::Translate()

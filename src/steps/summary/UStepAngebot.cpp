@@ -1,7 +1,10 @@
 #include "UStepAngebot.h"
 
 #include "UClipboard.h"
-#include "UInquiry.h"
+#include "UInquiryClipboard.h"
+#include "UInquiryInput.h"
+#include "UInquiryMail.h"
+#include "UInquiryPrint.h"
 #include "UIniLang.h"
 #include "UKolmaris.h"
 #include "UMailClient.h"
@@ -80,7 +83,6 @@ void TStepAngebot::Translate()
     // The star beside a mandatory box is not read with it; its description says so.
     for (const TMandatoryField& field : MandatoryFields())
         field.Box->setAccessibleDescription(TextOf("Pflichtfeld", "Anfrage.Pflichtfeld"));
-    ProgressCaption = TextOf("Kontaktformular", "Progress.Kontakt");
 }
 
 void TStepAngebot::RemarksChanged()

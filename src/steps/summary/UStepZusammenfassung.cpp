@@ -21,7 +21,6 @@ void TStepZusammenfassung::Enter(TKolmaris& config)
     View->RadioZusVakuum->SetChecked(false);
     View->RadioZusGrund->hide();
     View->RadioZusVakuum->hide();
-    ProgressCaption.clear();
 }
 
 void TStepZusammenfassung::Store(TKolmaris& config)

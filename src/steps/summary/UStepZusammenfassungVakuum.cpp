@@ -5,7 +5,7 @@
 #include "UMisc.h"
 #include "UPictureIds.h"
 #include "UPictures.h"
-#include "UVacuumSteps.h"
+#include "UVacuumProgress.h"
 #include "ui_UFrameZusammenfassungVakuum.h"
 
 #include <QPainter>
@@ -50,7 +50,6 @@ void TStepZusammenfassungVakuum::Enter(TKolmaris& config)
         Compose();
     }
     BaseView();
-    ProgressCaption = VacuumProgressCaption();
 }
 
 // A missing or unreadable overlay is left out of the picture; the summary is shown all the same.

@@ -19,15 +19,15 @@ QStringList TSummaryBase::BaseLines(const TKolmaris& config)
     const bool motorLift = config.Lift == Lifts::Motor;
     switch (config.BaseModel) {
     case BaseModels::Kasto:
-        lines << GetText(QStringLiteral("Solvix Kasto (HL)"), QStringLiteral("Zusammenfassung.KastoHL"));
+        lines << TextOf("Solvix Kasto (HL)", "Zusammenfassung.KastoHL");
         break;
     case BaseModels::Lumbra:
-        lines << (motorLift ? GetText(QStringLiteral("Solvix Lumbra (ML)"), QStringLiteral("Zusammenfassung.LumbraML"))
-                            : GetText(QStringLiteral("Solvix Lumbra (HL)"), QStringLiteral("Zusammenfassung.LumbraHL")));
+        lines << (motorLift ? TextOf("Solvix Lumbra (ML)", "Zusammenfassung.LumbraML")
+                            : TextOf("Solvix Lumbra (HL)", "Zusammenfassung.LumbraHL"));
         break;
     case BaseModels::Orvex:
-        lines << (motorLift ? GetText(QStringLiteral("Solvix Orvex (ML)"), QStringLiteral("Zusammenfassung.OrvexML"))
-                            : GetText(QStringLiteral("Solvix Orvex (HL)"), QStringLiteral("Zusammenfassung.OrvexHL")));
+        lines << (motorLift ? TextOf("Solvix Orvex (ML)", "Zusammenfassung.OrvexML")
+                            : TextOf("Solvix Orvex (HL)", "Zusammenfassung.OrvexHL"));
         break;
     default:
         ShowMessage(QStringLiteral("Unbekannte Basis: %1").arg(config.BaseModel));
@@ -44,7 +44,7 @@ QStringList TSummaryBase::BaseLines(const TKolmaris& config)
         ShowMessage(QStringLiteral("Unbekannter Glassatz: %1").arg(config.GlassSet));
     }
     if (config.Coated)
-        glass += QLatin1Char(' ') + GetText(QStringLiteral("beschichtet"), QStringLiteral("Zusammenfassung.Beschichtet"));
+        glass += QLatin1Char(' ') + TextOf("beschichtet", "Zusammenfassung.Beschichtet");
     lines << glass;
 
     if (config.Joint <= Joints::NS2440)

@@ -148,7 +148,6 @@ void TAccessoryFamily::EnterAccessories(std::initializer_list<TAccessory> checke
     }
     WarnOnDeselect = Box(TAccessory::Valve)->isChecked() || Box(TAccessory::Woulff)->isChecked();
     DescribeExclusiveBoxes(Box(TAccessory::Valve), Box(TAccessory::Woulff));
-    Step.ProgressCaption = VacuumProgressCaption();
 }
 
 void TAccessoryFamily::StoreAccessories(TKolmaris& config) const
@@ -193,7 +192,7 @@ void TAccessoryFamily::CheckDeselectWarning()
     if (Box(TAccessory::Valve)->isChecked() || Box(TAccessory::Woulff)->isChecked() || !WarnOnDeselect)
         return;
     WarnOnDeselect = false;
-    ShowMessage(GetText(QStringLiteral("Achtung: durch Abwählen dieser Komponente kann die Funktion des System´s "
-                                       "nicht mehr garantiert werden!"),
-                        QStringLiteral("Anfrage.Meldung13")));
+    ShowMessage(TextOf("Achtung: durch Abwählen dieser Komponente kann die Funktion des System´s "
+                       "nicht mehr garantiert werden!",
+                       "Anfrage.Meldung13"));
 }

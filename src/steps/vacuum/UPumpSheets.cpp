@@ -37,8 +37,9 @@ const TSheetLine kValveTecDetails[] = {
 const TSheetLine kVarioControlSheet[] = {
     {{"Drehzahlgeregelte Vakuumpumpe", "PumpeVario.Caption1"}},
     {{"Druckregelung erfolgt nicht über das Öffnen und", "PumpeVario.Caption2"}},
-    {{"Schließen des Ventils, sondern über die Drehzahl der Pumpe", "PumpeVario.Caption3"}, true},
-    {{"der Pumpe", "PumpeVario.Caption4"}, true, true},
+    {.Text = {"Schließen des Ventils, sondern über die Drehzahl der Pumpe", "PumpeVario.Caption3"},
+     .Continuation = true},
+    {.Text = {"der Pumpe", "PumpeVario.Caption4"}, .Continuation = true, .Optional = true},
     {{"Hohe Saugleistung von 1,5 m³/h", "PumpeVario.Caption5"}},
     {{"Maximaler Enddruck von 2 mBar", "PumpeVario.Caption6"}},
     {{"Leistungsaufnahme: 160 W, Gewicht: 5,4 kg", "PumpeVario.Caption7"}},
@@ -73,8 +74,11 @@ const std::array<TPumpSheet, 4> kPumps = {{
      kValveTecDetails},
     {PictureIds::PumpVarioControl, kVarioControlSheet, {"Beschreibung zu Pumora vario control", "PumpeVario.Caption9"},
      kVarioControlDetails},
-    {PictureIds::PumpVarioTec, kVarioTecSheet, {"Beschreibung zu Pumora vario tec", "PumpeVario.Caption14"},
-     kVarioTecDetails, true},
+    {.Picture = PictureIds::PumpVarioTec,
+     .Sheet = kVarioTecSheet,
+     .DetailsTitle = {"Beschreibung zu Pumora vario tec", "PumpeVario.Caption14"},
+     .Details = kVarioTecDetails,
+     .TrailingEmptyLine = true},
 }};
 
 } // namespace

@@ -53,7 +53,6 @@ void TStepPumpeC::Enter(TKolmaris& config)
     View->CheckPumpeCTec->SetChecked(false);
     DescribeExclusiveBoxes(View->CheckPumpeCControl, View->CheckPumpeCTec);
     RefreshPumpInfo();
-    ProgressCaption = VacuumProgressCaption();
 }
 
 std::uint8_t TStepPumpeC::OfferedPump(bool control) const

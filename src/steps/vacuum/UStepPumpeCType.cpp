@@ -20,7 +20,6 @@ void TStepPumpeCType::Enter(TKolmaris& config)
         CheckPumpeCValvePumpClick();
     else
         CheckPumpeCRPMPumpClick();
-    ProgressCaption = VacuumProgressCaption();
 }
 
 void TStepPumpeCType::CheckPumpeCValvePumpClick()

@@ -29,7 +29,6 @@ void TStepPumpeCVarioZub::Enter(TKolmaris& config)
     View->DotPumpeCVarioZubText1->show();
     View->DotPumpeCVarioZubText2->show();
     View->CheckPumpeCVarioKuehler->SetChecked(true);
-    ProgressCaption = VacuumProgressCaption();
 }
 
 void TStepPumpeCVarioZub::Store(TKolmaris& config)

@@ -40,7 +40,6 @@ void TStepPumpeED::Enter(TKolmaris& config)
     View->CheckPumpeEDValve->SetChecked(true);
     CheckPumpeEDValveClick();
     DescribeExclusiveBoxes(View->CheckPumpeEDValve, View->CheckPumpeEDValveTec);
-    ProgressCaption = VacuumProgressCaption();
 }
 
 void TStepPumpeED::ShowPumpInfo(std::uint8_t pump)

@@ -1,6 +1,8 @@
-#include "UInquiry.h"
+#include "UInquiryPrint.h"
 
 #include "UIniLang.h"
+#include "UInquiryInput.h"
+#include "UInquiryMail.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -23,43 +25,6 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-QString Quantity(const TOrderItem& item)
-{
-    return item.Quantity > 0 ? QString::number(item.Quantity) : QStringLiteral(" ");
-}
-
-bool IsLineBreak(QChar c)
-{
-    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
-// C0 controls and DEL: NUL cuts texts in mail programs, the others show as boxes.
-bool IsControl(QChar c)
-{
-    return c.unicode() < 0x20 || c.unicode() == 0x7F;
-}
-
-// Tabs and line breaks (CR LF as one) become lineBreak, other control characters go.
-QString ReplaceControls(const QString& text, QChar lineBreak)
-{
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            continue; // the LF that follows stands for both
-        if (IsLineBreak(c))
-            result += lineBreak;
-        else if (c == u'\t')
-            result += u' ';
-        else if (!IsControl(c))
-            result += c;
-    }
-    return result;
-}
-
 TPrintDialog& InstalledPrintDialog()
 {
     static TPrintDialog dialog;
@@ -67,118 +32,6 @@ TPrintDialog& InstalledPrintDialog()
 }
 
 } // namespace
-
-int RemarksLength(const QString& text)
-{
-    qsizetype length = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        // A selection of the box writes its paragraph breaks as U+2029.
-        const bool lineBreak = text[i] == u'\n' || text[i] == QChar::ParagraphSeparator || text[i] == QChar::LineSeparator;
-        length += lineBreak ? 2 : 1;
-    }
-    return static_cast<int>(length);
-}
-
-QString RemarksFitting(const QString& text, int room)
-{
-    qsizetype end = 0;
-    int cost = 0;
-    while (end < text.size()) {
-        const QChar c = text[end];
-        const QChar next = end + 1 < text.size() ? text[end + 1] : QChar();
-        qsizetype length = 1;
-        int charCost = 1;
-        if (c == u'\r' && next == u'\n') {
-            length = 2;
-            charCost = 2;
-        } else if (IsLineBreak(c) || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1) {
-            // The document makes a frame mark a paragraph break, too.
-            charCost = 2;
-        } else if (c.isHighSurrogate() && next.isLowSurrogate()) {
-            length = 2;
-        }
-        if (cost + charCost > room)
-            break;
-        cost += charCost;
-        end += length;
-    }
-    return text.first(end);
-}
-
-QString TameTypedText(const QString& text)
-{
-    QString result;
-    result.reserve(text.size());
-    int marks = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        char32_t c = text[i].unicode();
-        qsizetype length = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            length = 2;
-        }
-        const bool bidi = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-        // Joiners and other invisible format characters do not end a stack of marks.
-        const bool format = QChar::category(c) == QChar::Other_Format;
-        if (!format)
-            marks = QChar::isMark(c) ? marks + 1 : 0;
-        if (!bidi && (format || marks <= MaxCombiningMarks))
-            result += QStringView(text).sliced(i, length);
-        i += length;
-    }
-    return result;
-}
-
-QString CleanContactText(const QString& text)
-{
-    return TrimControls(TameTypedText(ReplaceControls(text, u' ')));
-}
-
-QStringList CleanRemarks(const QStringList& lines)
-{
-    QStringList split;
-    for (const QString& raw : lines)
-        split << ReplaceControls(raw, u'\n').split(u'\n');
-    QStringList result;
-    bool afterEmpty = false;
-    for (const QString& raw : split) {
-        const QString line = TrimControls(TameTypedText(raw));
-        if (!line.isEmpty() || !afterEmpty)
-            result << line;
-        afterEmpty = line.isEmpty();
-    }
-    if (result.size() == 1 && result.front().isEmpty())
-        result.clear();
-    return result;
-}
-
-int FillerWidth(const TOrderList& list)
-{
-    qsizetype longest = 0;
-    for (const TOrderItem& item : list)
-        longest = std::max(longest, item.Description.size());
-    return static_cast<int>((longest + 5) / 6 * 6);
-}
-
-int FillerTabs(int width, int length)
-{
-    // Division and remainder truncate toward zero, also for a text longer than the table.
-    const int d = width - length;
-    const int tabs = d / 6 + 1 + (d % 6 != 0 ? 1 : 0);
-    return std::max(tabs, 0);
-}
-
-QString MailSubject()
-{
-    return TextOf("Anfrage Rotationsverdampfer", "Anfrage.Text4").left(255);
-}
-
-QString LabelSeparator()
-{
-    return TextOf(":", "Anfrage.Doppelpunkt");
-}
 
 QString SafeFileName(const QString& text)
 {
@@ -190,7 +43,7 @@ QString SafeFileName(const QString& text)
             name += QStringLiteral(" - ");
         else if (refused.contains(c) || c.isSpace())
             name += u' ';
-        else if (!IsControl(c) && c.category() != QChar::Other_Format)
+        else if (!IsControlCharacter(c) && c.category() != QChar::Other_Format)
             name += c;
     }
     name = name.simplified();
@@ -211,64 +64,6 @@ QString SafeFileName(const QString& text)
 QString PrintDocumentName()
 {
     return SafeFileName(MailSubject());
-}
-
-QStringList MailBodyLines(const TKolmaris& config, const TOrderList& list)
-{
-    const int width = FillerWidth(list);
-    const auto filled = [width](const QString& text) { return text + QString(FillerTabs(width, static_cast<int>(text.size())), QLatin1Char('\t')); };
-    const auto addIfAny = [](QStringList& lines, const QString& line) {
-        if (!line.isEmpty())
-            lines << line;
-    };
-
-    QStringList lines;
-    lines << TextOf("Sehr geehrte Damen und Herren,", "Anfrage.Text1") << QString()
-          << TextOf("bitte senden Sie mir ein Angebot für die untenstehende Konfiguration.", "Anfrage.Text2") << QString();
-
-    lines << TextOf("Anzahl", "Anfrage.Anzahl") + QLatin1Char('\t') + filled(TextOf("Bezeichnung", "Anfrage.Bezeichnung"))
-                 + TextOf("Artikelnummer", "Anfrage.Artikelnummer");
-    for (const TOrderItem& item : list)
-        lines << Quantity(item) + QStringLiteral("\t\t") + filled(item.Description) + item.ArticleNumber;
-
-    lines << QString();
-    addIfAny(lines, config.Company);
-    addIfAny(lines, config.Department);
-    addIfAny(lines, config.FirstName.isEmpty() ? config.LastName : config.FirstName + QLatin1Char(' ') + config.LastName);
-    addIfAny(lines, config.Street);
-    addIfAny(lines, config.PostCode.isEmpty() ? config.City : config.PostCode + QLatin1Char(' ') + config.City);
-    addIfAny(lines, config.Country);
-
-    lines << QString();
-    const std::pair<QString, const QString*> contacts[] = {{TextOf("Telefon", "Anfrage.Telefon"), &config.Phone},
-                                                           {TextOf("Fax", "Anfrage.Fax"), &config.Fax},
-                                                           {TextOf("Email", "Anfrage.Email"), &config.Email}};
-    for (const auto& [key, value] : contacts)
-        if (!value->isEmpty())
-            lines << key + LabelSeparator() + QLatin1Char(' ') + *value;
-
-    lines << QString();
-    if (!config.Remarks.isEmpty())
-        lines << TextOf("Anmerkungen", "Anfrage.Anmerkungen") + LabelSeparator() << config.Remarks;
-
-    lines << QString() << QString() << TextOf("Mit freundlichen Grüßen", "Anfrage.Text3");
-    return lines;
-}
-
-QString MailBody(const TKolmaris& config, const TOrderList& list)
-{
-    QString body;
-    for (const QString& line : MailBodyLines(config, list))
-        body += line + kCrLf;
-    return body;
-}
-
-QString ClipboardText(const TOrderList& list)
-{
-    QString text;
-    for (const TOrderItem& item : list)
-        text += Quantity(item) + QLatin1Char('\t') + item.Description + QLatin1Char('\t') + item.ArticleNumber + kCrLf;
-    return text;
 }
 
 namespace {

@@ -2,11 +2,6 @@
 
 #include "UKolmaris.h"
 
-QString VacuumProgressCaption()
-{
-    return TextOf(kVacuumProgress);
-}
-
 void ClearVacuumAccessories(TKolmaris& config)
 {
     config.VacuumValve = false;

@@ -1,17 +1,13 @@
 #pragma once
 
 // What the steps of the vacuum branch share: their progress caption, the choices a new walk of
-// the branch starts from, looked-up text items, and the yes/no question steps that steer it.
+// the branch starts from, and the yes/no question steps that steer it.
 
 #include "UControls.h"
-#include "UIniLang.h"
 #include "UStep.h"
+#include "UVacuumProgress.h"
 
 class TKolmaris;
-
-
-inline constexpr TText kVacuumProgress{"Vakuumzubehör", "Progress.Vakuumzubehoer"};
-QString VacuumProgressCaption();
 
 // Forgets the accessories an earlier walk of the vacuum branch chose. The accessory steps that
 // follow write again what they offer, so the order list holds only what the last path chose.
@@ -35,6 +31,5 @@ protected:
     {
         yes->SetChecked(true);
         no->SetChecked(false);
-        this->ProgressCaption = VacuumProgressCaption();
     }
 };

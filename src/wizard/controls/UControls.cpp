@@ -1,8 +1,6 @@
 #include "UControls.h"
 
-#include "UAccessibility.h"
 #include "UMessages.h"
-#include "UPictures.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,6 +25,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #if defined(ROTA_HAVE_XCB)
 #include <xcb/xcb.h>
@@ -45,17 +44,33 @@
 
 namespace {
 
+struct TButtonFaces
+{
+    TCoolButton::TFaceSource Source;
+    // At scale 1 and 2, each asked for when first painted.
+    std::optional<QImage> Faces[2];
+};
+
+TButtonFaces& Faces()
+{
+    static TButtonFaces faces;
+    return faces;
+}
+
 // The face drawn at twice its size serves high-density screens.
-// Each is decoded when first painted.
 const QImage& ButtonFace(qreal ratio)
 {
-    if (ratio > 1) {
-        static const QImage face2x = TPictureCatalog::ReadBuiltInPicture(QStringLiteral(":/design/buttonface@2x.bmp"));
-        if (!face2x.isNull())
-            return face2x;
-    }
-    static const QImage face = TPictureCatalog::ReadBuiltInPicture(QStringLiteral(":/design/buttonface.bmp"));
-    return face;
+    TButtonFaces& faces = Faces();
+    const auto face = [&faces](int scale) -> const QImage& {
+        std::optional<QImage>& held = faces.Faces[scale - 1];
+        if (!held)
+            held = faces.Source ? faces.Source(scale) : QImage();
+        return *held;
+    };
+    if (ratio > 1)
+        if (const QImage& doubled = face(2); !doubled.isNull())
+            return doubled;
+    return face(1);
 }
 
 void Run(const TNotify& handler)
@@ -249,6 +264,11 @@ void TCoolButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TCoolButton::SetFaceSource(TFaceSource source)
+{
+    Faces() = {std::move(source), {}};
 }
 
 void TCoolButton::paintEvent(QPaintEvent*)
@@ -753,13 +773,36 @@ void TImage::PictureChanged()
     NameCheckPending = true;
     QTimer::singleShot(0, this, [this] {
         NameCheckPending = false;
-        const QString name = PictureName(this);
+        const QString name = PictureName();
         if (name == NameSent)
             return;
         NameSent = name;
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     });
+}
+
+QString TImage::PictureName() const
+{
+    if (!accessibleName().isEmpty())
+        return accessibleName();
+    const QWidget* holder = parentWidget();
+    if (!holder || holder->isWindow())
+        return {};
+    for (const QLabel* label : holder->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (!label->isHidden() && !label->text().trimmed().isEmpty())
+            return label->text().trimmed();
+    const QWidget* step = holder;
+    while (step->parentWidget() && !step->parentWidget()->isWindow())
+        step = step->parentWidget();
+    QList<const QAbstractButton*> boxes;
+    for (const QAbstractButton* box : step->findChildren<QAbstractButton*>())
+        if (box->isCheckable() && !box->text().isEmpty())
+            boxes.append(box);
+    for (const QAbstractButton* box : boxes)
+        if (box->isChecked())
+            return box->text();
+    return boxes.size() == 1 ? boxes.front()->text() : QString();
 }
 
 void TImage::SetFading(bool fading)

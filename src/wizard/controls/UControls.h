@@ -46,6 +46,12 @@ public:
     explicit TCoolButton(QWidget* parent = nullptr);
     TNotify OnClick;
 
+    // The face of every button at scale 1 or 2 (a null picture where there is none), handed over
+    // by whoever holds the program's pictures. Each scale is asked for once, when a button is first
+    // painted at it; without a face a button is drawn plain.
+    using TFaceSource = std::function<QImage(int scale)>;
+    static void SetFaceSource(TFaceSource source);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -204,13 +210,27 @@ protected:
 // differ it is scaled smoothly.
 void DrawPicture(QPainter& painter, const QImage& target, const QImage& source);
 
+// A control that shows a product picture, as assistive technology names it.
+class TNamedPicture
+{
+public:
+    // What the picture shows; empty for a picture that only decorates.
+    virtual QString PictureName() const = 0;
+
+protected:
+    ~TNamedPicture() = default;
+};
+
 // Image control: shows its own 24-bit picture at (0, 0), which code draws into. On a high-density
 // screen the picture has the screen's pixels (its device pixel ratio is the widget's).
-class TImage : public QWidget
+class TImage : public QWidget, public TNamedPicture
 {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);
+    // The name set for it, else the caption over it, else the choice it illustrates (the step's
+    // checked box, or its only one).
+    QString PictureName() const override;
     // The picture, made the size of the control (white) the first time it is asked for, at the
     // widget's device pixel ratio; rescaled when that changed.
     QImage& Picture();
