@@ -178,7 +178,7 @@ for component in Unspecified settings; do
     cmake --install "$cross" --prefix "$folder" --component "$component" --strip >/dev/null
 done
 # ZirUvav's import library is for linking only.
-rm -rf "$folder/lib"
+rm -rf "${folder:?}/lib"
 for module in Core Gui Widgets PrintSupport; do
     cp "$qt/bin/Qt6$module.dll" "$folder/"
 done
@@ -246,7 +246,8 @@ install_list=$out/install.nsh uninstall_list=$out/uninstall.nsh
 rm -f "$setup"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DAPPDIR="$folder" -DINSTALL_LIST="$install_list" \
     -DUNINSTALL_LIST="$uninstall_list" -DSETTINGS="$kept" -DICON="$cross/art/icon.ico" \
-    -DSIDE="$cross/art/installer/side.bmp" -DHEADER="$cross/art/installer/header.bmp" -DOUTFILE="$setup" \
+    -DSIDE="$cross/art/installer/side.bmp" -DHEADER="$cross/art/installer/header.bmp" \
+    -DUPGRADE_CODE="$(sed -n 's/^UPGRADE_CODE = "\(.*\)"$/\1/p' "$repo/scripts/windows/msi.py")" -DOUTFILE="$setup" \
     "$repo/scripts/windows/installer.nsi"
 rm -f "$zip"
 (cd "$out" && sed "s|^|$(basename "$folder")/|" "$files" >"$out/zip-files.txt" \
@@ -285,7 +286,8 @@ export WINEPREFIX=$out/wine-prefix WINEARCH=win64
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEDEBUG=${WINEDEBUG:--all,err+all}
 unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$(mktemp -d)
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 program_pid=
 cleanup() {
     [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
@@ -347,7 +349,7 @@ wait_gone() {
 # Waits until the screen has stopped changing (fades done, input handled): two equal pictures
 # a quarter second apart.
 settle() {
-    local previous= current
+    local previous='' current
     for _ in $(seq 120); do
         sleep 0.25
         current=$(import -window root rgb:- 2>/dev/null | md5sum)
@@ -556,7 +558,7 @@ start_wine() { # start_wine LABEL: the installed program, as the Start menu star
 }
 start_linux() {
     XDG_DATA_HOME=$mail_dir XDG_CONFIG_HOME=$mail_dir/config XDG_DATA_DIRS=$mail_dir XDG_CONFIG_DIRS=$mail_dir \
-        XDG_CURRENT_DESKTOP= BROWSER=false QT_QPA_PLATFORM=xcb "$host/app/rotationsverdampfer" >"$shots/$1-program.log" 2>&1 &
+        XDG_CURRENT_DESKTOP='' BROWSER=false QT_QPA_PLATFORM=xcb "$host/app/rotationsverdampfer" >"$shots/$1-program.log" 2>&1 &
     program_pid=$!
 }
 stop_program() {
@@ -867,6 +869,16 @@ diff "$shots/nsis-install.sha256" "$shots/msi-install.sha256" >"$shots/msi-insta
 diff -r "$folder" "$installed" >/dev/null || fail "the package left another folder than $folder"
 check_msi_installed "msiexec /i" "$code" "$version"
 echo "msiexec /i: $(wc -l <"$shots/msi-install.sha256") files, each with the SHA-256 of the setup's, Start-menu entry ($(shortcuts | sed "s|^$c_drive/||")), one entry in Add/Remove Programs with its icon"
+# The setup refuses to install over the package, as the package refuses the setup.
+refused=0
+"$wine" "$setup" /S >>"$shots/install.log" 2>&1 || refused=$?
+"$wineserver" -w
+[[ $refused == 3 ]] || fail "the setup over the Windows Installer package ended with $refused, not its refusal (3)"
+[[ ! -e $installed/Uninstall.exe ]] && diff -r "$folder" "$installed" >/dev/null \
+    || fail "the refused setup changed the package's folder"
+! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the refused setup left its registry entry"
+check_msi_installed "the setup refused" "$code" "$version"
+echo "the setup refuses to install over the Windows Installer package"
 
 # The program from the installed folder, walked to the inquiry.
 start_wine wine-msi

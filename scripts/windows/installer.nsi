@@ -2,14 +2,15 @@
 ;
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DAPPDIR=<folder> -DINSTALL_LIST=<file.nsh>
 ;            -DUNINSTALL_LIST=<file.nsh> -DSETTINGS=<file> -DICON=<file.ico> -DSIDE=<file.bmp>
-;            -DHEADER=<file.bmp> -DOUTFILE=<setup.exe> installer.nsi
+;            -DHEADER=<file.bmp> -DUPGRADE_CODE=<GUID> -DOUTFILE=<setup.exe> installer.nsi
 ;
 ; Installs the program folder for every user of the machine into Program Files, with an entry in
 ; the Start menu and one in Add/Remove Programs; "/S" installs and uninstalls without a question.
 ; INSTALL_LIST and UNINSTALL_LIST write and remove exactly the files of the folder (both made from
 ; its one file list), so nothing else in a folder the user chose is touched. SETTINGS, the sales
 ; address, is the administrator's: an update keeps the one installed, a fresh install writes the
-; shipped one, and only removing the program removes it.
+; shipped one, and only removing the program removes it. UPGRADE_CODE is the Windows Installer
+; package's: where that package is installed, the setup refuses, as the package refuses the setup.
 
 Unicode true
 ; A 64-bit installer: the program is 64-bit, and it writes the 64-bit registry and Program Files
@@ -74,6 +75,10 @@ LangString DirectorySubtitle ${LANG_GERMAN} "Wählen Sie das Verzeichnis, in das
 LangString DirectorySubtitle ${LANG_ENGLISH} "Choose the folder in which to install Rotationsverdampfer."
 LangString DirectorySubtitle ${LANG_FRENCH} "Choisissez le dossier dans lequel installer Rotationsverdampfer."
 LangString DirectorySubtitle ${LANG_SPANISH} "Elija el directorio en el que instalar Rotationsverdampfer."
+LangString MsiInstalled ${LANG_GERMAN} "Rotationsverdampfer ist bereits mit seinem Windows-Installer-Paket (MSI) installiert. Entfernen Sie es zuerst unter Einstellungen > Apps, oder aktualisieren Sie es mit einem neueren MSI-Paket."
+LangString MsiInstalled ${LANG_ENGLISH} "Rotationsverdampfer is already installed from its Windows Installer package (MSI). Remove it first in Settings > Apps, or update it with a newer MSI package."
+LangString MsiInstalled ${LANG_FRENCH} "Rotationsverdampfer est déjà installé par son paquet Windows Installer (MSI). Désinstallez-le d’abord dans Paramètres > Applications, ou mettez-le à jour avec un paquet MSI plus récent."
+LangString MsiInstalled ${LANG_SPANISH} "Rotationsverdampfer ya está instalado desde su paquete de Windows Installer (MSI). Desinstálelo primero en Configuración > Aplicaciones, o actualícelo con un paquete MSI más reciente."
 LangString StartProgram ${LANG_GERMAN} "Rotationsverdampfer starten"
 LangString StartProgram ${LANG_ENGLISH} "Start Rotationsverdampfer"
 LangString StartProgram ${LANG_FRENCH} "Démarrer Rotationsverdampfer"
@@ -97,6 +102,13 @@ Function .onInit
     ${EndIf}
     SetRegView 64
     SetShellVarContext all
+    ; Both in one folder would break the removal of either.
+    System::Call 'msi::MsiEnumRelatedProductsW(w "{${UPGRADE_CODE}}", i 0, i 0, w .r0) i .r1'
+    ${If} $1 == 0
+        MessageBox MB_ICONSTOP "$(MsiInstalled)" /SD IDOK
+        SetErrorLevel 3
+        Quit
+    ${EndIf}
 FunctionEnd
 
 Function un.onInit
