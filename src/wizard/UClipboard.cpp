@@ -18,8 +18,8 @@ std::function<bool()>& InstalledAnswer()
 }
 
 #if defined(ROTA_HAVE_XCB)
-// A clipboard manager owns the selection CLIPBOARD_MANAGER (freedesktop.org's clipboard manager
-// specification); it is the one Qt asks to save the clipboard when the program ends.
+// A clipboard manager owns the selection CLIPBOARD_MANAGER (freedesktop.org's convention for
+// clipboard managers); it is the one Qt asks to save the clipboard when the program ends.
 bool X11ClipboardManagerRuns()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
